@@ -1,0 +1,64 @@
+# What ./run, ./test and ./bench share: packages, the build and a private MariaDB. Meant to be sourced.
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+PATH=$PATH:/usr/sbin
+
+say() { printf '%s\n' "$*" >&2; }
+die() { say "$@"; exit 1; }
+
+# Installs those of the packages in scripts/packages.txt that are missing.
+install_packages() {
+  local wanted missing as_root=()
+  mapfile -t wanted < <(sed 's/#.*//' "$root/scripts/packages.txt" | xargs -n1 | sort -u)
+  mapfile -t missing < <(comm -23 <(printf '%s\n' "${wanted[@]}") \
+    <(dpkg-query -W -f '${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p' | sort -u))
+  ((${#missing[@]})) || return 0
+  say "Installing packages: ${missing[*]}"
+  ((EUID == 0)) || as_root=(sudo)
+  "${as_root[@]}" apt-get update -qq
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+# build PRESET [TARGET...]
+build() {
+  local preset=$1 folder=$root/build
+  shift
+  [[ $preset == default ]] || folder+=-$preset
+  if [[ ! -f $folder/build.ninja ]]; then
+    say "Configuring the build; the first one takes a few minutes"
+    (cd "$root" && cmake --preset "$preset" --log-level=WARNING >/dev/null)
+  fi
+  cmake --build "$folder" ${1:+--target "$@"} >&2
+}
+
+# connection_string FOLDER [DATABASE] names the server that start_server runs in FOLDER.
+connection_string() { printf 'DRIVER={MariaDB Unicode};SOCKET=%s/socket;UID=root%s' "$1" "${2:+;DATABASE=$2}"; }
+
+server_runs() { mariadb-admin --no-defaults --socket="$1/socket" --user=root ping &>/dev/null; }
+
+# start_server FOLDER [SERVER OPTION...] starts a server with its data, socket and log in FOLDER. It opens no
+# network port and has no accounts: only the folder's owner can reach the socket.
+start_server() {
+  local folder=$1 server
+  shift
+  server_runs "$folder" && return 0
+  mkdir -p "$folder/data"
+  chmod 700 "$folder"
+  setsid mariadbd --no-defaults --user="$(id -un)" --datadir="$folder/data" --socket="$folder/socket" \
+    --pid-file="$folder/pid" --tmpdir="$folder" --skip-networking --skip-grant-tables "$@" \
+    </dev/null >>"$folder/log" 2>&1 &
+  server=$!
+  until server_runs "$folder"; do
+    kill -0 "$server" 2>/dev/null || die "The database server did not start:"$'\n'"$(tail -n 5 "$folder/log")"
+    sleep 0.1
+  done
+}
+
+# start_throwaway_server [SERVER OPTION...] starts a server that goes away, data and all, when the script ends.
+# Its folder is then in $server_folder.
+start_throwaway_server() {
+  server_folder=$(mktemp -d -t dorvano.XXXXXX)
+  trap 'kill -9 "$(cat "$server_folder/pid")" 2>/dev/null; rm -rf "$server_folder"' EXIT
+  start_server "$server_folder" "$@"
+}
