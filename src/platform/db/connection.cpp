@@ -1,0 +1,126 @@
+#include "platform/db/connection.h"
+
+#include <algorithm>
+
+#include "platform/db/odbc.h"
+#include "platform/db/sql.h"
+
+namespace db {
+namespace {
+
+constexpr size_t kRowsPerInsert = 500;
+
+std::unique_ptr<odbc::Session> Connect(const QString& connectionString) {
+  if (connectionString.isEmpty()) throw ConnectionLost();
+  auto session = std::make_unique<odbc::Session>(connectionString);
+  // Whatever the server's default, a value that does not fit its column is refused, never cut.
+  session->Execute("SET SESSION sql_mode='STRICT_ALL_TABLES'", {});
+  return session;
+}
+
+}  // namespace
+
+Connection::Connection() = default;
+
+Connection::Connection(const QString& connectionString) { Open(connectionString); }
+
+Connection::~Connection() = default;
+
+void Connection::Open(const QString& connectionString) {
+  session_ = Connect(connectionString);
+  connectionString_ = connectionString;
+}
+
+void Connection::Close() {
+  session_.reset();
+  connectionString_.clear();
+}
+
+template <class Call>
+auto Connection::Send(const QString& sql, Call call) {
+  try {
+    if (observer_) observer_(sql);
+    if (!session_) {
+      // The rest of a broken transaction must not run by itself on a new connection.
+      if (transactionDepth_ > 0) throw ConnectionLost();
+      session_ = Connect(connectionString_);
+    }
+    return call(*session_);
+  } catch (const ConnectionLost&) {
+    session_.reset();
+    throw;
+  }
+}
+
+// A connection that died while idle is noticed only by using it; a statement that changes nothing gets a
+// second try.
+template <class Call>
+auto Connection::SendRepeatable(const QString& sql, Call call) {
+  const bool mayBeStale = session_ && transactionDepth_ == 0;
+  try {
+    return Send(sql, call);
+  } catch (const ConnectionLost&) {
+    if (!mayBeStale) throw;
+    return Send(sql, call);
+  }
+}
+
+Recordset Connection::Query(const QString& sql, const Values& values) {
+  return SendRepeatable(sql, [&](odbc::Session& session) { return session.Query(sql, values); });
+}
+
+std::int64_t Connection::Execute(const QString& sql, const Values& values) {
+  return Send(sql, [&](odbc::Session& session) { return session.Execute(sql, values); });
+}
+
+std::int64_t Connection::Insert(const QString& sql, const Values& values) {
+  return Send(sql, [&](odbc::Session& session) {
+    session.Execute(sql, values);
+    return session.Query("SELECT LAST_INSERT_ID()", {}).Scalar().Int64();
+  });
+}
+
+void Connection::InsertRows(const QString& table, const QString& columns, std::span<const Values> rows) {
+  while (!rows.empty()) {
+    const std::span<const Values> batch = rows.first(std::min(rows.size(), kRowsPerInsert));
+    rows = rows.subspan(batch.size());
+    Values values;
+    for (const Values& row : batch) values.insert(values.end(), row.begin(), row.end());
+    const QStringList tuples(std::ssize(batch), Placeholders(batch.front().size()));
+    Execute("INSERT INTO " + table + " (" + columns + ") VALUES " + tuples.join(','), values);
+  }
+}
+
+Transaction::Transaction(Connection& db) : db_(db), depth_(db.transactionDepth_) {
+  const QString sql = depth_ == 0 ? "START TRANSACTION" : Savepoint();
+  db_.SendRepeatable(sql, [&](odbc::Session& session) { return session.Execute(sql, {}); });
+  ++db_.transactionDepth_;
+}
+
+Transaction::~Transaction() {
+  if (committed_) return;
+  db_.transactionDepth_ = depth_;
+  if (!db_.session_) return;
+  try {
+    db_.session_->Execute(depth_ == 0 ? "ROLLBACK" : "ROLLBACK TO " + Savepoint(), {});
+  } catch (const Error&) {
+    db_.session_.reset();  // the server rolls back what a closed connection leaves
+  }
+}
+
+void Transaction::Commit() {
+  if (depth_ == 0) {
+    if (!db_.session_) throw ConnectionLost();
+    try {
+      db_.Execute("COMMIT");
+    } catch (const ConnectionLost&) {
+      throw CommitUnanswered();
+    }
+  }
+  db_.transactionDepth_ = depth_;
+  committed_ = true;
+}
+
+QString Transaction::Savepoint() const { return QString("SAVEPOINT level%1").arg(depth_); }
+
+}  // namespace db

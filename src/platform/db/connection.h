@@ -1,0 +1,92 @@
+// A program's connection to the database, and transactions on it.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+
+#include "platform/db/error.h"
+#include "platform/db/recordset.h"
+#include "platform/db/value.h"
+
+namespace db {
+
+namespace odbc {
+class Session;
+}
+
+/// Every value is bound to a question mark; every failure throws db::Error. After a lost connection the next
+/// statement outside a transaction connects again. A read is then repeated by itself, a write never.
+class Connection {
+ public:
+  /// Not yet open: every statement fails with ConnectionLost.
+  Connection();
+  explicit Connection(const QString& connectionString);
+  ~Connection();
+
+  void Open(const QString& connectionString);
+  void Close();
+
+  Recordset Query(const QString& sql, const Values& values = {});
+  /// Returns the number of rows that the statement matched.
+  std::int64_t Execute(const QString& sql, const Values& values = {});
+  /// Executes an INSERT and returns the auto-increment ID of its row.
+  std::int64_t Insert(const QString& sql, const Values& values = {});
+  /// Inserts any number of rows with few statements. `columns` is a list like "COD,NAME".
+  void InsertRows(const QString& table, const QString& columns, std::span<const Values> rows);
+
+  /// `observer` sees each statement just before it is sent, and may throw in its place.
+  void Observe(std::function<void(const QString& sql)> observer) { observer_ = std::move(observer); }
+
+ private:
+  friend class Transaction;
+
+  template <class Call>
+  auto Send(const QString& sql, Call call);
+  template <class Call>
+  auto SendRepeatable(const QString& sql, Call call);
+
+  QString connectionString_;
+  std::unique_ptr<odbc::Session> session_;
+  int transactionDepth_ = 0;
+  std::function<void(const QString&)> observer_;
+};
+
+/// All or nothing: rolls back unless committed. Inside another transaction it is a part of that one.
+/// Statements that change a table's definition commit by themselves, so they do not belong inside.
+class Transaction {
+ public:
+  explicit Transaction(Connection& db);
+  Transaction(const Transaction&) = delete;
+  Transaction& operator=(const Transaction&) = delete;
+  ~Transaction();
+
+  /// Throws CommitUnanswered when the connection breaks meanwhile.
+  void Commit();
+
+ private:
+  QString Savepoint() const;
+
+  Connection& db_;
+  int depth_;  // of the transactions around this one
+  bool committed_ = false;
+};
+
+/// Runs `work`, which is one whole transaction, again when the server rolled it back to end a deadlock.
+template <class Work>
+auto RetryOnDeadlock(Work work) {
+  constexpr int kAttempts = 5;
+  for (int attempt = 1;; ++attempt) {
+    try {
+      return work();
+    } catch (const Error& error) {
+      if (!error.Is(Error::kDeadlock) || attempt == kAttempts) throw;
+    }
+  }
+}
+
+}  // namespace db

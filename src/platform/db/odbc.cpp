@@ -1,0 +1,165 @@
+#include "platform/db/odbc.h"
+
+#include <sql.h>
+#include <sqlext.h>
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "platform/db/error.h"
+#include "platform/values/code_pages.h"
+
+namespace db::odbc {
+namespace {
+
+constexpr std::uintptr_t kLoginTimeoutSeconds = 10;
+constexpr size_t kShortestBuffer = 400;  // holds any number as text
+constexpr size_t kLongestCell = 0x7FFF;
+
+SQLCHAR* Chars(char* text) { return reinterpret_cast<SQLCHAR*>(text); }
+
+/// ODBC passes small integer attributes in place of a pointer.
+SQLPOINTER Attribute(std::uintptr_t value) {
+  return reinterpret_cast<SQLPOINTER>(value);  // NOLINT(performance-no-int-to-ptr)
+}
+
+bool MeansConnectionLost(std::string_view state, int code) {
+  // The driver files most of these under its general state: the server shuts down or kills the connection,
+  // the client library finds it gone, a read or a write on the socket fails.
+  constexpr std::array kCodes = {1053, 1927, 2002, 2003, 2006, 2013, 2026,
+                                 2055, 1158, 1159, 1160, 1161, 5013, 5014};
+  return state.starts_with("08") || std::ranges::find(kCodes, code) != kCodes.end();
+}
+
+Recordset::Kind KindOf(SQLSMALLINT type) {
+  switch (type) {
+    case SQL_TINYINT:
+    case SQL_SMALLINT:
+    case SQL_INTEGER:
+    case SQL_BIGINT:
+    case SQL_DECIMAL:
+    case SQL_NUMERIC:
+    case SQL_REAL:
+    case SQL_FLOAT:
+    case SQL_DOUBLE: return Recordset::Kind::Number;
+    case SQL_TYPE_DATE: return Recordset::Kind::Date;
+    case SQL_TYPE_TIMESTAMP: return Recordset::Kind::DateTime;
+    default: return Recordset::Kind::Text;
+  }
+}
+
+void Bind(const Handle& statement, size_t index, const Value& value, SQLLEN& length) {
+  const bool integer = value.GetType() == Value::Type::Integer;
+  const void* data = integer ? static_cast<const void*>(&value.Integer()) : value.Bytes().constData();
+  const SQLSMALLINT sqlType = integer                                  ? SQL_BIGINT
+                              : value.GetType() == Value::Type::Number ? SQL_DECIMAL
+                                                                       : SQL_VARCHAR;
+  length = value.GetType() == Value::Type::Null ? SQL_NULL_DATA : value.Bytes().size();
+  statement.Check(SQLBindParameter(statement.Get(), Narrow<SQLUSMALLINT>(index + 1), SQL_PARAM_INPUT,
+                                   integer ? SQL_C_SBIGINT : SQL_C_CHAR, sqlType,
+                                   static_cast<SQLULEN>(value.Bytes().size()), 0, const_cast<void*>(data),
+                                   value.Bytes().size(), &length));
+}
+
+void Run(const Handle& statement, const QString& sql, std::span<const Value> values) {
+  std::vector<SQLLEN> lengths(values.size());
+  for (size_t i = 0; i < values.size(); ++i) Bind(statement, i, values[i], lengths[i]);
+  QByteArray text = ToCp1251(sql);
+  const SQLRETURN result =
+      SQLExecDirect(statement.Get(), Chars(text.data()), Narrow<SQLINTEGER>(text.size()));
+  if (result != SQL_NO_DATA) statement.Check(result);
+}
+
+Recordset Fetch(const Handle& statement) {
+  SQLSMALLINT count = 0;
+  statement.Check(SQLNumResultCols(statement.Get(), &count));
+
+  struct Buffer {
+    std::vector<char> bytes;
+    SQLLEN length = 0;
+  };
+  std::vector<Buffer> buffers(static_cast<size_t>(count));
+  std::vector<Recordset::Column> columns;
+  for (Buffer& buffer : buffers) {
+    const auto number = static_cast<SQLUSMALLINT>(columns.size() + 1);
+    std::array<char, 256> name{};
+    SQLSMALLINT type = 0;
+    SQLULEN size = 0;
+    statement.Check(SQLDescribeCol(statement.Get(), number, Chars(name.data()), name.size(), nullptr, &type,
+                                   &size, nullptr, nullptr));
+    columns.push_back({FromCp1251(name.data()), KindOf(type)});
+    buffer.bytes.resize(std::clamp<size_t>(size + 1, kShortestBuffer, kLongestCell));
+    statement.Check(SQLBindCol(statement.Get(), number, SQL_C_CHAR, buffer.bytes.data(),
+                               std::ssize(buffer.bytes), &buffer.length));
+  }
+
+  Recordset rows(std::move(columns));
+  std::vector<std::string_view> cells(buffers.size());
+  for (SQLRETURN result = 0; (result = SQLFetch(statement.Get())) != SQL_NO_DATA;) {
+    statement.Check(result);
+    std::ranges::transform(buffers, cells.begin(), [](const Buffer& buffer) -> std::string_view {
+      if (buffer.length == SQL_NULL_DATA) return {};
+      if (buffer.length >= std::ssize(buffer.bytes)) throw Error("Слишком длинная запись");
+      return {buffer.bytes.data(), static_cast<size_t>(buffer.length)};
+    });
+    rows.Append(cells);
+  }
+  return rows;
+}
+
+}  // namespace
+
+Handle::Handle(short type, const Handle* parent) : type_(type) {
+  if (!SQL_SUCCEEDED(SQLAllocHandle(type, parent ? parent->Get() : nullptr, &handle_)))
+    throw ConnectionLost();
+}
+
+Handle::~Handle() { SQLFreeHandle(type_, handle_); }
+
+void Handle::Check(short result) const {
+  if (SQL_SUCCEEDED(result)) return;
+  std::array<char, 6> state{};
+  std::array<char, 512> message{};
+  SQLINTEGER code = 0;
+  SQLGetDiagRec(type_, handle_, 1, Chars(state.data()), &code, Chars(message.data()), message.size(),
+                nullptr);
+  if (MeansConnectionLost(state.data(), code)) throw ConnectionLost();
+  QString reason = FromCp1251(message.data());
+  while (reason.startsWith('[') && reason.contains(']')) reason = reason.section(']', 1);  // driver tags
+  throw Error(reason, code);
+}
+
+Session::Session(const QString& connectionString) : environment_(SQL_HANDLE_ENV, nullptr) {
+  environment_.Check(SQLSetEnvAttr(environment_.Get(), SQL_ATTR_ODBC_VERSION, Attribute(SQL_OV_ODBC3), 0));
+  connection_.emplace(SQL_HANDLE_DBC, &environment_);
+  SQLSetConnectAttr(connection_->Get(), SQL_ATTR_LOGIN_TIMEOUT, Attribute(kLoginTimeoutSeconds), 0);
+  QByteArray text = connectionString.toUtf8();
+  if (!text.endsWith(';')) text += ';';
+  // The tables are latin1 and hold Windows-1251 bytes: with a latin1 connection nobody converts them.
+  // Option 2 counts the rows matched rather than changed, and leaves reconnecting to Connection.
+  text += "CHARSET=latin1;OPTION=2";
+  // The driver's own account of a refusal may quote the connection string, so it is not passed on.
+  if (!SQL_SUCCEEDED(SQLDriverConnect(connection_->Get(), nullptr, Chars(text.data()), SQL_NTS, nullptr, 0,
+                                      nullptr, SQL_DRIVER_NOPROMPT))) {
+    throw ConnectionLost();
+  }
+}
+
+Session::~Session() { SQLDisconnect(connection_->Get()); }
+
+std::int64_t Session::Execute(const QString& sql, std::span<const Value> values) {
+  const Handle statement(SQL_HANDLE_STMT, &*connection_);
+  Run(statement, sql, values);
+  SQLLEN count = 0;
+  SQLRowCount(statement.Get(), &count);
+  return count;
+}
+
+Recordset Session::Query(const QString& sql, std::span<const Value> values) {
+  const Handle statement(SQL_HANDLE_STMT, &*connection_);
+  Run(statement, sql, values);
+  return Fetch(statement);
+}
+
+}  // namespace db::odbc

@@ -1,0 +1,26 @@
+// What the server says about itself and about the tables of the current database.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "platform/db/connection.h"
+
+namespace db {
+
+QString ServerVersion(Connection& db);
+/// The end of a CREATE TABLE that makes a transactional latin1 table, in the form that this server takes.
+QString EngineSuffix(Connection& db);
+
+bool HasTable(Connection& db, const QString& table);
+/// In table order.
+QStringList ColumnNames(Connection& db, const QString& table);
+/// How many characters a text column holds.
+int ColumnLength(Connection& db, const QString& table, const QString& column);
+
+/// Adds those of the columns ("N1 int(11)") that the table lacks.
+void AddMissingColumns(Connection& db, const QString& table, const QStringList& definitions);
+/// Adds an index on `columns` ("TER,NUM") unless the table has one that starts with them.
+void AddMissingIndex(Connection& db, const QString& table, const QString& columns);
+
+}  // namespace db

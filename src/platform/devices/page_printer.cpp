@@ -1,0 +1,75 @@
+#include "platform/devices/page_printer.h"
+
+#include <QPrinterInfo>
+
+#include <algorithm>
+
+#include "platform/values/error.h"
+#include "platform/values/text.h"
+
+namespace devices {
+namespace {
+
+constexpr double kTwipsPerInch = 1440;
+constexpr int kFrameTwips = 10;
+
+Error Refused() { return Error("Принтер не принял задание"); }
+
+}  // namespace
+
+Page::Page(QPrinter& printer) : printer_(printer) {
+  if (!painter_.begin(&printer)) throw Refused();
+  painter_.setPen(QPen(Qt::black, ToDots(kFrameTwips)));
+  // Text documents line their columns up with blanks.
+  SetFont("Courier New", 9);
+}
+
+void Page::SetFont(const QString& family, double points) {
+  QFont font(family);
+  font.setPointSizeF(points);
+  painter_.setFont(font);
+}
+
+int Page::Width() const { return ToTwips(printer_.width()); }
+
+int Page::TextWidth(const QString& text) const {
+  return ToTwips(painter_.fontMetrics().horizontalAdvance(text));
+}
+
+void Page::Print(const QString& left, int column, const QString& right) {
+  const QFontMetrics metrics = painter_.fontMetrics();
+  if (ToDots(y_ - sheetTop_) + metrics.height() > printer_.height()) {
+    if (!printer_.newPage()) throw Refused();
+    sheetTop_ = y_;
+  }
+  const int baseline = ToDots(y_ - sheetTop_) + metrics.ascent();
+  painter_.drawText(0, baseline, WithoutControls(left));
+  painter_.drawText(ToDots(column), baseline, WithoutControls(right));
+  y_ += ToTwips(metrics.height());
+}
+
+void Page::Frame(int top, int right, int bottom) {
+  const int from = ToDots(std::max(top - sheetTop_, 0));
+  painter_.drawRect(0, from, ToDots(right), ToDots(bottom - sheetTop_) - from);
+}
+
+int Page::ToDots(int twips) const { return qRound(twips / kTwipsPerInch * printer_.resolution()); }
+
+int Page::ToTwips(int dots) const { return qRound(dots * kTwipsPerInch / printer_.resolution()); }
+
+void PagePrinter::Print(const std::function<void(Page&)>& draw) {
+  QPrinter printer(QPrinter::HighResolution);
+  Choose(printer);
+  Page page(printer);
+  draw(page);
+  if (!page.painter_.end() || printer.printerState() == QPrinter::Error) throw Refused();
+}
+
+void PagePrinter::Choose(QPrinter& printer) {
+  // Left to itself, QPrinter would write a PDF file and call that printed.
+  const QString name = QPrinterInfo::defaultPrinterName();
+  if (name.isEmpty()) throw Error("В системе не выбран принтер по умолчанию");
+  printer.setPrinterName(name);
+}
+
+}  // namespace devices

@@ -1,0 +1,57 @@
+// Printing on the computer's default printer, line by line.
+#pragma once
+
+#include <QPainter>
+#include <QPrinter>
+#include <QRect>
+#include <QString>
+
+#include <functional>
+
+namespace devices {
+
+/// A document being printed. Positions are twips from the top left of the printable area.
+class Page {
+ public:
+  explicit Page(QPrinter& printer);
+
+  void SetFont(const QString& family, double points);
+  void SetFontSize(double points) { SetFont(painter_.font().family(), points); }
+
+  int Y() const { return y_; }
+  void MoveDown(int twips) { y_ += twips; }
+  int Width() const;
+  int TextWidth(const QString& text) const;
+
+  /// Prints one line and moves below it, onto a new sheet when this one is full.
+  void Print(const QString& text) { Print(text, 0, {}); }
+  /// The same with a second text that starts at `column`.
+  void Print(const QString& left, int column, const QString& right);
+  /// A frame from the left edge to `right`, and from `top` to `bottom`. If a new sheet was started since
+  /// `top`, the frame starts at the top of this one.
+  void Frame(int top, int right, int bottom);
+
+ private:
+  friend class PagePrinter;
+  int ToDots(int twips) const;
+  int ToTwips(int dots) const;
+
+  QPrinter& printer_;
+  QPainter painter_;
+  int y_ = 0;
+  int sheetTop_ = 0;  // y_ runs on from sheet to sheet
+};
+
+class PagePrinter {
+ public:
+  virtual ~PagePrinter() = default;
+
+  /// Prints what `draw` puts on the page as one job. Throws Error when there is no printer or it refuses.
+  void Print(const std::function<void(Page&)>& draw);
+
+ protected:
+  /// Says where the job goes.
+  virtual void Choose(QPrinter& printer);
+};
+
+}  // namespace devices

@@ -1,0 +1,259 @@
+#include "platform/forms/data_grid.h"
+
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
+
+#include "platform/values/dates.h"
+#include "platform/values/number_text.h"
+
+namespace forms {
+namespace {
+
+constexpr int kCellPadding = 10;
+constexpr int kNarrowestStretch = 80;
+
+/// The whole row is current, so no single cell gets a focus frame.
+class RowDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->state &= ~QStyle::State_HasFocus;
+  }
+};
+
+}  // namespace
+
+class DataGrid::Model : public QAbstractTableModel {
+ public:
+  explicit Model(DataGrid& grid) : QAbstractTableModel(&grid), grid_(grid) {}
+
+  void Reset(const std::function<void()>& change) {
+    beginResetModel();
+    change();
+    endResetModel();
+  }
+
+  int rowCount(const QModelIndex&) const override { return grid_.rowCount_; }
+  int columnCount(const QModelIndex&) const override { return static_cast<int>(grid_.columns_.size()); }
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (role == Qt::DisplayRole) return grid_.Text(index.row(), index.column());
+    if (role == Qt::TextAlignmentRole) return (grid_.AlignmentOf(index.column()) | Qt::AlignVCenter).toInt();
+    return {};
+  }
+
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section >= columnCount({})) return {};
+    return grid_.columns_[static_cast<size_t>(section)].caption;
+  }
+
+ private:
+  DataGrid& grid_;
+};
+
+DataGrid::DataGrid(QWidget* parent) : QTableView(parent), model_(new Model(*this)) {
+  setModel(model_);
+  setItemDelegate(new RowDelegate(this));
+  setSelectionBehavior(SelectRows);
+  setSelectionMode(SingleSelection);
+  setEditTriggers(NoEditTriggers);
+  setTabKeyNavigation(false);
+  setAlternatingRowColors(true);
+  setWordWrap(false);
+  setVerticalScrollMode(ScrollPerItem);
+  setHorizontalScrollMode(ScrollPerPixel);
+  verticalHeader()->hide();
+  verticalHeader()->setMinimumSectionSize(1);
+  horizontalHeader()->setMinimumSectionSize(1);
+  horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  horizontalHeader()->setHighlightSections(false);
+  horizontalHeader()->setSectionsClickable(false);
+  SetRowHeight(rowHeight_);
+}
+
+void DataGrid::SetColumns(std::vector<GridColumn> columns) {
+  const int row = CurrentRow();
+  const int screenRow = ScreenRow();
+  model_->Reset([&] {
+    columns_ = std::move(columns);
+    neededWidths_.assign(columns_.size(), 0);
+  });
+  FitColumns();
+  SetCurrentRow(row, screenRow);
+}
+
+void DataGrid::SetRowHeight(int twips) {
+  rowHeight_ = twips;
+  verticalHeader()->setDefaultSectionSize(Pixels(rowHeight_, scale_));
+}
+
+void DataGrid::SetHighlight(bool strong) {
+  const QPalette usual = QApplication::palette();
+  const QColor mark = usual.color(QPalette::Active, QPalette::Highlight);
+  QPalette colours = palette();
+  colours.setColor(QPalette::Highlight,
+                   strong ? mark : QColor::fromHsl(mark.hslHue(), mark.hslSaturation(), 220));
+  colours.setColor(QPalette::HighlightedText,
+                   usual.color(strong ? QPalette::HighlightedText : QPalette::Text));
+  if (colours != palette()) setPalette(colours);
+}
+
+void DataGrid::Bind(std::shared_ptr<const db::Recordset> rows) {
+  const int count = rows->Count();
+  Reset(std::move(rows), count, [this](int row, int column) { return RecordText(row, column); });
+}
+
+void DataGrid::Bind(int rowCount, CellText text) {
+  Reset(std::make_shared<const db::Recordset>(), rowCount, std::move(text));
+}
+
+void DataGrid::Reset(std::shared_ptr<const db::Recordset> rows, int rowCount, CellText text) {
+  model_->Reset([&] {
+    rows_ = std::move(rows);
+    rowCount_ = rowCount;
+    text_ = std::move(text);
+  });
+  SetCurrentRow(0, 0);
+  FitColumns();
+  if (rowCount == 0) emit CurrentRowChanged();
+}
+
+void DataGrid::RowsChanged() {
+  FitColumns();
+  viewport()->update();
+}
+
+std::optional<db::Row> DataGrid::CurrentRecord() const {
+  const int row = CurrentRow();
+  return row >= 0 && row < rows_->Count() ? std::optional((*rows_)[row]) : std::nullopt;
+}
+
+void DataGrid::SetCurrentRow(int row) {
+  const auto shown =
+      std::ranges::find_if(columns_, [](const GridColumn& column) { return column.width > 0; });
+  if (rowCount_ == 0 || shown == columns_.end()) return;
+  const QModelIndex index =
+      model_->index(std::clamp(row, 0, rowCount_ - 1), static_cast<int>(shown - columns_.begin()));
+  executeDelayedItemsLayout();  // the scroll range is stale after new rows until then
+  selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  scrollTo(index);
+}
+
+void DataGrid::SetCurrentRow(int row, int screenRow) {
+  SetCurrentRow(row);
+  const int lowest = std::max(0, ScreenRows() - 1);
+  verticalScrollBar()->setValue(CurrentRow() - std::clamp(screenRow, 0, lowest));
+}
+
+int DataGrid::TopRow() const { return verticalScrollBar()->value(); }
+
+int DataGrid::ScreenRows() const { return viewport()->height() / verticalHeader()->defaultSectionSize(); }
+
+void DataGrid::SetScale(double scale) {
+  scale_ = scale;
+  SetRowHeight(rowHeight_);
+  horizontalHeader()->setFont(font());
+  std::ranges::fill(neededWidths_, 0);
+  FitColumns();
+}
+
+void DataGrid::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Home) return SetCurrentRow(0);
+  if (event->key() == Qt::Key_End) return MoveLast();
+  QTableView::keyPressEvent(event);
+}
+
+void DataGrid::resizeEvent(QResizeEvent* event) {
+  QTableView::resizeEvent(event);
+  FitColumns();
+}
+
+void DataGrid::showEvent(QShowEvent* event) {
+  QTableView::showEvent(event);
+  SetCurrentRow(CurrentRow());  // it may have been scrolled to while the grid had no size yet
+}
+
+void DataGrid::scrollContentsBy(int dx, int dy) {
+  QTableView::scrollContentsBy(dx, dy);
+  if (dy != 0) FitColumns();
+}
+
+void DataGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  QTableView::currentChanged(current, previous);
+  if (current.row() != previous.row()) emit CurrentRowChanged();
+}
+
+QString DataGrid::RecordText(int row, int column) const {
+  const auto index = static_cast<size_t>(column);
+  if (index >= rows_->Columns().size()) return {};
+  const db::Field field = (*rows_)[row][column];
+  if (field.IsNull()) return {};
+  switch (rows_->Columns()[index].kind) {
+    case db::Recordset::Kind::Number: {
+      const std::optional<Decimal> number = Decimal::FromChars(field.Text().toStdString());
+      if (!number) break;
+      const std::optional<int> decimals = index < columns_.size() ? columns_[index].decimals : std::nullopt;
+      return decimals ? FormatFixed(*number, *decimals) : FormatGeneral(*number);
+    }
+    case db::Recordset::Kind::Date: return FormatDate(field.DateTime().date());
+    case db::Recordset::Kind::DateTime: return FormatDateTime(field.DateTime());
+    case db::Recordset::Kind::Text: break;
+  }
+  return field.Text();
+}
+
+Qt::Alignment DataGrid::AlignmentOf(int column) const {
+  const auto index = static_cast<size_t>(column);
+  switch (columns_[index].align) {
+    case Align::Left: return Qt::AlignLeft;
+    case Align::Right: return Qt::AlignRight;
+    case Align::Centre: return Qt::AlignHCenter;
+    case Align::Default: break;
+  }
+  const bool number =
+      index < rows_->Columns().size() && rows_->Columns()[index].kind == db::Recordset::Kind::Number;
+  return number ? Qt::AlignRight : Qt::AlignLeft;
+}
+
+int DataGrid::NeededWidth(int column) const {
+  QString longest;
+  const int end = std::min(rowCount_, TopRow() + ScreenRows() + 1);
+  for (int row = TopRow(); row < end; ++row) {
+    if (QString text = Text(row, column); text.size() > longest.size()) longest = std::move(text);
+  }
+  const QString caption =
+      horizontalHeader()->isHidden() ? QString() : columns_[static_cast<size_t>(column)].caption;
+  return kCellPadding +
+         std::max(fontMetrics().horizontalAdvance(longest), fontMetrics().horizontalAdvance(caption));
+}
+
+void DataGrid::FitColumns() {
+  std::vector<int> widths(columns_.size());
+  int spare = viewport()->width();
+  for (size_t i = 0; i < columns_.size(); ++i) {
+    if (columns_[i].width == 0 || columns_[i].stretch) continue;
+    neededWidths_[i] = std::max(neededWidths_[i], NeededWidth(static_cast<int>(i)));
+    widths[i] = std::max(neededWidths_[i], Pixels(columns_[i].width, scale_));
+    spare -= widths[i];
+  }
+  bool resized = false;
+  for (size_t i = 0; i < columns_.size(); ++i) {
+    const int column = static_cast<int>(i);
+    if (columns_[i].width > 0 && columns_[i].stretch) widths[i] = std::max(spare, kNarrowestStretch);
+    resized = resized || columnWidth(column) != widths[i];
+    setColumnHidden(column, widths[i] == 0);
+    if (widths[i] > 0) setColumnWidth(column, widths[i]);
+  }
+  if (resized) emit ColumnsResized();
+}
+
+}  // namespace forms

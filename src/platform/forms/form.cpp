@@ -1,0 +1,146 @@
+#include "platform/forms/form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QWindow>
+
+namespace forms {
+namespace {
+
+class EventWatcher : public QObject {
+ public:
+  EventWatcher(QObject* owner, QEvent::Type type, std::function<bool(QEvent&)> handler)
+      : QObject(owner), type_(type), handler_(std::move(handler)) {}
+
+  bool eventFilter(QObject*, QEvent* event) override { return event->type() == type_ && handler_(*event); }
+
+ private:
+  QEvent::Type type_;
+  std::function<bool(QEvent&)> handler_;
+};
+
+}  // namespace
+
+void Focus(QWidget* control) {
+  control->setFocus();
+  if (control->isVisible() && !control->isActiveWindow()) control->activateWindow();
+}
+
+void FocusAndSelect(QLineEdit* box) {
+  Focus(box);
+  box->selectAll();
+}
+
+Panel::Panel(Prompts& prompts, const QString& name, QWidget* parent) : QWidget(parent), prompts_(prompts) {
+  setObjectName(name);
+}
+
+void Panel::OnClick(QAbstractButton* button, Handler handler) {
+  On(button, &QAbstractButton::clicked, std::move(handler));
+  if (!button->isCheckable()) OnEnter(button, [button] { button->click(); });
+}
+
+void Panel::OnKey(QWidget* control, KeyHandler handler) {
+  OnEvent(control, QEvent::KeyPress, [handler = std::move(handler)](QEvent& event) {
+    return handler(Key(static_cast<QKeyEvent&>(event)));
+  });
+}
+
+void Panel::OnEnter(QWidget* control, Handler handler) {
+  OnKey(control, [handler = std::move(handler)](const Key& key) {
+    if (key.IsEnter()) handler();
+    return key.IsEnter();
+  });
+}
+
+void Panel::OnEscape(QWidget* control, Handler handler) {
+  OnKey(control, [handler = std::move(handler)](const Key& key) {
+    if (key.IsEscape()) handler();
+    return key.IsEscape();
+  });
+}
+
+void Panel::OnFocusIn(QWidget* control, Handler handler) {
+  OnFocusChange(control, QEvent::FocusIn, std::move(handler));
+}
+
+void Panel::OnFocusOut(QWidget* control, Handler handler) {
+  OnFocusChange(control, QEvent::FocusOut, std::move(handler));
+}
+
+void Panel::OnFocusChange(QWidget* control, QEvent::Type type, Handler handler) {
+  OnEvent(control, type, [handler = std::move(handler)](QEvent& event) {
+    const Qt::FocusReason reason = static_cast<QFocusEvent&>(event).reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+        reason != Qt::MenuBarFocusReason) {
+      handler();
+    }
+    return false;
+  });
+}
+
+void Panel::OnEvent(QObject* target, QEvent::Type type, std::function<bool(QEvent&)> handler) {
+  const auto guarded = [this, handler = std::move(handler)](QEvent& event) {
+    bool used = true;
+    prompts_.Guard([&] { used = handler(event); });
+    return used;
+  };
+  target->installEventFilter(new EventWatcher(&handlers_, type, guarded));
+}
+
+Form::Form(Prompts& prompts, const QString& name, const QString& caption) : Panel(prompts, name) {
+  setWindowTitle(caption);
+}
+
+void Form::Show() {
+  if (owner_ && !isVisible()) {
+    if (!testAttribute(Qt::WA_Resized)) adjustSize();
+    if (!testAttribute(Qt::WA_Moved)) move(owner_->geometry().center() - rect().center());
+    owner_->winId();  // makes its native window
+    windowHandle()->setTransientParent(owner_->windowHandle());
+  }
+  setWindowState(windowState() & ~Qt::WindowMinimized);
+  show();
+  raise();
+  activateWindow();
+  // The window system answers later; the form must be ready before its caller goes on.
+  BecomeCurrent();
+}
+
+void Form::StayAbove(QWidget* owner) {
+  owner_ = owner;
+  setWindowFlag(Qt::Dialog);
+  winId();  // makes the native window
+  OnEvent(windowHandle(), QEvent::KeyPress, [this](QEvent& event) {
+    if (isVisible() || !owner_ || !owner_->focusWidget()) return false;
+    QApplication::sendEvent(owner_->focusWidget(), &event);
+    return true;
+  });
+}
+
+bool Form::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate && isVisible()) BecomeCurrent();
+  if (event->type() == QEvent::Hide && !event->spontaneous()) CeaseToBeCurrent();
+  return Panel::event(event);
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+  event->accept();
+  prompts_.Guard([this] { OnClose(); });
+  emit Closed();
+}
+
+void Form::BecomeCurrent() {
+  if (current_) return;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (auto* form = qobject_cast<Form*>(window)) form->CeaseToBeCurrent();
+  }
+  current_ = true;
+  prompts_.Guard([this] { OnActivate(); });
+}
+
+void Form::CeaseToBeCurrent() {
+  if (std::exchange(current_, false)) prompts_.Guard([this] { OnDeactivate(); });
+}
+
+}  // namespace forms

@@ -1,0 +1,15 @@
+// A progress bar that moves while the window's own thread is doing the work.
+#pragma once
+
+#include <QProgressBar>
+
+#include "platform/forms/prompts.h"
+#include "platform/values/progress.h"
+
+namespace forms {
+
+/// Progress that is painted on `bar` some times a second. Keys, clicks and timers wait until the work is
+/// done.
+Progress ProgressOn(QProgressBar* bar, Prompts& prompts);
+
+}  // namespace forms

@@ -1,0 +1,29 @@
+// Dates as text in the system's regional format, and the periods that sales are grouped by.
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+QString FormatDate(QDate date);                   ///< "31.12.2010"
+QString FormatTime(QTime time);                   ///< "8:05:00"
+QString FormatDateTime(const QDateTime& moment);  ///< "31.12.2010 8:05:00"
+/// "31.12.2010 80500": a moment as it stands in file names.
+QString FileStamp(const QDateTime& moment);
+
+/// Reads "31.12.2010"; day and month may have one digit, the year two (of this century).
+std::optional<QDate> ParseDate(const QString& text);
+/// Reads a date with an optional time, "8:05" or "8:05:00".
+std::optional<QDateTime> ParseDateTime(const QString& text);
+
+/// From `from` up to, but not including, `to`: neighbouring periods share no second and miss none.
+struct Period {
+  QDateTime from;
+  QDateTime to;
+};
+
+/// The days `first` to `last`, each starting at `startHour`.
+Period BusinessDays(QDate first, QDate last, int startHour);
+inline Period BusinessDay(QDate day, int startHour) { return BusinessDays(day, day, startHour); }
+inline Period CalendarDay(QDate day) { return BusinessDay(day, 0); }

@@ -1,0 +1,129 @@
+#include <gmock/gmock.h>
+
+#include "platform/db/sql.h"
+#include "platform/db/structure.h"
+#include "support/shop.h"
+
+namespace {
+
+using namespace support;
+using testing::ElementsAre;
+
+class Database : public testing::Test {
+ protected:
+  Database() {
+    db.Execute(
+        "CREATE TABLE T (ID int AUTO_INCREMENT PRIMARY KEY, NAME varchar(40), SUMM decimal(15,3), DAT datetime)" +
+        db::EngineSuffix(db));
+  }
+
+  void Add(const QString& name) { db.Execute("INSERT INTO T (NAME) VALUES (?)", {name}); }
+  QStringList Names() { return shop.Rows("SELECT NAME FROM T ORDER BY ID"); }
+
+  Shop shop{Shop::Schema::Empty};
+  db::Connection db{shop.ConnectionString()};
+};
+
+TEST_F(Database, ValuesComeBackAsTheyWent) {
+  const QString name = "Ґудзик 'Їжак' \\ Ёлка; є № ?";
+  const QDateTime moment(QDate(2024, 2, 29), QTime(23, 59, 59));
+  EXPECT_EQ(
+      db.Insert("INSERT INTO T (NAME,SUMM,DAT) VALUES (?,?,?)", {name, Number("-123456789012,345"), moment}),
+      1);
+  EXPECT_EQ(db.Insert("INSERT INTO T (NAME,SUMM,DAT) VALUES (?,?,?)", {"", std::nullopt, std::nullopt}), 2);
+
+  const db::Recordset rows = db.Query("SELECT NAME,SUMM,DAT,HEX(LEFT(NAME,3)) FROM T ORDER BY ID");
+  EXPECT_EQ(rows[0][0].Text(), name);
+  EXPECT_EQ(rows[0][1].Units<Money>(), Sum("-123456789012,345"));
+  EXPECT_EQ(rows[0][2].DateTime(), moment);
+  EXPECT_EQ(rows[0][3].Text(), "A5F3E4");
+  EXPECT_FALSE(rows[1][0].IsNull());
+  EXPECT_TRUE(rows[1][1].IsNull());
+  EXPECT_THROW(rows[0][0].Int(), db::Error);
+  EXPECT_EQ(db.Execute("UPDATE T SET NAME=NAME"), 2) << "rows are counted as matched";
+}
+
+TEST_F(Database, CyrillicIsSortedSearchedAndComparedAsCyrillic) {
+  for (const char* name : {"ВАР", "яблоко", "БАР", "абрикос 100%", "абрикос 1000", "a\\b_c"}) Add(name);
+  EXPECT_THAT(shop.Rows("SELECT NAME FROM T WHERE ID<5 ORDER BY " + db::Cyrillic("NAME")),
+              ElementsAre("абрикос 100%", "БАР", "ВАР", "яблоко"));
+  const auto containing = [&](const char* text) {
+    return shop.Rows("SELECT NAME FROM T WHERE " + db::CyrillicLike("NAME"), {db::Containing(text)});
+  };
+  EXPECT_THAT(containing("бар"), ElementsAre("БАР"));
+  EXPECT_THAT(containing("100%"), ElementsAre("абрикос 100%"));
+  EXPECT_THAT(containing("\\b_"), ElementsAre("a\\b_c"));
+  EXPECT_THAT(shop.Rows("SELECT NAME FROM T WHERE NAME = BINARY ?", {"ВАР"}), ElementsAre("ВАР"));
+}
+
+TEST_F(Database, ManyRowsAreInsertedAndReadWhole) {
+  std::vector<db::Values> rows;
+  for (int i = 1; i <= 1201; ++i) rows.push_back({i, QString("Товар %1").arg(i)});
+  db.InsertRows("T", "ID,NAME", rows);
+  const db::Recordset read = db.Query("SELECT ID,SUMM,NAME FROM T ORDER BY ID");
+  ASSERT_EQ(read.Count(), 1201);
+  for (const db::Row row : read) ASSERT_EQ(row[2].Text(), "Товар " + row[0].Text());
+}
+
+TEST_F(Database, TextTooLongIsRefusedNotCut) {
+  EXPECT_THROW(Add(QString(41, u'я')), db::Error);
+  EXPECT_TRUE(Names().isEmpty());
+}
+
+TEST_F(Database, OnlyCommittedWorkIsStored) {
+  db::Transaction outer(db);
+  Add("outer");
+  {
+    const db::Transaction dropped(db);
+    Add("dropped");
+  }
+  db::Transaction inner(db);
+  Add("inner");
+  inner.Commit();
+  EXPECT_TRUE(Names().isEmpty());
+  outer.Commit();
+  {
+    const db::Transaction dropped(db);
+    Add("dropped");
+  }
+  EXPECT_THAT(Names(), ElementsAre("outer", "inner"));
+}
+
+TEST_F(Database, AfterALostConnectionAReadIsRepeatedAndAWriteIsNot) {
+  shop.Disconnect(db);
+  EXPECT_EQ(db.Query("SELECT COUNT(*) FROM T").Scalar().Int(), 0);
+
+  shop.Disconnect(db);
+  EXPECT_THROW(Add("lost"), db::ConnectionLost);
+  Add("next");
+  EXPECT_THAT(Names(), ElementsAre("next"));
+}
+
+TEST_F(Database, TheRestOfABrokenTransactionDoesNotRun) {
+  {
+    db::Transaction transaction(db);
+    Add("first");
+    shop.Disconnect(db);
+    EXPECT_THROW(Add("second"), db::ConnectionLost);
+    EXPECT_THROW(Add("third"), db::ConnectionLost);
+    EXPECT_THROW(transaction.Commit(), db::ConnectionLost);
+  }
+  {
+    db::Transaction transaction(db);
+    Add("fourth");
+    shop.Disconnect(db);
+    EXPECT_THROW(transaction.Commit(), db::CommitUnanswered);
+  }
+  EXPECT_TRUE(Names().isEmpty());
+}
+
+TEST(Connecting, AFailureDoesNotQuoteTheConnectionString) {
+  try {
+    const db::Connection db("DRIVER={none};PWD=secret");
+    FAIL();
+  } catch (const db::ConnectionLost& error) {
+    EXPECT_EQ(error.Text(), "Нет соединения с Базой Данных!");
+  }
+}
+
+}  // namespace

@@ -1,0 +1,115 @@
+#include <gmock/gmock.h>
+
+#include "platform/forms/data_grid.h"
+#include "platform/forms/timer.h"
+#include "support/shop.h"
+#include "support/user.h"
+
+namespace {
+
+using namespace support;
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+struct Recorder : forms::Form {
+  Recorder(forms::Prompts& prompts, QStringList& log) : Form(prompts, "Recorder", ""), log(log) {
+    OnFocusOut(box, [this] { box->clear(); });
+    OnEnter(box, [] { throw Error("сбой"); });
+  }
+  void OnActivate() override { log << "activate"; }
+  void OnDeactivate() override { log << "deactivate"; }
+
+  QStringList& log;
+  QLineEdit* box = Make<QLineEdit>("box");
+};
+
+class Forms : public testing::Test {
+ protected:
+  ScriptedPrompts prompts{"TEST"};
+  QStringList log;
+  forms::FormSlot<Recorder> slot{prompts, log};
+};
+
+/// Does `action` to the real modal box once it is open.
+void InOpenBox(std::function<void()> action) {
+  QTimer::singleShot(0, [action = std::move(action)] {
+    Settle();
+    action();
+  });
+}
+
+TEST_F(Forms, HidingKeepsAWindowsStateAndClosingResetsIt) {
+  slot.Show().box->setText("typed");
+  slot.Hide();
+  EXPECT_EQ(slot.Show().box->text(), "typed");
+  slot->close();
+  EXPECT_EQ(slot.Loaded(), nullptr);
+  EXPECT_EQ(slot.Show().box->text(), "");
+}
+
+TEST_F(Forms, AMessageBoxIsNeitherADeactivationNorALossOfFocus) {
+  Click(slot.Show().box);
+  Type("typed");
+  forms::BoxPrompts boxes("TEST");
+  InOpenBox([] { Press(Qt::Key_Escape); });
+  EXPECT_FALSE(boxes.Confirm("?"));
+  Activate(&slot.Get());
+  EXPECT_EQ(slot->box->text(), "typed");
+  EXPECT_THAT(log, ElementsAre("activate"));
+
+  forms::Form other(prompts, "other", "");
+  other.Show();
+  Settle();
+  Activate(&slot.Get());
+  EXPECT_THAT(log, ElementsAre("activate", "deactivate", "activate"));
+}
+
+TEST_F(Forms, AFailingHandlerIsShownAndTheWindowGoesOn) {
+  Click(slot.Show().box);
+  Press(Qt::Key_Return);
+  EXPECT_EQ(prompts.TakeMessage(), "сбой");
+  Type("ещё");
+  EXPECT_EQ(slot->box->text(), "ещё");
+}
+
+TEST_F(Forms, TimersWaitWhileABoxIsOpen) {
+  int ticks = 0;
+  forms::Timer timer(prompts, forms::Timer::Kind::OneShot, 0ms, [&] { ++ticks; });
+  timer.Start();
+  prompts.WhileNextIsOpen(Settle);
+  prompts.WillConfirm();
+  prompts.Confirm("?");
+  EXPECT_EQ(ticks, 0);
+  EXPECT_TRUE(WaitFor([&] { return ticks == 1; }));
+}
+
+TEST_F(Forms, AScanUnderTheRussianLayoutIsReadAsLatinKeys) {
+  forms::BoxPrompts boxes("TEST");
+  InOpenBox([] {
+    Type("ФИС123ф");
+    Press(Qt::Key_Return);
+  });
+  EXPECT_EQ(boxes.Ask({.entry = forms::Question::Entry::LatinKeys}), "ABC123a");
+  EXPECT_TRUE(forms::Key(QKeyEvent(QEvent::KeyPress, u'И', Qt::ControlModifier, "")).IsCtrl('B'));
+  EXPECT_FALSE(forms::Key(QKeyEvent(QEvent::KeyPress, u'И', {}, "и")).IsCtrl('B'));
+}
+
+TEST_F(Forms, AGridFormatsItsRowsAndNeverClipsANumber) {
+  Shop shop(Shop::Schema::Empty);
+  forms::DataGrid grid;
+  grid.resize(500, 200);
+  grid.SetColumns({{"Код", 0}, {.caption = "Сумма", .width = 100, .decimals = 2}, {"Кол"}, {"Дата"}});
+  grid.Bind(
+      shop.db.Query("SELECT seq, 1234567.125, 0.500, TIMESTAMP '2010-12-31 08:05:00' FROM seq_1_to_1000"));
+  grid.show();
+  Activate(&grid);
+  EXPECT_EQ(GridRows(&grid).first(), "1234567,13|0,5|31.12.2010 8:05:00");
+  EXPECT_GT(grid.columnWidth(1), grid.fontMetrics().horizontalAdvance("1234567,13"));
+
+  Press(Qt::Key_End);
+  EXPECT_EQ((*grid.CurrentRecord())[0].Int(), 1000);
+  grid.SetCurrentRow(500, 3);
+  EXPECT_EQ(grid.TopRow(), 497);
+}
+
+}  // namespace
