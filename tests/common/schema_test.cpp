@@ -1,0 +1,69 @@
+#include <gmock/gmock.h>
+
+#include "platform/db/structure.h"
+#include "support/shop.h"
+
+namespace {
+
+using namespace support;
+using common::Upgrader;
+using testing::ElementsAre;
+
+void ExpectVersion4(Shop& shop) {
+  EXPECT_EQ(common::ReadSchemaVersion(shop.db), 4);
+  EXPECT_EQ(shop.Count("CONST WHERE T11='0_9600' AND T2='2' AND N4='0'"), 24);
+  EXPECT_EQ(shop.Count("HOTKEYS"), 2170);
+  EXPECT_EQ(shop.Value("SELECT CODE,REZ,LV FROM HOTKEYS WHERE ID=1335"), "0|13|2");
+  EXPECT_EQ(shop.Value("SELECT T9 FROM CONST WHERE COD=7"), "Панель № 7");
+  EXPECT_EQ(shop.Value("SELECT N3,N5,N6 FROM CONST WHERE COD=3"), "1|0|    ТОВАРНЫЙ  ЧЕК");
+  for (const char* table : {"CHECK1", "CHECK9", "CHECK24"}) {
+    EXPECT_EQ(db::ColumnNames(shop.db, table).join(' '),
+              "COD NAME KOL PRISE COST NDS REZ SKID N1 N2 N3 N4 T1 N5 N6 N7 T2 UKT");
+    EXPECT_EQ(db::ColumnLength(shop.db, table, "T1"), 100);
+  }
+  EXPECT_EQ(db::ColumnNames(shop.db, "PERSON").join(' '), "ID REZ COD NAME PASS ROLE");
+  EXPECT_EQ(db::ColumnNames(shop.db, "PROD").join(' '),
+            "COD NAME KOL PRISE SKID SUM2 TER PERS DATETIME REZ NUM ID N1 N2 N3 N4 T1 N5 N6 N7 N8 N9 UKT");
+}
+
+TEST(Upgrade, EitherProgramBringsVersion0To4) {
+  for (const auto& [upgrader, panelName] :
+       {std::pair{Upgrader::CashDesk, ""}, {Upgrader::BackOffice, "резерв"}}) {
+    Shop shop(Shop::Schema::Version0);
+    ScriptedPrompts prompts("");
+    EXPECT_TRUE(common::UpdateDataBase(shop.db, upgrader, prompts));
+    EXPECT_THAT(prompts.TakeMessages(), ElementsAre("База данных успешно обновлена до версии 1",
+                                                    "База данных успешно обновлена до версии 2",
+                                                    "База данных успешно обновлена до версии 3",
+                                                    "База данных успешно обновлена до версии 4"));
+    ExpectVersion4(shop);
+    EXPECT_EQ(shop.Value("SELECT T9 FROM CONST WHERE COD=13"), panelName);
+
+    EXPECT_TRUE(common::UpdateDataBase(shop.db, upgrader, prompts));
+    EXPECT_EQ(prompts.TakeMessage(), "");
+  }
+}
+
+TEST(Upgrade, AFailedStepIsCompletedByTheNextStart) {
+  Shop shop(Shop::Schema::Version0);
+  ScriptedPrompts prompts("");
+  db::Connection db(shop.ConnectionString());
+  // Every distinct write fails the first time that it is sent.
+  QSet<QString> sent;
+  db.Observe([&](const QString& sql) {
+    if (!sql.startsWith("UPDATE") && !sql.startsWith("INSERT") && !sql.startsWith("ALTER TABLE T")) return;
+    if (sent.contains(sql)) return;
+    sent << sql;
+    throw db::Error("injected failure");
+  });
+  int failures = 0;
+  for (; !common::UpdateDataBase(db, Upgrader::CashDesk, prompts); ++failures) {
+    ASSERT_EQ(prompts.TakeMessages().last(), "Ошибка обновления базы данных!");
+    ASSERT_LT(failures, 100);
+  }
+  prompts.TakeMessages();
+  EXPECT_GT(failures, 10);
+  ExpectVersion4(shop);
+}
+
+}  // namespace
