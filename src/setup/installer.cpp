@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/passwords.h"
+#include "common/register_tables.h"
 #include "common/schema.h"
 #include "common/shop_settings.h"
 #include "platform/db/structure.h"
@@ -95,6 +96,7 @@ void Install(db::Connection& db) {
   common::UpgradeSchema(db, common::Upgrader::CashDesk, [](int) {});
   common::CreateStampTable(db);
   for (const auto& [table, columns] : kIndexes) db::AddMissingIndex(db, table, columns);
+  if (common::HasRegisterTables(db)) common::CreateRegisterTables(db);
 }
 
 bool AddFirstUser(db::Connection& db, const QString& password) {

@@ -8,7 +8,7 @@ namespace db {
 QString ServerVersion(Connection& db) { return db.Query("SELECT VERSION()").Scalar().Text(); }
 
 QString EngineSuffix(Connection& db) {
-  return ServerVersion(db).startsWith("4.0") ? " TYPE=InnoDB" : " ENGINE=InnoDB DEFAULT CHARSET=latin1";
+  return ServerVersion(db).startsWith("4.0") ? " TYPE=InnoDB" : kEngineSuffix;
 }
 
 bool HasTable(Connection& db, const QString& table) {

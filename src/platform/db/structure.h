@@ -9,7 +9,9 @@
 namespace db {
 
 QString ServerVersion(Connection& db);
-/// The end of a CREATE TABLE that makes a transactional latin1 table, in the form that this server takes.
+/// The end of a CREATE TABLE that makes a transactional latin1 table.
+inline constexpr const char* kEngineSuffix = " ENGINE=InnoDB DEFAULT CHARSET=latin1";
+/// The same in the form that this server takes.
 QString EngineSuffix(Connection& db);
 
 bool HasTable(Connection& db, const QString& table);

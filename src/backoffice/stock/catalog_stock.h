@@ -1,0 +1,16 @@
+// The catalog's stock columns, from which the cash desks show what is left: OST, the register's balance, less
+// KOL, the quantity sold in the shift.
+#pragma once
+
+#include <QDate>
+
+#include "platform/db/connection.h"
+#include "platform/values/progress.h"
+
+namespace backoffice {
+
+/// Gives all goods their balance, and the quantity sold in the shift that starts `today`. Without a register
+/// the balances stay as they are. The caller announces the change of the catalog.
+void RefreshTovOst(db::Connection& db, QDate today, const Progress& progress = IgnoreProgress);
+
+}  // namespace backoffice

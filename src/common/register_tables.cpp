@@ -1,0 +1,53 @@
+#include "common/register_tables.h"
+
+#include <QStringList>
+
+#include "platform/db/structure.h"
+
+namespace common {
+namespace {
+
+struct RegisterTable {
+  const char* name;
+  const char* columns;
+  QStringList indexes;
+};
+
+const RegisterTable kTables[] = {
+    {"REGISTR",
+     "ID bigint(20) NOT NULL AUTO_INCREMENT PRIMARY KEY, DOC int(11), DOCTYP tinyint(4), COD mediumint(8),"
+     " KOL int(11), SUMM int(11), OSTKOL int(11), KARD int(11), DATEDOC datetime, DOCNEXT int(11),"
+     " DATENEXT datetime, RUN tinyint(4), REZ int(11)",
+     {"COD,RUN,DATEDOC", "DOC", "DOCNEXT", "DATEDOC"}},
+    {"JOURNAL",
+     "ID int(11) NOT NULL AUTO_INCREMENT PRIMARY KEY, DTYPE varchar(20), DATEDOC datetime, SUMM int(11),"
+     " KLIENT varchar(50), PRIM varchar(50), CNTRL int(11), RUN varchar(2), REZ int(11)",
+     {"DATEDOC"}},
+    {"DOCUMENT",
+     "ID bigint(20) NOT NULL AUTO_INCREMENT PRIMARY KEY, COD mediumint(8), NAME varchar(50), KOL int(11),"
+     " PRISE int(11), COST int(11), REZ int(11), TYP tinyint(4)",
+     {"TYP"}},
+    {"DOCINVENT",
+     "ID bigint(20) NOT NULL AUTO_INCREMENT PRIMARY KEY, DOC int(11), COD mediumint(8), NAME varchar(50),"
+     " OST int(11), KOL int(11), PRC int(11), PRCR int(11), REZ int(11)",
+     {"DOC"}},
+    {"DOCPRICE",
+     "ID bigint(20) NOT NULL AUTO_INCREMENT PRIMARY KEY, DOC int(11), COD mediumint(8), NAME varchar(50),"
+     " PRC1 int(11), PRC2 int(11), REZ int(11)",
+     {"DOC"}},
+};
+
+}  // namespace
+
+bool HasRegisterTables(db::Connection& db) { return db::HasTable(db, "REGISTR"); }
+
+void CreateRegisterTables(db::Connection& db, const QString& engineSuffix) {
+  for (const auto& [name, columns, indexes] : kTables) {
+    db.Execute(QString("CREATE TABLE IF NOT EXISTS %1 (%2)%3").arg(name, columns, engineSuffix));
+    for (const QString& index : indexes) db::AddMissingIndex(db, name, index);
+  }
+}
+
+void CreateRegisterTables(db::Connection& db) { CreateRegisterTables(db, db::EngineSuffix(db)); }
+
+}  // namespace common

@@ -1,0 +1,28 @@
+#include "platform/db/batches.h"
+
+#include "platform/db/sql.h"
+
+namespace db {
+
+void UpdateRows(Connection& db, const QString& table, const QString& columns, std::span<const Values> rows,
+                const Progress& progress) {
+  const QStringList names = columns.split(',');
+  const QString& key = names.front();
+  std::int64_t done = 0;
+  InBatches(rows, [&](std::span<const Values> batch) {
+    const QString cases = QString(" WHEN ? THEN ?").repeated(std::ssize(batch));
+    QStringList assignments;
+    Values values;
+    for (qsizetype column = 1; column < names.size(); ++column) {
+      assignments << names[column] + "=CASE " + key + cases + " END";
+      for (const Values& row : batch) values.insert(values.end(), {row[0], row[static_cast<size_t>(column)]});
+    }
+    for (const Values& row : batch) values.push_back(row[0]);
+    db.Execute("UPDATE " + table + " SET " + assignments.join(',') + " WHERE " + key + " IN " +
+                   Placeholders(batch.size()),
+               values);
+    progress(done += std::ssize(batch), std::ssize(rows));
+  });
+}
+
+}  // namespace db

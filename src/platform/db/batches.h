@@ -1,0 +1,30 @@
+// Work on many rows with few statements.
+#pragma once
+
+#include <QStringList>
+
+#include <algorithm>
+#include <span>
+
+#include "platform/db/connection.h"
+#include "platform/values/progress.h"
+
+namespace db {
+
+/// Calls `work` with one piece of `items` after another, each short enough for the values of one statement.
+template <class Items, class Work>
+void InBatches(const Items& items, Work work) {
+  constexpr size_t kBatchSize = 250;
+  for (std::span rest(items); !rest.empty();) {
+    const auto batch = rest.first(std::min(rest.size(), kBatchSize));
+    rest = rest.subspan(batch.size());
+    work(batch);
+  }
+}
+
+/// Updates the rows of `table` that have the given keys. `columns` is a list like "COD,OST,KOL" that starts
+/// with the key; each of `rows` holds a key of its own and that row's new values.
+void UpdateRows(Connection& db, const QString& table, const QString& columns, std::span<const Values> rows,
+                const Progress& progress = IgnoreProgress);
+
+}  // namespace db
