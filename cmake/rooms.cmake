@@ -15,6 +15,8 @@ function(add_room folder)
   endif()
   add_library(${name} STATIC ${sources})
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  # While this stamp stands, AUTOMOC overlooks a header that was added since the room was last built.
+  file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp)
   target_link_libraries(${name} PUBLIC project_options ${room_USES} PRIVATE ${room_LINKS})
   target_precompile_headers(${name} REUSE_FROM source_headers)
 endfunction()
