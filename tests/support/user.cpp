@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QMenu>
@@ -134,6 +135,26 @@ void ClickRow(forms::DataGrid* grid, int row) {
 void DoubleClickRow(forms::DataGrid* grid, int row) {
   ClickRow(grid, row);
   QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, RowCentre(grid, row));
+  Settle();
+}
+
+void PickDate(QWidget* window, const QString& calendar, QDate date) {
+  auto* const month = Child<QCalendarWidget>(window, calendar);
+  ASSERT_TRUE(month->isVisible()) << calendar << " is hidden";
+  month->setSelectedDate(date);  // turns the pages
+  auto* const days = month->findChild<QTableView*>();
+  QTest::mouseClick(days->viewport(), Qt::LeftButton, {}, days->visualRect(days->currentIndex()).center());
+  Settle();
+}
+
+void PickEntry(QWidget* window, const QString& list, const QString& entry) {
+  auto* const box = Child<QComboBox>(window, list);
+  ASSERT_TRUE(box->isVisible() && box->isEnabled()) << list << " is hidden or disabled";
+  Activate(box->window());
+  box->showPopup();
+  ASSERT_GE(box->findText(entry), 0) << list << " has no " << entry;
+  box->view()->setCurrentIndex(box->model()->index(box->findText(entry), 0));
+  QTest::keyClick(box->view(), Qt::Key_Return);
   Settle();
 }
 

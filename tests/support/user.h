@@ -1,6 +1,7 @@
 // The user's hands and eyes: real key and mouse events for the real windows, and what the windows show.
 #pragma once
 
+#include <QDate>
 #include <QStringList>
 #include <QWidget>
 
@@ -47,6 +48,10 @@ inline void Click(QWidget* window, const QString& name) { Click(Child(window, na
 void Fill(QWidget* window, const QString& name, const QString& text);
 void ClickRow(forms::DataGrid* grid, int row);
 void DoubleClickRow(forms::DataGrid* grid, int row);
+/// Clicks that day in the window's open calendar.
+void PickDate(QWidget* window, const QString& calendar, QDate date);
+/// Picks the entry from a drop-down list, as opposed to typing it.
+void PickEntry(QWidget* window, const QString& list, const QString& entry);
 /// Whether the menu item, and each menu on the way to it, is visible and enabled.
 bool CanChoose(QWidget* window, const QString& item);
 /// Choosing an item that a user could not fails the test.
