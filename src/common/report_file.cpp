@@ -1,0 +1,44 @@
+#include "common/report_file.h"
+
+#include <QDir>
+
+#include <algorithm>
+
+namespace common {
+
+QString DefaultReportFolder(const sys::InstallFolder& home) {
+  const QString folder = home.Resolve(R"(C:\Dorvano\Report\)");
+  // A failure here is told when a report cannot be written; the user may yet pick another folder.
+  QDir().mkpath(folder);
+  return folder + '/';
+}
+
+QString ReportPath(const QString& folder, const QString& prefix, const QDateTime& now,
+                   const QString& extension) {
+  return QDir(folder).filePath(prefix + now.toString(u"yyyyMMdd_HHmmss") + '.' + extension);
+}
+
+QString CsvLine(const QStringList& cells) {
+  QString line;
+  for (const QString& cell : cells) {
+    const bool plain = std::ranges::none_of(cell, [](QChar c) { return c == ';' || c == '\n' || c == '\r'; });
+    line += plain ? cell : '"' + QString(cell).replace('"', "\"\"") + '"';
+    line += ';';
+  }
+  line.chop(1);
+  return line;
+}
+
+CsvReport::CsvReport(Machine& machine, const QString& folder, const QString& prefix)
+    : prompts_(machine.prompts), file_(ReportPath(folder, prefix, machine.clock.Now(), "csv")) {}
+
+QString CsvReport::Commit() {
+  file_.Commit();
+  return file_.Path();
+}
+
+void CsvReport::Finish() {
+  prompts_.Warn("Выгрузка в файл " + Commit() + "\n\rуспешно завершена!", "ZENTOR");
+}
+
+}  // namespace common
