@@ -24,8 +24,9 @@ class Office : public QObject {
   forms::Prompts& prompts;
   db::Connection db;  ///< opened at start-up
 
-  QString UdlFile;     ///< the data-access file of `db`, as it was named
-  QDateTime WorkDate;  ///< the date last picked in a calendar
+  QString ProgramName = "zentor";  ///< the executable's file name without its extension
+  QString UdlFile;                 ///< the data-access file of `db`, as it was named
+  QDateTime WorkDate;              ///< the date last picked in a calendar
   int DbVersion = 0;
   bool RegistrMode = false;  ///< the stock register is in use
   bool PlimMode = false;     ///< the cash desks record no sold lines

@@ -118,6 +118,18 @@ void Form::StayAbove(QWidget* owner) {
   });
 }
 
+void Form::CloseOthers() {
+  // Closing one form may delete another.
+  QList<QPointer<Form>> others;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    auto* form = qobject_cast<Form*>(window);
+    if (form && form != this && &form->prompts_ == &prompts_) others << form;
+  }
+  for (const QPointer<Form>& form : others) {
+    if (form) form->close();
+  }
+}
+
 bool Form::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate && isVisible()) BecomeCurrent();
   if (event->type() == QEvent::Hide && !event->spontaneous()) CeaseToBeCurrent();

@@ -89,6 +89,8 @@ class Form : public Panel {
   /// Makes this a dialog that stays above `owner`, opens over its middle and hands it the keys that were
   /// already on their way when the dialog was hidden.
   void StayAbove(QWidget* owner);
+  /// Closes every other form of this form's program, hidden ones too.
+  void CloseOthers();
 
  signals:
   /// The window was closed, as opposed to hidden.

@@ -1,0 +1,104 @@
+// The main window's menu row, and what each of its items does.
+
+#include <QMenu>
+#include <QMenuBar>
+
+#include "backoffice/startup/main_window.h"
+#include "backoffice/startup/satellites.h"
+
+namespace backoffice {
+namespace {
+
+enum Shown { Always, WithRegister };
+
+struct MenuItem {
+  const char* name;
+  const char* caption;  ///< "-" is a separator
+  Shown shown = Always;
+  forms::Handler action;  ///< an item without one is disabled
+  std::vector<MenuItem> items;
+};
+using Menu = std::vector<MenuItem>;
+
+template <class F>
+forms::Handler Shows(forms::FormSlot<F>& window) {
+  return [&window] { window.Show(); };
+}
+
+Menu Documents([[maybe_unused]] Satellites& windows) {
+  const Menu transfers{
+      {"mnuDocPERplus", "Перемещение Приход", Always},
+      {"mnuDocPERminus", "Перемещение Расход", Always},
+  };
+  return {
+      {"mnuDocPN", "Приходная накладная", Always},
+      {"mnuDocRN", "Расходная накладная", Always},
+      {"mnuDocSP", "Списание товара", Always},
+      {"mnuDocIN", "Инвентаризация", Always},
+      {"mnuPereozenk", "Переоценка", Always},
+      {"mnuPerem", "Перемещение", Always, {}, transfers},
+      {"mnuDocDO", "Дневной Отчёт (реализация)", Always},
+  };
+}
+
+Menu Reports([[maybe_unused]] Satellites& windows) {
+  return {
+      {"mnuSystem", "Системный отчёт (ресторан)", Always},
+      {"sep0", "-", WithRegister},
+      {"mnuReportSaldo", "Остатки товаров", WithRegister},
+      {"mnuReportRun", "Движение товаров", WithRegister},
+      {"sep3", "-", WithRegister},
+      {"mnuTabel", "Табель по сотрудникам", Always},
+      {"mnuTabelTime", "Продажи по времени", Always},
+      {"mnuTabelDk", "Дисконтные карты по датам", Always},
+      {"mnuTabelChk", "Средний чек по датам", Always},
+      {"sep4", "-", WithRegister},
+      {"mnuRegistr", "Открыть регистр остатков", WithRegister},
+  };
+}
+
+Menu Maintenance([[maybe_unused]] Satellites& windows) {
+  return {
+      {"mnuClearProd", "Очистить таблицу продаж", Always},
+      {"sep2", "-", Always},
+      {"mnuDelCheck", "Менеджер Аннуляций", Always},
+      {"sep1", "-", WithRegister},
+      {"mnuDelOneDoc", "Удалить один документ", WithRegister},
+      {"mnuClearDoc", "Очистить регистр и Удалить все документы", WithRegister},
+  };
+}
+
+Menu MenuRow(Satellites& windows) {
+  return {
+      {"mnuDocument", "Документы", WithRegister, {}, Documents(windows)},
+      {"mnuReport", "Отчёты", Always, {}, Reports(windows)},
+      {"mnuObrabotka", "Обработки", Always, {}, Maintenance(windows)},
+      {"mnuExport", "Настройки", Always},
+      {"mnuAbout", "О программе", Always, Shows(windows.about)},
+  };
+}
+
+void AddItems(forms::Panel& window, QWidget* holder, const Menu& menu, const Office& office) {
+  for (const MenuItem& item : menu) {
+    QAction* action = nullptr;
+    if (item.items.empty()) {
+      action = new QAction(item.caption, holder);
+      action->setSeparator(action->text() == "-");
+      action->setEnabled(item.action != nullptr);
+      if (item.action) window.OnClick(action, item.action);
+    } else {
+      auto* submenu = new QMenu(item.caption, holder);
+      AddItems(window, submenu, item.items, office);
+      action = submenu->menuAction();
+    }
+    action->setObjectName(item.name);
+    action->setVisible(!office.PlimMode && (item.shown == Always || office.RegistrMode));
+    holder->addAction(action);
+  }
+}
+
+}  // namespace
+
+void Form2::AddMenus() { AddItems(*this, menuRow_, MenuRow(*satellites_), office_); }
+
+}  // namespace backoffice

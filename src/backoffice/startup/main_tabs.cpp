@@ -1,0 +1,25 @@
+// The main window's tabs in each mode, and the page of each.
+
+#include "backoffice/startup/main_window.h"
+#include "backoffice/startup/satellites.h"
+
+namespace backoffice {
+
+void Form2::AddTabs() {
+  if (office_.PlimMode) {
+    AddTab("kassa", "Реализация", new Page(office_, "FrameKassaPlim"));
+  } else {
+    Page* const sales = new Page(office_, "FrameProd");
+    AddTab("prod", "Таблица Продаж", sales);
+
+    AddTab("report", "Системный Отчёт", sales, {});
+  }
+
+  AddTab("sprav", "Справочники", nullptr);
+
+  AddTab("sensor", "Настройка сенсорной клавиатуры", nullptr);
+
+  if (office_.RegistrMode) AddTab("jurn", "Журнал документов", nullptr);
+}
+
+}  // namespace backoffice

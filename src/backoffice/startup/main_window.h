@@ -1,0 +1,53 @@
+// Form2, the back office's main window: a menu row, a tab strip and the pages that it switches.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "backoffice/core/office.h"
+#include "backoffice/core/page.h"
+#include "platform/forms/form.h"
+
+class QMenuBar;
+class QStackedWidget;
+class QTabBar;
+
+namespace backoffice {
+
+struct Satellites;
+
+class Form2 : public forms::Form {
+ public:
+  /// `office` is connected and knows its mode.
+  explicit Form2(Office& office);
+  ~Form2() override;
+
+  /// Has the pages read their lists; stops at the first that fails.
+  void OpenPages();
+
+ private:
+  struct Tab {
+    Page* page;
+    forms::Handler alsoShow;
+  };
+
+  void OnActivate() override;
+  void OnClose() override;
+
+  QString Caption() const;
+  void AddMenus();
+  void AddTabs();
+  /// A tab without a page is disabled.
+  void AddTab(const QString& key, const QString& caption, Page* page, forms::Handler alsoShow = {});
+  void SelectTab(int index);
+  std::vector<Page*> Pages() const;
+
+  Office& office_;
+  std::unique_ptr<Satellites> satellites_;
+  QMenuBar* menuRow_;
+  QTabBar* TabStrip;
+  QStackedWidget* pages_;
+  std::vector<Tab> tabs_;
+};
+
+}  // namespace backoffice

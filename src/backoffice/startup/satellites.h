@@ -1,0 +1,31 @@
+// The windows that the main window opens, and what several of its pages share.
+#pragma once
+
+#include "backoffice/core/office.h"
+#include "backoffice/startup/brand.h"
+#include "platform/forms/form.h"
+
+namespace backoffice {
+
+/// Each window exists once and is made on first use. All of this outlives the pages.
+struct Satellites {
+  explicit Satellites(Office& owner) : office(owner) {}
+
+  /// The windows that would otherwise cover the page just chosen.
+  void HideOnTabChange() { about.Hide(); }
+
+  Office& office;
+
+  // Stock
+
+  // Catalog
+
+  // Reports
+
+  // Exchange and maintenance
+
+  // The program itself
+  forms::FormSlot<AboutBox> about{office};
+};
+
+}  // namespace backoffice
