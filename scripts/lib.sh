@@ -6,22 +6,39 @@ PATH=$PATH:/usr/sbin
 say() { printf '%s\n' "$*" >&2; }
 die() { say "$@"; exit 1; }
 
+# locked FOLDER COMMAND... runs the command while no other script does so for the same folder.
+locked() {
+  local guarded=$1
+  shift
+  {
+    flock --nonblock 9 || { say "Waiting for another command that works in $guarded" && flock 9; }
+    "$@"
+  } 9<"$guarded"
+}
+
 # Installs those of the packages in scripts/packages.txt that are missing.
-install_packages() {
+install_packages() { locked "$root" install_missing_packages; }
+
+install_missing_packages() {
   local wanted missing as_root=()
   mapfile -t wanted < <(sed 's/#.*//' "$root/scripts/packages.txt" | xargs -n1 | sort -u)
   mapfile -t missing < <(comm -23 <(printf '%s\n' "${wanted[@]}") \
     <(dpkg-query -W -f '${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p' | sort -u))
   ((${#missing[@]})) || return 0
   say "Installing packages: ${missing[*]}"
-  ((EUID == 0)) || as_root=(sudo)
+  if ((EUID != 0)); then
+    command -v sudo >/dev/null || die "There is no sudo here. Install them as root, then run this again."
+    as_root=(sudo)
+  fi
   "${as_root[@]}" apt-get update -qq
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
     apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
 # build PRESET [TARGET...]
-build() {
+build() { locked "$root" configure_and_build "$@"; }
+
+configure_and_build() {
   local preset=$1 folder=$root/build
   shift
   [[ $preset == default ]] || folder+=-$preset
@@ -29,13 +46,19 @@ build() {
     say "Configuring the build; the first one takes a few minutes"
     (cd "$root" && cmake --preset "$preset" --log-level=WARNING >/dev/null)
   fi
+  say "Building ${*:-everything}"
   cmake --build "$folder" ${1:+--target "$@"} >&2
 }
 
 # connection_string FOLDER [DATABASE] names the server that start_server runs in FOLDER.
-connection_string() { printf 'DRIVER={MariaDB Unicode};SOCKET=%s/socket;UID=root%s' "$1" "${2:+;DATABASE=$2}"; }
+connection_string() { echo "DRIVER={MariaDB Unicode};SOCKET=$1/socket;UID=root${2:+;DATABASE=$2}"; }
 
 server_runs() { mariadb-admin --no-defaults --socket="$1/socket" --user=root ping &>/dev/null; }
+stop_server() { mariadb-admin --no-defaults --socket="$1/socket" --user=root shutdown; }
+run_sql() { mariadb --no-defaults --socket="$1/socket" --user=root --execute="$2"; }
+
+# The server options with which a commit is on the disk before it is answered.
+durable_commits=(--innodb-flush-log-at-trx-commit=1 --innodb-doublewrite=1)
 
 # start_server FOLDER [SERVER OPTION...] starts a server with its data, socket and log in FOLDER. It opens no
 # network port and has no accounts: only the folder's owner can reach the socket.
