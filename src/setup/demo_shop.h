@@ -1,0 +1,23 @@
+// A small invented shop to try both programs on.
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include "platform/db/connection.h"
+
+namespace setup {
+
+/// The password of the demo shop's staff.
+inline constexpr const char* kDemoPassword = "1111";
+
+/// Fills an installed database with goods, staff, cards, clients, keys and the sales of the week up to `now`.
+/// A database that holds anything but its first user is left alone, and the result is false. Where the first
+/// user is missing, he is added with `firstPassword`.
+bool AddDemoShop(db::Connection& db, const QDateTime& now, const QString& firstPassword);
+
+/// A login and some barcodes to try, as far as they still hold. Empty unless the database has the demo's
+/// goods.
+QString DemoHints(db::Connection& db);
+
+}  // namespace setup

@@ -1,0 +1,56 @@
+#include "setup/demo_shop.h"
+
+#include <gtest/gtest.h>
+
+#include "setup/demo_goods.h"
+#include "setup/installer.h"
+#include "support/shop.h"
+
+namespace {
+
+using namespace support;
+
+// Before the shop opens, when today's sales are hardest to fit in.
+const QDateTime kNow(QDate(2024, 3, 10), QTime(0, 20));
+
+TEST(DemoShop, ItsBooksAgree) {
+  Shop shop;
+  ASSERT_TRUE(setup::AddDemoShop(shop.db, kNow, "secret"));
+  EXPECT_EQ(shop.Value("SELECT COUNT(DISTINCT DATE(DATETIME)), MAX(DATETIME)<=? FROM PROD", {kNow}), "7|1");
+
+  const char* faults[] = {
+      "PROD WHERE SUM2<>KOL*PRISE/1000-SKID OR (TER,NUM,DATETIME) NOT IN (SELECT TER,NUM,DAT FROM KASSA)",
+      "KASSA K WHERE NUM>0 AND NOT (SUM1*1000,SKID*1000) <=>"
+      " (SELECT SUM(P.SUM2+P.SKID),SUM(P.SKID) FROM PROD P WHERE P.TER=K.TER AND P.NUM=K.NUM)",
+      "KASSA WHERE SUM2<>IF(OPER LIKE '% ТЕРМИНАЛ',0,SUM1-SKID)",
+      "KASSA WHERE (N4 IS NULL)<>(DAT>='2024-03-10')",
+      "(SELECT 1 FROM KASSA WHERE N4=10 GROUP BY TER,DATE(DAT) HAVING SUM(SUM2+PLUS-MINUS)<>0) Drawers",
+      "CONST WHERE N4<>(SELECT COUNT(*) FROM KASSA WHERE TER=COD AND NUM>0)",
+      "TOVAR T WHERE KOL>OST OR KOL<>(SELECT IFNULL(SUM(P.KOL),0) FROM PROD P WHERE P.COD=T.COD)",
+      "DISCOUNT WHERE TOTAL<>1+(SELECT IFNULL(SUM(SUM1),0)*100 FROM KASSA WHERE N5=REZ)",
+      "HOTKEYS WHERE (CODE<>0 OR ID<10) AND CODE NOT IN (SELECT COD FROM TOVAR)",
+      "TOVAR WHERE LEFT(BARCODE,2) IN ('20','23','98')",
+  };
+  for (const char* rows : faults) EXPECT_EQ(shop.Count(rows), 0) << rows;
+}
+
+TEST(DemoShop, GoesOnlyIntoAnEmptyDatabase) {
+  Shop real;
+  real.AddGoods({.code = 101});
+  const QStringList before = real.Fingerprint();
+  EXPECT_FALSE(setup::AddDemoShop(real.db, kNow, "secret"));
+  EXPECT_EQ(real.Fingerprint(), before);
+  EXPECT_EQ(setup::DemoHints(real.db), "");
+
+  Shop unused;
+  setup::AddFirstUser(unused.db, "secret");
+  EXPECT_TRUE(setup::AddDemoShop(unused.db, kNow, "other"));
+  EXPECT_TRUE(setup::DemoHints(unused.db).contains("Ковальчук Анна with the password 1111"));
+}
+
+TEST(DemoShop, BarcodesEndWithTheirCheckDigit) {
+  EXPECT_EQ(setup::Ean13("123456789012"), "1234567890128");
+  EXPECT_EQ(setup::Ean13("000000000055"), "0000000000550");
+}
+
+}  // namespace
