@@ -98,8 +98,8 @@ Transaction::Transaction(Connection& db) : db_(db), depth_(db.transactionDepth_)
 }
 
 Transaction::~Transaction() {
-  if (committed_) return;
-  db_.transactionDepth_ = depth_;
+  if (ended_) return;
+  End();
   if (!db_.session_) return;
   try {
     db_.session_->Execute(depth_ == 0 ? "ROLLBACK" : "ROLLBACK TO " + Savepoint(), {});
@@ -114,11 +114,16 @@ void Transaction::Commit() {
     try {
       db_.Execute("COMMIT");
     } catch (const ConnectionLost&) {
+      End();  // so that the caller can connect again and look
       throw CommitUnanswered();
     }
   }
+  End();
+}
+
+void Transaction::End() {
   db_.transactionDepth_ = depth_;
-  committed_ = true;
+  ended_ = true;
 }
 
 QString Transaction::Savepoint() const { return QString("SAVEPOINT level%1").arg(depth_); }

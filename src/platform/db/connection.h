@@ -69,11 +69,12 @@ class Transaction {
   void Commit();
 
  private:
+  void End();
   QString Savepoint() const;
 
   Connection& db_;
   int depth_;  // of the transactions around this one
-  bool committed_ = false;
+  bool ended_ = false;
 };
 
 /// Runs `work`, which is one whole transaction, again when the server rolled it back to end a deadlock.

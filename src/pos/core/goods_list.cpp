@@ -1,0 +1,142 @@
+#include "pos/core/goods_list.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "platform/db/sql.h"
+#include "platform/values/code_pages.h"
+
+namespace pos {
+namespace {
+
+constexpr int kSliceRows = 1000;
+
+QString Select(const QString& condition) {
+  return "SELECT COD,NAME,OST,KOL,PRISE,BARCODE,ID FROM TOVAR " + condition + " ORDER BY COD,COD1";
+}
+
+}  // namespace
+
+GoodsList::Items GoodsList::ToItems(const db::Recordset& rows) {
+  Items items;
+  for (const db::Row row : rows) {
+    const int code = row[0].Int();
+    if (!items.empty() && items.rbegin()->first == code) continue;  // a further barcode
+    const QString name = row[1].Text();
+    items.emplace_hint(
+        items.end(), code,
+        Item{code, name, row[2].Thousandths<Quantity>() - row[3].Thousandths<Quantity>(),
+             row[4].Hundredths<Money>(), row[5].Text(), row[6].Thousandths<Money>(), SortKey(name)});
+  }
+  return items;
+}
+
+void GoodsList::Load(db::Connection& db) {
+  items_ = ToItems(db.Query(Select("")));
+  rows_.clear();
+  for (const auto& [code, item] : items_) rows_.push_back(&item);
+  Sort(order_);
+}
+
+bool GoodsList::Reread(db::Connection& db, const std::vector<int>& codes) {
+  if (codes.empty()) return false;
+  return Apply(ToItems(db.Query(Select("WHERE COD IN " + db::Placeholders(codes.size())),
+                                {codes.begin(), codes.end()})),
+               codes);
+}
+
+bool GoodsList::Sweep(db::Connection& db) {
+  bool moved = false;
+  sweptUpTo_ = RereadSlice(db, sweptUpTo_, moved);
+  if (sweptUpTo_) RereadSlice(db, items_.rbegin()->first, moved);
+  return moved;
+}
+
+std::optional<int> GoodsList::RereadSlice(db::Connection& db, std::optional<int> after, bool& moved) {
+  const db::Recordset rows = db.Query(Select("WHERE COD>?") + " LIMIT " + QString::number(kSliceRows),
+                                      {after.value_or(std::numeric_limits<int>::min())});
+  const std::optional<int> last =
+      rows.Count() == kSliceRows ? rows[kSliceRows - 1][0].OptionalInt() : std::nullopt;
+  std::vector<int> expected;
+  const auto end = last ? items_.upper_bound(*last) : items_.end();
+  for (auto item = after ? items_.upper_bound(*after) : items_.begin(); item != end; ++item) {
+    expected.push_back(item->first);
+  }
+  moved |= Apply(ToItems(rows), expected);
+  return last;
+}
+
+bool GoodsList::Apply(Items fresh, const std::vector<int>& expected) {
+  bool moved = false;
+  for (const int code : expected) {
+    const auto old = items_.find(code);
+    if (old == items_.end()) continue;
+    const auto now = fresh.find(code);
+    if (now != fresh.end() && !Before(&old->second, &now->second) && !Before(&now->second, &old->second)) {
+      old->second = std::move(fresh.extract(now).mapped());
+    } else {
+      rows_.erase(PlaceOf(old->second));
+      items_.erase(old);
+      moved = true;
+    }
+  }
+  // What is left is new, or belongs somewhere else now.
+  for (auto& [code, item] : fresh) {
+    const Item& stored = items_[code] = std::move(item);
+    rows_.insert(PlaceOf(stored), &stored);
+    moved = true;
+  }
+  return moved;
+}
+
+void GoodsList::Sort(Order order) {
+  order_ = order;
+  std::ranges::sort(rows_, [this](const Item* a, const Item* b) { return Before(a, b); });
+}
+
+bool GoodsList::Before(const Item* a, const Item* b) const {
+  const auto first = [&]() -> std::strong_ordering {
+    switch (order_) {
+      case Order::Code: return a->code <=> b->code;
+      case Order::Price: return a->retail <=> b->retail;
+      case Order::Barcode: return a->barcode.compare(b->barcode) <=> 0;
+      case Order::Stock: return a->stock <=> b->stock;
+      case Order::Wholesale: return a->wholesale <=> b->wholesale;
+      case Order::Name: break;
+    }
+    return std::strong_ordering::equal;
+  }();
+  if (first != 0) return first < 0;
+  const int byName = a->nameKey.compare(b->nameKey);
+  return byName != 0 ? byName < 0 : a->code < b->code;
+}
+
+GoodsList::Rows::const_iterator GoodsList::PlaceOf(const Item& item) const {
+  return std::ranges::lower_bound(rows_, &item,
+                                  [this](const Item* a, const Item* b) { return Before(a, b); });
+}
+
+std::optional<int> GoodsList::RowAt(Rows::const_iterator place) const {
+  return place == rows_.end() ? std::nullopt : std::optional(static_cast<int>(place - rows_.begin()));
+}
+
+std::optional<int> GoodsList::RowOf(int code) const {
+  const auto item = items_.find(code);
+  return item == items_.end() ? std::nullopt : RowAt(PlaceOf(item->second));
+}
+
+std::optional<int> GoodsList::FirstNameStartingWith(const QString& text) const {
+  const QByteArray key = SortKey(text);
+  const auto matches = [&](const Item* item) { return item->nameKey.startsWith(key); };
+  if (order_ != Order::Name) return RowAt(std::ranges::find_if(rows_, matches));
+  const auto place =
+      std::ranges::partition_point(rows_, [&](const Item* item) { return item->nameKey < key; });
+  return place != rows_.end() && matches(*place) ? RowAt(place) : std::nullopt;
+}
+
+std::optional<int> GoodsList::FirstNameContaining(const QString& text) const {
+  const QByteArray key = SortKey(text);
+  return RowAt(std::ranges::find_if(rows_, [&](const Item* item) { return item->nameKey.contains(key); }));
+}
+
+}  // namespace pos

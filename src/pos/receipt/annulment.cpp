@@ -1,0 +1,61 @@
+#include "pos/receipt/annulment.h"
+
+#include <algorithm>
+
+#include "platform/values/dates.h"
+#include "pos/receipt/open_receipt.h"
+
+namespace pos {
+namespace {
+
+void SpionChek(Desk& desk, const Lines& removed) {
+  if (!desk.config.IsOn(ResourceConfig::AnnulmentLog)) return;
+  const QString whenAndWho = FormatDateTime(desk.machine.clock.Now()) + ": " + desk.userName;
+  std::vector<db::Values> rows;
+  for (const ReceiptLine& line : removed) {
+    rows.push_back({line.code, line.name, line.quantity.Exact(), line.price.Exact(), whenAndWho, desk.TermNum,
+                    desk.UserCode, 0});
+  }
+  desk.db.InsertRows("SPION", "COD,NAME,KOL,PRISE,DATETIME,TER,KAS,REZ", rows);
+}
+
+bool MayRemove(const Desk& desk, const char* refusal) {
+  if (desk.UserRole < Role::Cashier) desk.Alert(refusal);
+  return desk.UserRole >= Role::Cashier;
+}
+
+}  // namespace
+
+std::optional<ReceiptLine> RemoveFromReceipt(Till& till, int code) {
+  if (!MayRemove(till.desk, "У Вас нет доступа к аннуляции товара!")) return std::nullopt;
+  std::optional<ReceiptLine> removed;
+  ChangeReceipt(till, [&](ReceiptTable& table, const Receipt& receipt) {
+    const auto first = std::ranges::find(receipt.lines, code, &ReceiptLine::code);
+    if (first == receipt.lines.end()) return;
+    removed = *first;
+    removed->quantity = SumQtyInReceipt(receipt.lines, code);
+    table.Remove(code);
+    SpionChek(till.desk, {*removed});
+  });
+  return removed;
+}
+
+void AnnulReceiptLine(Till& till, int code) {
+  const std::optional<ReceiptLine> removed = RemoveFromReceipt(till, code);
+  removed ? till.view.ShowAnnulled(*removed) : till.view.FocusGoods();
+}
+
+void ClearReceipt(Till& till) {
+  if (MayRemove(till.desk, "У Вас нет доступа к удалению чека!")) {
+    ChangeReceipt(till, [&](ReceiptTable& table, Receipt& receipt) {
+      SpionChek(till.desk, receipt.lines);
+      table.Clear();
+      receipt = {};
+    });
+    till.fiscal.DisplayText({}, {}, false);
+  }
+  till.desk.TouchGroup = 0;
+  till.view.FocusGoods();
+}
+
+}  // namespace pos

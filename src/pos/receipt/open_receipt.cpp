@@ -1,0 +1,89 @@
+#include "pos/receipt/open_receipt.h"
+
+#include <algorithm>
+
+#include "common/shop_settings.h"
+#include "platform/values/dates.h"
+
+namespace pos {
+namespace {
+
+std::optional<Discount> AutomaticDiscount(Desk& desk, const Receipt& receipt) {
+  if (receipt.lines.empty() || receipt.OptMode || receipt.KlientSel != 0) return std::nullopt;
+  namespace setting = common::setting;
+  const common::ShopSettings shop(desk.db);
+  const std::optional<Decimal> percent = shop.Number(setting::kAutoDiscountPercent);
+  const std::optional<Decimal> from = shop.Number(setting::kAutoDiscountFrom);
+  if (shop.Integer(setting::kAutoDiscountOn) != 1 || !from || !percent || *percent < 0 || *percent > 100) {
+    return std::nullopt;
+  }
+  const Money sum = TotalsOf(receipt.lines, false, desk.settings.taxes).ChekSum;
+  if (!sum.IsPositive() || sum.Exact() < *from) return std::nullopt;
+  return Discount{percent->ToInt(Rounding::HalfEven)};
+}
+
+void SettleDiscount(Desk& desk, ReceiptTable& table, Receipt& receipt) {
+  receipt.discount = desk.RevisMode ? std::nullopt : AutomaticDiscount(desk, receipt);
+  const int percent = receipt.discount ? receipt.discount->SkidProz : 0;
+  bool changed = false;
+  for (ReceiptLine& line : receipt.lines) changed |= std::exchange(line.discountPercent, percent) != percent;
+  if (changed) table.SetDiscount(percent);
+}
+
+}  // namespace
+
+void ChangeReceipt(Till& till, const ReceiptChange& change) {
+  Desk& desk = till.desk;
+  ReceiptTable table = desk.OpenReceiptTable();
+  Receipt receipt = desk.receipt;
+
+  db::Transaction transaction(desk.db);
+  receipt.lines = table.ReadForUpdate();  // the back office may have removed some
+  change(table, receipt);
+  receipt.lines = table.Read();
+  SettleDiscount(desk, table, receipt);
+  transaction.Commit();
+
+  desk.receipt = std::move(receipt);
+  till.view.ShowReceipt();
+}
+
+void RecalcReceiptTotals(Till& till) {
+  ChangeReceipt(till, [](ReceiptTable&, Receipt&) {});
+}
+
+void EnterLine(Till& till, ReceiptLine line, Merge merge) {
+  const Desk& desk = till.desk;
+  if (desk.RevisMode) line.note = FormatTime(desk.machine.clock.Now().time());
+  ChangeReceipt(till, [&](ReceiptTable& table, Receipt& receipt) {
+    const auto same = std::ranges::find(receipt.lines, line.code, &ReceiptLine::code);
+    if (desk.RevisMode || receipt.PriseTyped || same == receipt.lines.end()) return table.Insert(line);
+    same->quantity += line.quantity;
+    same->cost = merge == Merge::Accumulate && same->price == line.price
+                     ? same->cost + line.cost
+                     : RoundToKopeck(same->quantity * same->price);
+    table.UpdateFirst(*same);
+  });
+  till.view.LineEntered(line.code);
+}
+
+Quantity SumQtyInReceipt(const Lines& lines, int code) {
+  Quantity sum;
+  for (const ReceiptLine& line : lines) {
+    if (line.code == code) sum += line.quantity;
+  }
+  return sum;
+}
+
+void OptOff(Till& till) {
+  till.desk.receipt.OptMode = false;
+  till.view.ShowReceipt();
+  till.view.FocusGoods();
+}
+
+bool RequireLines(const Desk& desk) {
+  if (desk.receipt.lines.empty()) desk.Warn("Чек не набран!");
+  return !desk.receipt.lines.empty();
+}
+
+}  // namespace pos

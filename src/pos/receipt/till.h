@@ -1,0 +1,16 @@
+// What every operation of the cash desk works with.
+#pragma once
+
+#include "pos/core/desk.h"
+#include "pos/core/sale_view.h"
+#include "pos/fiscal/fiscal_printer.h"
+
+namespace pos {
+
+struct Till {
+  Desk& desk;
+  FiscalPrinter& fiscal;
+  SaleView& view;
+};
+
+}  // namespace pos
