@@ -154,6 +154,11 @@ void DataGrid::SetCurrentRow(int row, int screenRow) {
   verticalScrollBar()->setValue(CurrentRow() - std::clamp(screenRow, 0, lowest));
 }
 
+void DataGrid::MoveTo(int column, int number) {
+  const auto found = std::ranges::find(*rows_, number, [column](db::Row row) { return row[column].Int64(); });
+  if (found != rows_->end()) SetCurrentRow(static_cast<int>(found - rows_->begin()));
+}
+
 int DataGrid::TopRow() const { return verticalScrollBar()->value(); }
 
 int DataGrid::ScreenRows() const { return viewport()->height() / verticalHeader()->defaultSectionSize(); }

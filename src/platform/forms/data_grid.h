@@ -63,6 +63,8 @@ class DataGrid : public QTableView, public Scalable {
   /// The same, scrolled so that it is `screenRow` rows below the top where the list allows.
   void SetCurrentRow(int row, int screenRow);
   void MoveLast() { SetCurrentRow(rowCount_ - 1); }
+  /// Makes the first record with that number in `column` current. Nothing moves when there is none.
+  void MoveTo(int column, int number);
   int TopRow() const;
   int ScreenRow() const { return CurrentRow() - TopRow(); }
   /// How many rows there is room for.

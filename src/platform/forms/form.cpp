@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QPushButton>
 #include <QWindow>
 
 namespace forms {
@@ -33,6 +34,12 @@ void FocusAndSelect(QLineEdit* box) {
 
 Panel::Panel(Prompts& prompts, const QString& name, QWidget* parent) : QWidget(parent), prompts_(prompts) {
   setObjectName(name);
+}
+
+QPushButton* Panel::MakeButton(const QString& name, const QString& caption, Handler handler) {
+  auto* button = Make<QPushButton>(name, caption);
+  OnClick(button, std::move(handler));
+  return button;
 }
 
 void Panel::OnClick(QAbstractButton* button, Handler handler) {

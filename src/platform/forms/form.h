@@ -15,6 +15,8 @@
 #include "platform/forms/keys.h"
 #include "platform/forms/prompts.h"
 
+class QPushButton;
+
 namespace forms {
 
 using Handler = std::function<void()>;
@@ -42,6 +44,9 @@ class Panel : public QWidget {
     if constexpr (std::derived_from<Control, QLabel>) control->setTextFormat(Qt::PlainText);
     return control;
   }
+
+  /// A new push button whose click runs `handler`.
+  QPushButton* MakeButton(const QString& name, const QString& caption, Handler handler);
 
   /// Connects a signal to a handler that takes either all of the signal's arguments or none.
   template <class Sender, class Owner, class... Arguments, class Slot>
