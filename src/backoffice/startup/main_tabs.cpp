@@ -1,5 +1,6 @@
 // The main window's tabs in each mode, and the page of each.
 
+#include "backoffice/catalog/catalog_page.h"
 #include "backoffice/startup/main_window.h"
 #include "backoffice/startup/satellites.h"
 
@@ -15,7 +16,7 @@ void Form2::AddTabs() {
     AddTab("report", "Системный Отчёт", sales, {});
   }
 
-  AddTab("sprav", "Справочники", nullptr);
+  AddTab("sprav", "Справочники", new FrameSprav(office_, satellites_->catalog, /*importGoods=*/{}));
 
   AddTab("sensor", "Настройка сенсорной клавиатуры", nullptr);
 

@@ -1,6 +1,7 @@
 // The windows that the main window opens, and what several of its pages share.
 #pragma once
 
+#include "backoffice/catalog/catalog.h"
 #include "backoffice/core/office.h"
 #include "backoffice/startup/brand.h"
 #include "platform/forms/form.h"
@@ -19,6 +20,7 @@ struct Satellites {
   // Stock
 
   // Catalog
+  Catalog catalog{office};
 
   // Reports
 
