@@ -19,7 +19,10 @@ Shop::Shop(Schema schema) : name_("shop_" + QUuid::createUuid().toString(QUuid::
   if (schema == Schema::Current) setup::Install(db);
 }
 
+Shop::Shop(const QString& connectionString) : db(connectionString), connectionString_(connectionString) {}
+
 Shop::~Shop() {
+  if (name_.isEmpty()) return;
   try {
     db.Execute("DROP DATABASE " + name_);
   } catch (const Error& error) {

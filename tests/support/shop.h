@@ -33,6 +33,8 @@ class Shop {
   enum class Schema { Empty, Version0, Current };
 
   explicit Shop(Schema schema = Schema::Current);
+  /// The shop that another process made, and will drop.
+  explicit Shop(const QString& connectionString);
   ~Shop();
 
   const QString& ConnectionString() const { return connectionString_; }

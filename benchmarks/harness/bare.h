@@ -1,0 +1,29 @@
+// Baselines: what the server and the driver alone need for the same SQL, in a plain ODBC loop. Each is a
+// median.
+#pragma once
+
+#include <QDateTime>
+#include <QStringList>
+
+#include "harness/timing.h"
+#include "support/shop.h"
+
+namespace bench {
+
+/// Runs the queries and fetches every cell as text. They take no bound values.
+Duration BareFetch(const support::Shop& shop, const QStringList& queries, int runs = kUsualRuns);
+inline Duration BareFetch(const support::Shop& shop, const QString& query, int runs = kUsualRuns) {
+  return BareFetch(shop, QStringList{query}, runs);
+}
+/// A moment as it stands in such a query.
+inline QString Literal(const QDateTime& moment) {
+  return '\'' + moment.toString("yyyy-MM-dd HH:mm:ss") + '\'';
+}
+
+/// Fetches the goods list as the cash desk shows it, in name order.
+Duration BareGoodsList(const support::Shop& shop);
+
+/// Inserts the rows of `table` into an empty table like it, many to a statement, in one transaction.
+Duration BareInsert(support::Shop& shop, const QString& table, int runs = kUsualRuns);
+
+}  // namespace bench

@@ -1,0 +1,25 @@
+// Timing a piece of work.
+#pragma once
+
+#include <chrono>
+#include <functional>
+
+namespace bench {
+
+using Duration = std::chrono::duration<double, std::milli>;
+using Work = std::function<void()>;
+
+/// Enough for work of a second; ask for more where it takes milliseconds.
+inline constexpr int kUsualRuns = 5;
+
+/// One run.
+Duration Time(const Work& work);
+
+/// The median of `runs` calls, after one more that warms up. `sample` prepares, returns Time() of the part
+/// that counts, and cleans up.
+Duration MedianOf(const std::function<Duration()>& sample, int runs = kUsualRuns);
+
+/// The same for work that counts as a whole.
+Duration Median(const Work& work, int runs = kUsualRuns);
+
+}  // namespace bench
