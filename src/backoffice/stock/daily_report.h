@@ -1,0 +1,33 @@
+// DailyReport, the document that carries one shift's sales from the cash desks into the register.
+#pragma once
+
+#include "backoffice/stock/goods_document.h"
+#include "platform/values/dates.h"
+
+namespace backoffice {
+
+class DailyReport : public GoodsDocument {
+ public:
+  explicit DailyReport(db::Connection& db, const JournalEntry& entry = {});
+
+  /// The report of a day is dated so, whenever the shift starts.
+  static QDateTime DateOf(QDate day) { return {day, QTime(23, 0)}; }
+
+  /// Replaces the lines of a new report by the shift's sales: one for each goods item, price and card. Throws
+  /// when the day already has a posted report.
+  void Fill(QDate day, int shiftHour);
+  /// The day of the last fill, if there was one.
+  std::optional<QDate> FilledDay() const;
+
+  /// Also sets all sold counters: to the sales of the shift that was filled in, or else to 0.
+  void UpdateDocument() override;
+
+ private:
+  QString FirstNote(const JournalEntry& entry, const QDateTime& now) const override;
+  std::vector<int> Apply() override;
+  void RefuseSecondReport(QDate day) const;
+
+  std::optional<Period> shift_;
+};
+
+}  // namespace backoffice

@@ -1,0 +1,156 @@
+#include "backoffice/stock/document.h"
+
+#include "backoffice/stock/balances.h"
+#include "backoffice/stock/catalog_stock.h"
+#include "backoffice/stock/posting.h"
+
+namespace backoffice {
+namespace {
+
+// DOCUMENT.TYP is the type code in its last digit and the work slot before it.
+constexpr int kTypesPerSlot = 10;
+
+QString JournalField(const QString& text) { return text.trimmed().left(kJournalTextLength); }
+
+}  // namespace
+
+Document::Document(db::Connection& db, DocType type, JournalEntry entry, Storage storage)
+    : db_(db),
+      kind_(KindOf(type)),
+      storage_(storage),
+      entry_(std::move(entry)),
+      slot_(std::in_place, db, type) {
+  entry_.typeText = JournalText(type);
+}
+
+db::Recordset Document::Lines() const {
+  return SelectLines(QString("COD,NAME,%1,ID").arg(storage_.shownColumns));
+}
+
+void Document::DeleteLine(LineId line) {
+  Edit([&] {
+    db_.Execute(QString("DELETE FROM ") + storage_.table + OwnLines() + " AND ID=?", {Key(), line});
+  });
+}
+
+void Document::Save(const Heading& heading, const QDateTime& now) {
+  JournalEntry saved;
+  Edit([&] {
+    LockRegister(db_);
+    saved = WriteJournalRow(heading, now);
+    WriteRegisterRows(saved);
+    if (IsNew() && storage_.sheet) UpdateLines("DOC=?", {saved.DocNum});
+  });
+  entry_ = saved;
+}
+
+JournalEntry Document::WriteJournalRow(const Heading& heading, const QDateTime& now) {
+  JournalEntry saved = entry_;
+  saved.DocDate = heading.date;
+  saved.DocPrim = JournalField(heading.note);
+  if (kind_.hasClient) saved.DocKlient = JournalField(heading.client);
+  const int sum = Stored(JournalSum());
+  if (IsNew()) {
+    saved.DocPrim = FirstNote(saved, now);
+    saved.DocNum = Narrow<int>(db_.Insert(
+        "INSERT INTO JOURNAL (DTYPE,DATEDOC,SUMM,KLIENT,PRIM,CNTRL,RUN,REZ) VALUES (?,?,?,?,?,?,NULL,0)",
+        {saved.typeText, saved.DocDate, sum, saved.DocKlient, saved.DocPrim, GetCntrl(now)}));
+  } else {
+    db_.Execute("UPDATE JOURNAL SET DATEDOC=?,SUMM=?,KLIENT=?,PRIM=? WHERE ID=?",
+                {saved.DocDate, sum, saved.DocKlient, saved.DocPrim, saved.DocNum});
+  }
+  return saved;
+}
+
+void Document::WriteRegisterRows(const JournalEntry& entry) {
+  const db::Value date = entry.DocDate;
+  std::vector<db::Values> rows;
+  for (const Movement& movement : Movements()) {
+    rows.push_back({entry.DocNum, Code(kind_.type), movement.code, Stored(movement.quantity),
+                    Stored(movement.sum), 0, movement.card, date, 0, movement.service});
+  }
+  db_.Execute("DELETE FROM REGISTR WHERE DOC=?", {entry.DocNum});
+  db_.InsertRows("REGISTR", "DOC,DOCTYP,COD,KOL,SUMM,OSTKOL,KARD,DATEDOC,RUN,REZ", rows);
+}
+
+std::vector<int> Document::Post() {
+  db::Transaction transaction(db_);
+  LockUnposted(db_, entry_.DocNum);
+  std::vector<int> later = Apply();
+  transaction.Commit();
+  entry_.DocRun = true;
+  return later;
+}
+
+std::vector<int> Document::Apply() { return RunDocument(db_, entry_.DocNum, true); }
+
+std::vector<int> Document::Unpost() {
+  std::vector<int> later = RunDocument(db_, entry_.DocNum, false);
+  entry_.DocRun = false;
+  return later;
+}
+
+void Document::UpdateDocument() { CopyBalancesToCatalog(db_, Codes()); }
+
+void Document::Close() noexcept {
+  try {
+    if (slot_ && (IsNew() || !storage_.sheet) && slot_->Hold()) DeleteLines();
+  } catch (const Error&) {
+    // What stays behind is shown in the next new document of this type.
+  }
+  slot_.reset();
+}
+
+void Document::Edit(const std::function<void()>& change) {
+  if (entry_.DocRun)
+    throw Error("Документ проведён!\nПеред изменением необходимо отменить проведение документа");
+  if (!slot_->Hold()) throw Error("Строки документа заняты другой программой!\nЗакройте документ");
+  db::Transaction transaction(db_);
+  if (!IsNew()) LockUnposted(db_, entry_.DocNum);
+  change();
+  transaction.Commit();
+}
+
+db::Recordset Document::SelectLines(const QString& columns, const QString& clauses, db::Values values) const {
+  values.insert(values.begin(), Key());
+  return db_.Query("SELECT " + columns + " FROM " + storage_.table + OwnLines() + clauses, values);
+}
+
+void Document::InsertLines(const QString& columns, std::vector<db::Values> lines) {
+  for (db::Values& line : lines) line.emplace_back(Key());
+  db_.InsertRows(storage_.table, columns + ',' + KeyColumn(), lines);
+}
+
+void Document::UpdateLines(const QString& assignments, db::Values values, std::optional<LineId> only) {
+  values.emplace_back(Key());
+  if (only) values.emplace_back(*only);
+  db_.Execute(
+      QString("UPDATE ") + storage_.table + " SET " + assignments + OwnLines() + (only ? " AND ID=?" : ""),
+      values);
+}
+
+void Document::DeleteLines() { db_.Execute(QString("DELETE FROM ") + storage_.table + OwnLines(), {Key()}); }
+
+std::vector<int> Document::Codes() const {
+  std::vector<int> codes;
+  for (const db::Row row : SelectLines("DISTINCT COD", " ORDER BY COD")) codes.push_back(row[0].Int());
+  return codes;
+}
+
+Money Document::PriceOf(const PickedGoods& goods) const {
+  return goods.price.IsZero() && Kind().zeroIsPurchasePrice ? GetLastPurchasePrice(db_, goods.cod)
+                                                            : goods.price;
+}
+
+std::vector<int> Document::CodesOf(std::span<const CountedGoods> records) {
+  std::vector<int> codes;
+  for (const CountedGoods& record : records) codes.push_back(record.code);
+  return codes;
+}
+
+int Document::Key() const {
+  if (!storage_.sheet) return slot_.value().Number() * kTypesPerSlot + Code(kind_.type);
+  return IsNew() ? kNewDocument - slot_.value().Number() : entry_.DocNum;
+}
+
+}  // namespace backoffice

@@ -1,0 +1,45 @@
+// Inventory: a sheet of counted quantities, whose differences from the book balances go into the register.
+#pragma once
+
+#include "backoffice/stock/document.h"
+
+namespace backoffice {
+
+struct CatalogItem;
+
+/// A goods item stands on the sheet once, with the balance and the prices that it had when it was added.
+/// Lines() shows balance, count, difference, purchase price, retail price and the difference at both prices.
+class Inventory : public Document {
+ public:
+  struct Sums {
+    Money DiffSum;   ///< the differences at purchase prices
+    Money DiffSumR;  ///< and at retail prices
+    Money FactSum;   ///< the counted goods at purchase prices
+    Money FactSumR;  ///< and at retail prices
+  };
+
+  explicit Inventory(db::Connection& db, const JournalEntry& entry = {});
+
+  /// Adds the goods that have a balance, counted as if they agreed with it. `location` is 0 for the bar and
+  /// 1 to 3 for a kitchen with its workshops; without it all goods are taken.
+  void Fill(std::optional<int> location);
+  /// The price is the purchase price. Throws when the item is on the sheet already.
+  void Add(const PickedGoods& goods);
+  /// Adds the records' quantities to the counts, and returns how many records were of known goods.
+  int Import(std::span<const CountedGoods> records);
+  void SetCount(LineId line, Quantity counted);
+  void ClearCounts();
+  void Clear();
+
+  std::vector<CountedGoods> Counts() const;
+  Sums GetSums() const;
+
+ private:
+  Money JournalSum() const override { return GetSums().DiffSumR; }
+  std::vector<Movement> Movements() const override;
+  QString FirstNote(const JournalEntry& entry, const QDateTime& now) const override;
+
+  static db::Values NewLine(const CatalogItem& item, Quantity balance, Quantity counted, Money purchasePrice);
+};
+
+}  // namespace backoffice

@@ -1,0 +1,67 @@
+#include "backoffice/stock/journal.h"
+
+#include "backoffice/stock/document_types.h"
+
+namespace backoffice {
+namespace {
+
+constexpr const char* kWriteFailed = "ОШИБКА записи документа";
+constexpr int kStampDigits = 9;
+
+}  // namespace
+
+std::optional<JournalEntry> FindDocument(db::Connection& db, int number) {
+  const db::Recordset rows =
+      db.Query("SELECT DTYPE,DATEDOC,RUN,KLIENT,PRIM FROM JOURNAL WHERE ID=?", {number});
+  if (rows.Empty()) return std::nullopt;
+  const db::Row row = rows[0];
+  return JournalEntry{number,           row[0].Text(), row[1].DateTime(),
+                      !row[2].IsNull(), row[3].Text(), row[4].Text()};
+}
+
+db::Recordset JournalList(db::Connection& db) {
+  return db.Query("SELECT RUN,DTYPE,ID,DATEDOC,SUMM/1000,KLIENT,PRIM FROM JOURNAL ORDER BY DATEDOC,ID");
+}
+
+void LockRegister(db::Connection& db) { db.Query("SELECT ID FROM JOURNAL ORDER BY ID LIMIT 1 FOR UPDATE"); }
+
+JournalEntry LockDocument(db::Connection& db, int number) {
+  LockRegister(db);
+  if (std::optional<JournalEntry> entry = FindDocument(db, number)) return *std::move(entry);
+  throw Error(kWriteFailed);
+}
+
+JournalEntry LockUnposted(db::Connection& db, int number) {
+  JournalEntry entry = LockDocument(db, number);
+  if (entry.DocRun) throw Error(kWriteFailed);
+  return entry;
+}
+
+int GetCntrl(const QDateTime& now) { return now.toString("ddMMHmmss").right(kStampDigits).toInt(); }
+
+bool CanDelete(const JournalEntry& entry) {
+  return !entry.DocRun || DocTypeOf(entry.typeText.trimmed()) == DocType::Repricing;
+}
+
+bool DeleteDocument(db::Connection& db, int number) {
+  db::Transaction transaction(db);
+  LockRegister(db);
+  if (const auto entry = FindDocument(db, number); entry && !CanDelete(*entry)) return false;
+  db.Execute("DELETE FROM JOURNAL WHERE ID=?", {number});
+  for (const QString table : {"REGISTR", "DOCINVENT", "DOCPRICE"}) {
+    db.Execute("DELETE FROM " + table + " WHERE DOC=?", {number});
+  }
+  transaction.Commit();
+  return true;
+}
+
+void ClearRegister(db::Connection& db) {
+  db::Transaction transaction(db);
+  LockRegister(db);
+  for (const QString table : {"JOURNAL", "REGISTR", "DOCUMENT", "DOCINVENT", "DOCPRICE"}) {
+    db.Execute("DELETE FROM " + table);
+  }
+  transaction.Commit();
+}
+
+}  // namespace backoffice

@@ -1,0 +1,29 @@
+// Repricing: a sheet of new retail prices, which posting writes into the catalog. It moves no stock.
+#pragma once
+
+#include "backoffice/stock/document.h"
+
+namespace backoffice {
+
+/// Lines() shows the old and the new price. Of two lines for one goods item the last one holds.
+class Repricing : public Document {
+ public:
+  explicit Repricing(db::Connection& db, const JournalEntry& entry = {});
+
+  /// A price of 0 stands for the old one. A code that the catalog lacks adds nothing.
+  void Add(const PickedGoods& goods);
+  void SetPrice(LineId line, Money price);
+
+  /// Writes the new prices into the catalog.
+  void UpdateDocument() override;
+
+ private:
+  Money JournalSum() const override { return {}; }
+  std::vector<Movement> Movements() const override { return {}; }
+  QString FirstNote(const JournalEntry& entry, const QDateTime&) const override {
+    return entry.DocPrim.left(kSheetFirstNoteLength);
+  }
+  std::vector<int> Apply() override;
+};
+
+}  // namespace backoffice
