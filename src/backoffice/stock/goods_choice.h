@@ -7,6 +7,8 @@
 #include <functional>
 
 #include "backoffice/stock/document_types.h"
+#include "backoffice/stock/goods_lookup.h"
+#include "platform/forms/prompts.h"
 #include "platform/values/amounts.h"
 
 namespace backoffice {
@@ -21,6 +23,10 @@ enum class Target {
 };
 
 constexpr Target TargetOf(DocType type) { return static_cast<Target>(type); }
+/// Such a window takes one item, and neither a quantity nor a price.
+constexpr bool WantsItemOnly(Target target) {
+  return target == Target::GoodsMovement || target == Target::RegisterView;
+}
 
 /// What a target does not ask for is 0.
 struct PickedGoods {
@@ -48,6 +54,9 @@ struct GoodsProposal {
   QString TovName;
   QString TovBarcode;
 };
+
+/// Has the user scan an item. Nothing when the user cancels, or has been told that the barcode is unknown.
+std::optional<CatalogItem> AskForBarcode(db::Connection& db, forms::Prompts& prompts);
 
 /// Each of the two windows serves whoever asked last.
 class GoodsPickers {

@@ -39,20 +39,27 @@ JournalEntry LockUnposted(db::Connection& db, int number) {
 
 int GetCntrl(const QDateTime& now) { return now.toString("ddMMHmmss").right(kStampDigits).toInt(); }
 
-bool CanDelete(const JournalEntry& entry) {
-  return !entry.DocRun || DocTypeOf(entry.typeText.trimmed()) == DocType::Repricing;
+Error NoSuchDocument(int number) { return Error(QString("документа №%1 НЕ существует!").arg(number)); }
+
+void CheckDeletable(db::Connection& db, int number) {
+  const std::optional<JournalEntry> entry = FindDocument(db, number);
+  if (!entry) throw NoSuchDocument(number);
+  if (entry->DocRun && DocTypeOf(entry->typeText.trimmed()) != DocType::Repricing) {
+    throw Error(
+        QString("документ %1 №%2 ПРОВЕДЁН!\n\rПеред удалением необходимо отменить проведение документа")
+            .arg(entry->typeText, QString::number(number)));
+  }
 }
 
-bool DeleteDocument(db::Connection& db, int number) {
+void DeleteDocument(db::Connection& db, int number) {
   db::Transaction transaction(db);
   LockRegister(db);
-  if (const auto entry = FindDocument(db, number); entry && !CanDelete(*entry)) return false;
+  CheckDeletable(db, number);
   db.Execute("DELETE FROM JOURNAL WHERE ID=?", {number});
   for (const QString table : {"REGISTR", "DOCINVENT", "DOCPRICE"}) {
     db.Execute("DELETE FROM " + table + " WHERE DOC=?", {number});
   }
   transaction.Commit();
-  return true;
 }
 
 void ClearRegister(db::Connection& db) {

@@ -38,10 +38,11 @@ JournalEntry LockUnposted(db::Connection& db, int number);
 /// JOURNAL.CNTRL of a document first saved at `now`.
 int GetCntrl(const QDateTime& now);
 
-/// A posted document has to be unposted first, except a repricing, which never can be.
-bool CanDelete(const JournalEntry& entry);
-/// False, and nothing is deleted, when the document has been posted meanwhile.
-bool DeleteDocument(db::Connection& db, int number);
+Error NoSuchDocument(int number);
+/// Throws unless the document exists and is unposted, or is a repricing, which can never be unposted.
+void CheckDeletable(db::Connection& db, int number);
+/// Makes that check again.
+void DeleteDocument(db::Connection& db, int number);
 /// Deletes all documents, those in work too, and with them every balance.
 void ClearRegister(db::Connection& db);
 

@@ -206,8 +206,8 @@ QString DataGrid::RecordText(int row, int column) const {
     case db::Recordset::Kind::Number: {
       const std::optional<Decimal> number = Decimal::FromChars(field.Text().toStdString());
       if (!number) break;
-      const std::optional<int> decimals = index < columns_.size() ? columns_[index].decimals : std::nullopt;
-      return decimals ? FormatFixed(*number, *decimals) : FormatGeneral(*number);
+      const GridColumn look = index < columns_.size() ? columns_[index] : GridColumn();
+      return (look.decimals ? FormatFixed(*number, *look.decimals) : FormatGeneral(*number)) + look.suffix;
     }
     case db::Recordset::Kind::Date: return FormatDate(field.DateTime().date());
     case db::Recordset::Kind::DateTime: return FormatDateTime(field.DateTime());

@@ -25,6 +25,8 @@ struct GridColumn {
   std::optional<int> decimals;
   /// This column takes whatever width the others leave.
   bool stretch = false;
+  /// Follows each of a Recordset's numbers, like "%".
+  QString suffix;
 };
 
 /// Only the cells on the screen are ever formatted, so the number of rows costs next to nothing.

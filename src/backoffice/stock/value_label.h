@@ -1,0 +1,33 @@
+// The framed labels in which the stock windows show a number, a date or a name that cannot be typed.
+#pragma once
+
+#include <QLabel>
+
+#include "platform/forms/form.h"
+#include "platform/forms/twips.h"
+
+namespace backoffice {
+
+/// Of the "..." button that changes such a value.
+inline constexpr int kEllipsisButtonWidth = 32;
+
+inline void MakeBold(QWidget* control) {
+  QFont font = control->font();
+  font.setBold(true);
+  control->setFont(font);
+}
+
+/// It has room for `widest` at least, so that its neighbours keep still when the value changes.
+inline QLabel* MakeValueLabel(forms::Panel& panel, const QString& name, const QString& widest) {
+  constexpr int kPadding = 6;
+  auto* label = panel.Make<QLabel>(name);
+  label->setFrameShape(QFrame::StyledPanel);
+  label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  label->setContentsMargins(kPadding, 3, kPadding, 3);
+  forms::SetBackColour(label, forms::kWindowColour);
+  MakeBold(label);
+  label->setMinimumWidth(label->fontMetrics().horizontalAdvance(widest) + 4 * kPadding);
+  return label;
+}
+
+}  // namespace backoffice
