@@ -1,0 +1,231 @@
+#include "backoffice/stock/balances.h"
+#include "backoffice/stock/daily_report.h"
+#include "backoffice/stock/inventory.h"
+#include "backoffice/stock/repricing.h"
+#include "backoffice/stock/stock_fixture.h"
+
+namespace backoffice {
+namespace {
+
+using support::Sum;
+using support::Units;
+
+class Documents : public StockTest {
+ protected:
+  /// What `operation` is refused with.
+  QString Refusal(const std::function<void()>& operation) {
+    prompts.Guard(operation);
+    return prompts.TakeMessage();
+  }
+  void Sell(const QString& rows) {
+    shop.db.Execute("INSERT INTO PROD (COD,KOL,SUM2,REZ,DATETIME) VALUES " + rows);
+  }
+
+  const QDateTime now = At("06.03.2024 9:05:07");
+  support::ScriptedPrompts prompts{"ZENTOR"};
+};
+
+TEST_F(Documents, DifferInSignServicesClientAndThePriceOfAFreeLine) {
+  Post(DocType::PurchaseInvoice, "01.03.2024", {Line(kBread, "3", "15")});
+  const struct {
+    DocType type;
+    QString journal;
+    QString rows;
+    QString serviceStock;
+  } cases[] = {
+      {DocType::SalesInvoice, "Расходная накладная|25000|ООО 'Ромашка'", "1|-2000|0|1; 3|-1500|-30000|0",
+       "5000"},
+      {DocType::WriteOff, "Списание товара|55000|", "1|-2000|-30000|1; 3|-1500|-30000|1", "-1500"},
+      {DocType::TransferOut, "Перемещение РАСХОД|55000|", "1|-2000|-30000|1; 3|-1500|-30000|1", "-3000"},
+      {DocType::TransferIn, "Перемещение ПРИХОД|55000|", "1|2000|30000|1; 3|1500|30000|1", "-1500"},
+      {DocType::PurchaseInvoice, "Приходная накладная|25000|ООО 'Ромашка'", "1|2000|0|1; 3|1500|30000|1",
+       "0"},
+  };
+  for (const auto& c : cases) {
+    GoodsDocument document(shop.db, c.type);
+    for (const PickedGoods& line :
+         {Line(kBread, "2", "0"), Line(kDelivery, "1,5", "20"), Line(kCheese, "-1", "5"), Line(99, "1")}) {
+      document.Add(line);
+    }
+    document.Save({now, " ООО 'Ромашка' "}, now);
+    document.Post();
+    document.UpdateDocument();
+
+    const db::Values number{document.Entry().DocNum};
+    EXPECT_EQ(shop.Value("SELECT DTYPE,SUMM,KLIENT FROM JOURNAL WHERE ID=?", number), c.journal);
+    EXPECT_EQ(shop.Value("SELECT COD,KOL,SUMM,RUN FROM REGISTR WHERE DOC=? ORDER BY ID", number), c.rows)
+        << c.journal;
+    EXPECT_EQ(shop.Value("SELECT OST FROM TOVAR WHERE COD=3"), c.serviceStock) << c.journal;
+  }
+  EXPECT_EQ(shop.Value("SELECT DISTINCT CNTRL FROM JOURNAL WHERE ID>1"), "60390507");
+  EXPECT_EQ(shop.Count("DOCUMENT"), 0);
+}
+
+TEST_F(Documents, ComeBackLineByLineAlsoForDeletedGoods) {
+  const int number = Post(DocType::WriteOff, "01.03.2024",
+                          {Line(kCheese, "0,5", "0,005"), Line(kBread, "2"), Line(kBread, "2")});
+  shop.db.Execute("DELETE FROM TOVAR WHERE COD=?", {kCheese});
+
+  const GoodsDocument again(shop.db, DocType::WriteOff, *FindDocument(shop.db, number));
+  EXPECT_EQ(shop.Value("SELECT NAME,KOL,PRISE,COST,TYP FROM DOCUMENT ORDER BY ID"),
+            "Хлеб|2000|1000|2000|3; Хлеб|2000|1000|2000|3; -----! УДАЛЕННЫЙ ТОВАР !----|500|4|2|3");
+}
+
+TEST_F(Documents, AreNotSavedOnceDeletedOrPostedElsewhere) {
+  for (const QString meanwhile : {"DELETE FROM JOURNAL", "UPDATE JOURNAL SET RUN='OK'"}) {
+    GoodsDocument invoice(shop.db, DocType::PurchaseInvoice);
+    invoice.Add(Line(kBread, "1"));
+    invoice.Save({now}, now);
+    shop.db.Execute(meanwhile);
+    const QStringList before = shop.Fingerprint();
+
+    EXPECT_EQ(Refusal([&] { invoice.Save({now}, now); }), "ОШИБКА записи документа") << meanwhile;
+    EXPECT_EQ(Refusal([&] { invoice.Post(); }), "ОШИБКА записи документа") << meanwhile;
+    EXPECT_EQ(shop.Fingerprint(), before);
+  }
+}
+
+TEST_F(Documents, OfTwoBackOfficesKeepTheirUnsavedLinesApart) {
+  db::Connection otherOffice(shop.ConnectionString());
+  Inventory mine(shop.db);
+  GoodsDocument myInvoice(shop.db, DocType::PurchaseInvoice);
+  mine.Add(Line(kBread, "1"));
+  myInvoice.Add(Line(kBread, "1"));
+  {
+    Inventory saved(otherOffice);
+    GoodsDocument dropped(otherOffice, DocType::PurchaseInvoice);
+    saved.Add(Line(kCheese, "1"));
+    dropped.Add(Line(kCheese, "1"));
+    saved.Save({now}, now);
+  }
+  EXPECT_EQ(shop.Value("SELECT DOC,COD FROM DOCINVENT ORDER BY ID"), "-1|1; 1|2");
+  EXPECT_EQ(shop.Value("SELECT TYP,COD FROM DOCUMENT"), "1|1");
+}
+
+TEST_F(Documents, FindGoodsByBarcodeExactlyOrWithoutLeadingZeros) {
+  shop.AddGoods({.code = 4, .barcode = "77"});
+  const std::pair<QString, int> cases[] = {
+      {"4820001", kBread}, {"004820001", kBread}, {"0077", kBread}, {"77", 4},
+      {"AB-12", kCheese},  {"ab-12", 0},          {"0", 0},         {"000", 0},
+      {"0 OR 1=1", 0}};
+  for (const auto& [barcode, code] : cases) {
+    EXPECT_EQ(FindItemByBarcode(shop.db, barcode).value_or(CatalogItem()).code, code) << barcode;
+  }
+}
+
+TEST_F(Documents, DailyReportGroupsTheShiftsSalesAndBringsReturnsBack) {
+  Sell(
+      "(1,1000,99000,0,'2024-03-05 07:59:59'),(1,1000,99000,0,'2024-03-06 08:00:00'),"
+      "(1,1000,15500,0,'2024-03-05 08:00:00'),(1,2000,31000,NULL,'2024-03-06 07:59:59'),"
+      "(1,1000,15500,7,'2024-03-05 12:00:00'),(1,1000,14000,0,'2024-03-05 12:00:00'),"
+      "(2,500,100000,0,'2024-03-05 12:00:00'),(2,-900,-180000,0,'2024-03-05 13:00:00'),"
+      "(3,1000,30000,0,'2024-03-05 12:00:00'),"
+      "(4,1000,5000,0,'2024-03-05 12:00:00'),(4,-1000,-5000,0,'2024-03-05 12:00:00')");
+  const QDate day(2024, 3, 5);
+  DailyReport report(shop.db);
+  support::ExpectAllOrNothing(shop, shop.db, prompts, [&] { report.Fill(day, 8); });
+  report.Save({DailyReport::DateOf(day)}, now);
+  report.Post();
+
+  EXPECT_EQ(shop.Value("SELECT DATEDOC,SUMM,PRIM FROM JOURNAL"),
+            "2024-03-05 23:00:00|26000|Закрытие продаж 06.03.2024 9:05:07 за 05.03.2024");
+  EXPECT_EQ(shop.Value("SELECT COD,KOL,SUMM,KARD,OSTKOL,RUN FROM REGISTR ORDER BY ID"),
+            "1|-1000|-14000|0|-5000|1; 1|-3000|-46500|0|-5000|1; 1|-1000|-15500|7|-5000|1; "
+            "2|400|80000|0|400|1; 3|-1000|-30000|0|0|0");
+
+  const QString catalog = "SELECT DISTINCT COD,OST,KOL FROM TOVAR ORDER BY COD";
+  shop.db.Execute("UPDATE TOVAR SET KOL=1");
+  support::ExpectAllOrNothing(shop, shop.db, prompts, [&] { report.UpdateDocument(); });
+  EXPECT_EQ(shop.Value(catalog), "1|-5000|5000; 2|400|-400; 3|0|0");
+
+  report.Close();
+  DailyReport reopened(shop.db, report.Entry());
+  EXPECT_EQ(reopened.DocSum(), Sum("26"));
+  reopened.UpdateDocument();
+  EXPECT_EQ(shop.Value(catalog), "1|-5000|0; 2|400|0; 3|0|0");
+}
+
+TEST_F(Documents, OnlyOneDailyReportOfADayIsEverPosted) {
+  Sell("(1,1000,15500,0,'2024-03-05 12:00:00')");
+  const QDate day(2024, 3, 5);
+  db::Connection otherOffice(shop.ConnectionString());
+  DailyReport first(shop.db);
+  DailyReport second(otherOffice);
+  for (DailyReport* report : {&first, &second}) {
+    report->Fill(day, 0);
+    report->Save({DailyReport::DateOf(day)}, now);
+  }
+  first.Post();
+
+  const QString refusal = "Существует проведённый Дневной Отчёт за 05.03.2024!";
+  EXPECT_EQ(Refusal([&] { second.Post(); }), refusal);
+  second.Close();
+  EXPECT_EQ(Refusal([&] { DailyReport(otherOffice).Fill(day, 0); }), refusal);
+  EXPECT_EQ(GetOstKol(shop.db, kBread), Units("-1"));
+}
+
+TEST_F(Documents, InventoryIsFilledByLocationAndPostsEveryDifference) {
+  Post(DocType::PurchaseInvoice, "01.03.2024", {Line(kBread, "10", "12"), Line(kCheese, "3", "150,005")});
+  shop.db.Execute("UPDATE TOVAR SET N2=21 WHERE COD=?", {kCheese});
+  Inventory inventory(shop.db);
+  const QString sheet = "SELECT COD,OST,KOL,PRC,PRCR FROM DOCINVENT ORDER BY ID";
+  inventory.Fill(1);
+  inventory.Fill(2);
+  EXPECT_EQ(shop.Value(sheet), "2|3000|3000|150005|200000");
+  inventory.Fill(std::nullopt);
+  EXPECT_EQ(shop.Value(sheet), "2|3000|3000|150005|200000; 1|10000|10000|12000|15500");
+  EXPECT_EQ(Refusal([&] { inventory.Add(Line(kBread, "1")); }), "Товар Хлеб уже выбран в документе!!! ");
+
+  inventory.SetCount(shop.Value("SELECT ID FROM DOCINVENT WHERE COD=2").toInt(), Units("2,6"));
+  support::ExpectAllOrNothing(shop, shop.db, prompts, [&] {
+    inventory.Save({now, {}, QString(30, 'x')}, now);
+  });
+  inventory.Post();
+
+  const int number = inventory.Entry().DocNum;
+  EXPECT_EQ(RegisterRows(number), "2|-400|-60002|2600|1");
+  EXPECT_EQ(shop.Value("SELECT SUMM,PRIM FROM JOURNAL WHERE ID=?", {number}),
+            "-80000|сформ 06.03.2024 9:05:07 " + QString(24, 'x'));
+  inventory.Close();
+  EXPECT_EQ(shop.Count("DOCINVENT WHERE DOC=" + QString::number(number)), 2);
+}
+
+TEST_F(Documents, TakeFileRecordsOfKnownGoodsOnlyWhileUnposted) {
+  Post(DocType::PurchaseInvoice, "01.03.2024", {Line(kCheese, "3", "150")});
+  const CountedGoods records[] = {{kBread, "", Units("2")},
+                                  {kCheese, "", Units("0,5")},
+                                  {99, "", Units("1")},
+                                  {kCheese, "", Units("-0,1")}};
+  Inventory inventory(shop.db);
+  GoodsDocument transfer(shop.db, DocType::TransferOut);
+  inventory.Add(Line(kBread, "1", "9"));
+
+  support::ExpectAllOrNothing(shop, shop.db, prompts, [&] { EXPECT_EQ(inventory.Import(records), 3); });
+  EXPECT_EQ(transfer.Import(records), 3);
+  EXPECT_EQ(shop.Value("SELECT COD,OST,KOL,PRC FROM DOCINVENT ORDER BY ID"),
+            "1|0|3000|9000; 2|3000|400|150000");
+  EXPECT_EQ(shop.Value("SELECT COD,KOL,COST FROM DOCUMENT ORDER BY ID"),
+            "1|2000|31000; 2|500|100000; 2|-100|-20000");
+
+  transfer.Save({now}, now);
+  transfer.Post();
+  EXPECT_THROW(transfer.Import(records), Error);
+  EXPECT_EQ(shop.Count("DOCUMENT"), 3);
+}
+
+TEST_F(Documents, RepricingWritesTheLastPriceOfEachItemIntoTheCatalog) {
+  Repricing repricing(shop.db);
+  for (const PickedGoods& line : {Line(kBread, "0", "99"), Line(kBread, "0", "12,345"),
+                                  Line(kCheese, "0", "0"), Line(kDelivery, "0", "12,355")}) {
+    repricing.Add(line);
+  }
+  repricing.Save({now}, now);
+  support::ExpectAllOrNothing(shop, shop.db, prompts, [&] { repricing.Post(); });
+
+  EXPECT_EQ(shop.Value("SELECT PRISE FROM TOVAR ORDER BY COD"), "1234; 1234; 20000; 1236");
+  EXPECT_EQ(shop.Value("SELECT RUN,SUMM FROM JOURNAL"), "OK|0");
+  EXPECT_EQ(shop.Count("REGISTR"), 0);
+}
+
+}  // namespace
+}  // namespace backoffice

@@ -1,0 +1,155 @@
+#include "backoffice/stock/posting.h"
+
+#include <map>
+#include <random>
+
+#include "backoffice/stock/balances.h"
+#include "backoffice/stock/stock_fixture.h"
+
+namespace backoffice {
+namespace {
+
+class Posting : public StockTest {
+ protected:
+  QString Chain() { return shop.Value("SELECT DOC,OSTKOL,DOCNEXT,DATENEXT FROM REGISTR ORDER BY DATEDOC"); }
+
+  support::ScriptedPrompts prompts{"ZENTOR"};
+};
+
+TEST_F(Posting, LeavesLaterBalancesStaleUntilTheyAreReposted) {
+  Post(DocType::PurchaseInvoice, "01.03.2024 9:00", {Line(kBread, "10")});
+  const int sale = Post(DocType::SalesInvoice, "03.03.2024 9:00", {Line(kBread, "3")});
+  Post(DocType::WriteOff, "02.03.2024 9:00", {Line(kBread, "1")});
+  EXPECT_EQ(Chain(), "1|10000|3|2024-03-02 09:00:00; 3|9000|NULL|NULL; 2|7000|NULL|NULL");
+
+  support::ExpectAllOrNothing(shop, shop.db, prompts, [&] { RerunNextDocuments(shop.db, {&sale, 1}); });
+  EXPECT_EQ(Chain(), "1|10000|3|2024-03-02 09:00:00; 3|9000|2|2024-03-03 09:00:00; 2|6000|NULL|NULL");
+
+  std::vector<int> later;
+  support::ExpectAllOrNothing(shop, shop.db, prompts, [&] { later = RunDocument(shop.db, 3, false); });
+  EXPECT_EQ(later, std::vector{sale});
+  EXPECT_EQ(shop.Value("SELECT DOCNEXT FROM REGISTR WHERE DOC=1"), "NULL");
+  EXPECT_EQ(RegisterRows(3), "1|-1000|-1000|0|0");
+}
+
+TEST_F(Posting, SavesAndPostsWhollyOrNotAtAll) {
+  Post(DocType::PurchaseInvoice, "01.03.2024 9:00", {Line(kBread, "10")});
+  GoodsDocument invoice(shop.db, DocType::SalesInvoice);
+  for (const int code : {kBread, kDelivery, kCheese}) invoice.Add(Line(code, "2"));
+
+  for (const QString date : {"02.03.2024", "03.03.2024"}) {  // as a new document, and as a saved one
+    support::ExpectAllOrNothing(shop, shop.db, prompts, [&] { invoice.Save({At(date)}, At(date)); });
+  }
+  support::ExpectAllOrNothing(shop, shop.db, prompts, [&] { invoice.Post(); });
+
+  EXPECT_EQ(shop.Value("SELECT RUN,DATEDOC FROM JOURNAL WHERE ID>1"), "OK|2024-03-03 00:00:00");
+  EXPECT_EQ(RegisterRows(invoice.Entry().DocNum),
+            "1|-2000|-2000|8000|1; 3|-2000|-2000|0|0; 2|-2000|-2000|-2000|1");
+}
+
+TEST_F(Posting, RefusesABalanceThatDoesNotFit) {
+  Post(DocType::TransferIn, "01.03.2024", {Line(kBread, "2000000", "0")});
+  EXPECT_THROW(Post(DocType::TransferIn, "02.03.2024", {Line(kBread, "2000000", "0")}), OutOfRange);
+  EXPECT_EQ(shop.Value("SELECT RUN FROM JOURNAL ORDER BY ID"), "OK; NULL");
+}
+
+/// What the register must hold, worked out the slow and obvious way.
+class Model {
+ public:
+  struct Doc {
+    int day;
+    int savedAs;  // orders the documents of one day
+    bool posted;
+    std::multimap<int, int> lines;  // code and signed units
+  };
+  std::map<int, Doc> docs;
+
+  QStringList Rows() const {
+    QStringList rows;
+    for (const auto& [number, doc] : docs) {
+      for (auto line = doc.lines.begin(); line != doc.lines.end(); ++line) {
+        const int code = line->first;
+        const bool lastOfItsCode = std::next(line) == doc.lines.upper_bound(code);
+        rows << QString("%1|%2|%3|%4")
+                    .arg(number)
+                    .arg(code)
+                    .arg(doc.posted ? Balance(code, doc.day) * 1000 : 0)
+                    .arg(doc.posted && lastOfItsCode ? Next(code, doc) : "NULL|NULL");
+      }
+    }
+    return rows;
+  }
+
+  int Balance(int code, int day) const {
+    int balance = 0;
+    for (const auto& [number, doc] : docs) {
+      for (const auto& line : doc.lines)
+        balance += doc.posted && doc.day <= day && line.first == code ? line.second : 0;
+    }
+    return balance;
+  }
+
+ private:
+  QString Next(int code, const Doc& after) const {
+    std::map<std::pair<int, int>, int> moving;
+    for (const auto& [number, doc] : docs) {
+      if (doc.posted && doc.lines.contains(code)) moving[{doc.day, doc.savedAs}] = number;
+    }
+    const auto next = moving.upper_bound({after.day, after.savedAs});
+    return next == moving.end() ? "NULL|NULL" : QString("%1|%2").arg(next->second).arg(next->first.first);
+  }
+};
+
+TEST_F(Posting, AgreesWithAModelThroughARandomHistory) {
+  constexpr int kDays = 9;  // few, so that many documents share their date
+  constexpr int kGoods[] = {kBread, kCheese, 4, 5};
+  constexpr std::pair<DocType, int> kTypes[] = {{DocType::PurchaseInvoice, 1},
+                                                {DocType::SalesInvoice, -1},
+                                                {DocType::WriteOff, -1},
+                                                {DocType::TransferIn, 1},
+                                                {DocType::TransferOut, -1}};
+  for (const int code : {4, 5}) shop.AddGoods({.code = code});
+  std::mt19937 random(20240305);
+  const auto pick = [&](size_t count) { return static_cast<int>(random() % count); };
+  Model model;
+
+  for (int step = 0; step < 300; ++step) {
+    const bool fresh = model.docs.empty() || pick(4) == 0;
+    const int number = fresh ? kNewDocument : std::next(model.docs.begin(), pick(model.docs.size()))->first;
+    Model::Doc doc = fresh ? Model::Doc{} : model.docs[number];
+    if (doc.posted || (!fresh && pick(3) == 0)) {
+      RerunNextDocuments(shop.db, RunDocument(shop.db, number, !doc.posted));
+      model.docs[number].posted = !doc.posted;
+    } else if (!fresh && pick(4) == 0) {
+      DeleteDocument(shop.db, number);
+      model.docs.erase(number);
+    } else {
+      const JournalEntry entry = FindDocument(shop.db, number).value_or(JournalEntry());
+      const DocType type = DocTypeOf(entry.typeText).value_or(kTypes[pick(std::size(kTypes))].first);
+      GoodsDocument document(shop.db, type, entry);
+      for (int added = pick(3); added > 0; --added) {
+        const int code = kGoods[pick(std::size(kGoods))];
+        const int units = 1 + pick(9);
+        document.Add(Line(code, QString::number(units)));
+        doc.lines.emplace(code,
+                          units * std::ranges::find(kTypes, type, &std::pair<DocType, int>::first)->second);
+      }
+      doc = {1 + pick(kDays), step, pick(4) > 0, doc.lines};
+      const QDateTime date({2024, 3, doc.day}, {12, 0});
+      document.Save({date}, date);
+      if (doc.posted) RerunNextDocuments(shop.db, document.Post());
+      model.docs[document.Entry().DocNum] = doc;
+    }
+
+    ASSERT_EQ(shop.Rows("SELECT DOC,COD,OSTKOL,DOCNEXT,DAY(DATENEXT) FROM REGISTR ORDER BY DOC,COD,ID"),
+              model.Rows())
+        << "step " << step;
+    for (const int code : kGoods) {
+      ASSERT_EQ(GetOstKol(shop.db, code), Quantity::FromUnits(model.Balance(code, kDays))) << "step " << step;
+    }
+  }
+  EXPECT_GT(shop.Count("REGISTR WHERE DOCNEXT IS NOT NULL"), 20);
+}
+
+}  // namespace
+}  // namespace backoffice
