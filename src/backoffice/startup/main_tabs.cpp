@@ -1,6 +1,8 @@
 // The main window's tabs in each mode, and the page of each.
 
 #include "backoffice/catalog/catalog_page.h"
+#include "backoffice/journal/plim_page.h"
+#include "backoffice/journal/sales_page.h"
 #include "backoffice/startup/main_window.h"
 #include "backoffice/startup/satellites.h"
 
@@ -8,9 +10,9 @@ namespace backoffice {
 
 void Form2::AddTabs() {
   if (office_.PlimMode) {
-    AddTab("kassa", "Реализация", new Page(office_, "FrameKassaPlim"));
+    AddTab("kassa", "Реализация", new FrameKassaPlim(office_, {}));
   } else {
-    Page* const sales = new Page(office_, "FrameProd");
+    Page* const sales = new FrameProd(office_);
     AddTab("prod", "Таблица Продаж", sales);
 
     AddTab("report", "Системный Отчёт", sales, {});

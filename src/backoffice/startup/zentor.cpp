@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "backoffice/core/failures.h"
 #include "backoffice/startup/brand.h"
 #include "backoffice/startup/connect.h"
 #include "backoffice/startup/main_window.h"
@@ -10,11 +11,6 @@ namespace backoffice {
 namespace {
 
 constexpr std::chrono::milliseconds kSplashTime{500};
-
-/// The headline, and below it what really went wrong.
-QString WithReason(const QString& headline, const Error& error) {
-  return error.Text() == headline ? headline : headline + '\n' + error.Text();
-}
 
 }  // namespace
 
@@ -54,7 +50,7 @@ void Zentor::InitMainForm() {
   try {
     window_->OpenPages();
   } catch (const Error& error) {
-    office.prompts.Alert(WithReason("Неправильно введена дата!", error));
+    office.prompts.Alert(WithReason(kListFailure, error));
   }
 }
 

@@ -32,6 +32,21 @@ class RowDelegate : public QStyledItemDelegate {
 
 }  // namespace
 
+QString FormatField(db::Field field, db::Recordset::Kind kind, std::optional<int> decimals) {
+  if (field.IsNull()) return {};
+  switch (kind) {
+    case db::Recordset::Kind::Number: {
+      const std::optional<Decimal> number = Decimal::FromChars(field.Text().toStdString());
+      if (!number) break;
+      return decimals ? FormatFixed(*number, *decimals) : FormatGeneral(*number);
+    }
+    case db::Recordset::Kind::Date: return FormatDate(field.DateTime().date());
+    case db::Recordset::Kind::DateTime: return FormatDateTime(field.DateTime());
+    case db::Recordset::Kind::Text: break;
+  }
+  return field.Text();
+}
+
 class DataGrid::Model : public QAbstractTableModel {
  public:
   explicit Model(DataGrid& grid) : QAbstractTableModel(&grid), grid_(grid) {}
@@ -201,19 +216,10 @@ QString DataGrid::RecordText(int row, int column) const {
   const auto index = static_cast<size_t>(column);
   if (index >= rows_->Columns().size()) return {};
   const db::Field field = (*rows_)[row][column];
-  if (field.IsNull()) return {};
-  switch (rows_->Columns()[index].kind) {
-    case db::Recordset::Kind::Number: {
-      const std::optional<Decimal> number = Decimal::FromChars(field.Text().toStdString());
-      if (!number) break;
-      const GridColumn look = index < columns_.size() ? columns_[index] : GridColumn();
-      return (look.decimals ? FormatFixed(*number, *look.decimals) : FormatGeneral(*number)) + look.suffix;
-    }
-    case db::Recordset::Kind::Date: return FormatDate(field.DateTime().date());
-    case db::Recordset::Kind::DateTime: return FormatDateTime(field.DateTime());
-    case db::Recordset::Kind::Text: break;
-  }
-  return field.Text();
+  const db::Recordset::Kind kind = rows_->Columns()[index].kind;
+  const GridColumn look = index < columns_.size() ? columns_[index] : GridColumn();
+  const QString text = FormatField(field, kind, look.decimals);
+  return kind == db::Recordset::Kind::Number && !field.IsNull() ? text + look.suffix : text;
 }
 
 Qt::Alignment DataGrid::AlignmentOf(int column) const {

@@ -29,6 +29,9 @@ struct GridColumn {
   QString suffix;
 };
 
+/// A cell of a column of that kind as a grid shows it.
+QString FormatField(db::Field field, db::Recordset::Kind kind, std::optional<int> decimals);
+
 /// Only the cells on the screen are ever formatted, so the number of rows costs next to nothing.
 class DataGrid : public QTableView, public Scalable {
   Q_OBJECT
