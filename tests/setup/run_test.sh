@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# ./run from an empty install folder to a stopped server. The folder's name is too long for a socket, and not fit for
+# a connection string.
+set -euo pipefail
+run=$(dirname "$0")/../../run
+scratch=$(mktemp -d)
+shop="$scratch/магазин; $(printf 'x%.0s' {1..100})"
+unset DISPLAY QT_QPA_PLATFORM DORVANO_FIRST_PASSWORD
+trap 'DORVANO_HOME=$shop "$run" --stop; find "/tmp/dorvano-$UID" -lname "$scratch/*" -delete; rm -rf "$scratch"' EXIT
+
+fail() { echo "$1"$'\n'"${said-}" && exit 1; }
+run_in() { DORVANO_HOME=$1 "$run" "${@:2}" 2>&1; }
+
+said=$(run_in "$shop" --prepare zentor & run_in "$shop" --prepare zentor && wait $!) || fail "two first starts at once failed"
+[[ $(grep -c 'First user' <<<"$said") == 1 ]] || fail "the first password must be shown once"
+[[ $(stat -c %a "$shop/DORVANO.udl") == 600 ]] || fail "others can read the data-access file"
+
+mkdir "$scratch/office"
+cp "$shop/DORVANO.udl" "$scratch/office"
+said=$(run_in "$scratch/office" zentor) && fail "success was reported without a display"
+[[ $said == *'no display'* ]] || fail "the missing display was not named"
+[[ ! -e $scratch/office/db ]] || fail "a private server was made although the data-access file names another"
+
+said=$(run_in "$shop" --stop)
+[[ ! -e $shop/db/socket ]] || fail "the server still runs"
