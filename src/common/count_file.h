@@ -1,0 +1,32 @@
+// Count files, in which counted or transferred quantities travel between desks and stock documents. A line
+// holds the goods code, the name and the quantity in thousandths:  12," Сыр ",1500
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <span>
+#include <vector>
+
+#include "platform/values/amounts.h"
+
+namespace common {
+
+struct CountRecord {
+  int code = 0;
+  QString name;  ///< only for people to read; an import takes the name from the catalog
+  Quantity quantity;
+
+  bool operator==(const CountRecord&) const = default;
+};
+
+/// "Exp_05032024_093015.txt" for the prefix "Exp_".
+QString CountFileName(const QString& prefix, const QDateTime& moment);
+
+/// Replaces the file whole, or throws sys::FileError and leaves it as it was.
+void WriteCountFile(const QString& path, std::span<const CountRecord> records);
+/// Also reads other programs' files, in which the name need not be quoted and line ends and commas stand for
+/// each other. A bad record throws sys::FileError with its line number.
+std::vector<CountRecord> ReadCountFile(const QString& path);
+
+}  // namespace common

@@ -1,0 +1,31 @@
+// Deleting old sales.
+#pragma once
+
+#include <QDateTime>
+
+#include "platform/db/connection.h"
+
+namespace common {
+
+/// How much there is in a sales table.
+struct SalesExtent {
+  std::int64_t rows = 0;
+  QDateTime first;  ///< null without rows, and when any of them has no date
+};
+
+SalesExtent SoldLinesExtent(db::Connection& db);
+SalesExtent CashRowsExtent(db::Connection& db);
+
+/// Cash operations always go; the rest on request.
+struct SalesPurge {
+  QDate lastDay;  ///< a calendar day, whatever the shift hour; it goes too, up to 23:59:59
+  bool soldLines = true;
+  bool exciseStamps = false;
+  /// Cuts an annulment log of more than 1000 rows down to its last 100, whatever their dates.
+  bool annulmentLog = false;
+};
+
+/// All or nothing. The cash desks go on selling meanwhile.
+void DeleteOldSales(db::Connection& db, const SalesPurge& purge);
+
+}  // namespace common

@@ -1,0 +1,33 @@
+// Reading .xls, .xlsx and .ods files through Gnumeric's ssconvert, which runs as a child process so that a
+// hostile file cannot take the program down.
+#pragma once
+
+#include <QStringList>
+
+#include <chrono>
+#include <functional>
+
+#include "platform/values/error.h"
+#include "platform/values/progress.h"
+
+namespace sys {
+
+/// ssconvert is not installed.
+class NoSheetReader : public Error {
+ public:
+  NoSheetReader() : Error("Не найдена программа ssconvert для чтения таблиц!") {}
+};
+
+struct SheetRequest {
+  QString path;
+  int columns = 1;  ///< how many, from column A on; at most 26
+  std::chrono::milliseconds timeLimit = std::chrono::minutes(3);
+};
+
+/// Hands `take` the rows of the workbook's first sheet, from row 1 on, until it returns false or only empty
+/// rows are left. Cells come as their raw values, whatever their format and the host's locale: "12.5",
+/// "4820000000017". A file that cannot be read whole throws FileError before any row is handed over.
+void ReadFirstSheet(const SheetRequest& request, const std::function<bool(const QStringList& cells)>& take,
+                    const Progress& progress = IgnoreProgress);
+
+}  // namespace sys

@@ -1,0 +1,152 @@
+#include <gmock/gmock.h>
+
+#include <QListWidget>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "common/import_window.h"
+#include "platform/system/text_file.h"
+#include "support/sheet_files.h"
+#include "support/shop.h"
+#include "support/user.h"
+
+namespace {
+
+using namespace support;
+using testing::ElementsAre;
+
+constexpr const char* kTitles = "Код|Наименование|Цена|Штрихкод|Ст.Нал|Фиск|КатСк|Вес|Лок|УКТЗЕД|Группа";
+constexpr const char* kDone = "Загрузка справочника завершена!";
+
+class CatalogImport : public testing::Test {
+ protected:
+  CatalogImport() { shop.AddGoods({.code = 500, .name = "Старый", .stock = "3", .extraBarcodes = {"77"}}); }
+
+  void SavePriceList(const QStringList& rows) { SaveSheet(path, QStringList{kTitles} + rows); }
+  void Run(QWidget* form, const QString& password = "731586") {
+    machine.prompts.WillType(password);
+    Click(form, "CmdRun");
+  }
+  QString Import(const QString& password = "731586") {
+    mainWindow.show();
+    Activate(&mainWindow);
+    window.ShowForCatalog();
+    Fill(Window("frmImpTov"), "TextPath", "Report/price.xls");
+    Run(&window, password);
+    return machine.prompts.TakeMessage();
+  }
+  QStringList Entries(const QString& name) {
+    QStringList entries;
+    const auto* list = Child<QListWidget>(&window, name);
+    for (int row = 0; row < list->count(); ++row) entries << list->item(row)->text();
+    return entries;
+  }
+
+  Shop shop;
+  TestMachine machine{"ZENTOR", shop.ConnectionString()};
+  db::Connection db{shop.ConnectionString()};
+  QWidget mainWindow;
+  common::frmImpTov window{machine.Get(), db};
+  QSignalSpy changed{&window, &common::frmImpTov::CatalogChanged};
+  QString path = machine.home.Path("Report/price.xls");
+};
+
+TEST_F(CatalogImport, ReplacesTheCatalogAndLogsEachRowThatItSkips) {
+  SavePriceList({"1| Д'жин \"Старый\" |950|4820000000017|2|1|3|4|5|2203000100|ПИВО",
+                 "12.5|" + QString(60, u'Я'), "0|Ноль", "1000000|Миллион", "|Без кода",
+                 "20|Плохая цена|дорого", "21|Плохая ставка|100||256", "1|Повтор", "999999|Последний|1 250,5",
+                 "30|", "31|Ниже пустого имени"});
+  EXPECT_EQ(Import(), kDone);
+  EXPECT_THAT(shop.Rows("SELECT COD,NAME,PRISE,BARCODE,NDS,N1,REZ,N4,N2,UKT,T1 FROM TOVAR ORDER BY COD"),
+              ElementsAre("1|Д'жин \"Старый\"|950|4820000000017|2|1|3|4|5|2203000100|ПИВО",
+                          "12|" + QString(50, u'Я') + "|0|0|0|0|0|0|0||ТОВАР",
+                          "999999|Последний|1250|0|0|0|0|0|0||ТОВАР"));
+  EXPECT_EQ(shop.Value("SELECT DISTINCT COD1,ID,OST,KOL,N5,N7,N6 FROM TOVAR"), "1|0|0|0|0|0|NULL");
+  EXPECT_THAT(
+      Entries("List1"),
+      ElementsAre("Microsoft Excel", "файл содержит 9 строк", "загрузка...",
+                  "пропущена строка 4 - неверный код товара", "пропущена строка 5 - неверный код товара",
+                  "пропущена строка 6 - неверный код товара",
+                  "пропущена строка 7 - неверное число в колонке 3",
+                  "пропущена строка 8 - неверное число в колонке 5",
+                  "пропущена строка 9 - повтор кода товара", "загрузка завершена", "загружено 3 товаров"));
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_EQ(changed.count(), 1);
+}
+
+TEST_F(CatalogImport, EndsAtAnEmptyCodeForOpenOfficeAndEmptiesTheCatalogForTitlesAlone) {
+  SavePriceList({"1|", "2|Сыр", "|Без кода", "3|Ниже"});
+  window.ShowForCatalog();
+  Click(&window, "Option1(1)");
+  EXPECT_EQ(Import(), kDone);
+  EXPECT_EQ(shop.Value("SELECT NAME FROM TOVAR"), "Сыр");
+
+  SavePriceList({});
+  EXPECT_EQ(Import(), kDone);
+  EXPECT_EQ(shop.Count("TOVAR"), 0);
+  EXPECT_EQ(Entries("List1").join("; "),
+            "Open Office; файл содержит 2 строк; загрузка...; пропущена строка 2 - пустое наименование; "
+            "загрузка завершена; загружено 1 товаров; "
+            "Open Office; файл содержит 0 строк; загрузка...; загрузка завершена; загружено 0 товаров");
+}
+
+TEST_F(CatalogImport, KeepsTheCatalogWhenAnythingIsAmiss) {
+  const QStringList before = shop.Fingerprint();
+  window.ShowForCatalog();
+  Click(&window, "CmdRun");
+  EXPECT_EQ(machine.prompts.TakeMessage(), "Файл НЕ выбран!");
+
+  sys::WriteFile(path, "1,bread,100\n");
+  EXPECT_TRUE(Import().startsWith("Не удалось прочитать таблицу"));
+  SaveSheet(path, {"|"});
+  EXPECT_TRUE(Import().startsWith("Первый лист пуст"));
+  SavePriceList({"1|Хлеб"});
+  EXPECT_EQ(Import("1"), "Пароль неверный!");
+  {
+    const auto restore = qScopeGuard([searchPath = qgetenv("PATH")] { qputenv("PATH", searchPath); });
+    qputenv("PATH", machine.home.Root().toUtf8());
+    EXPECT_EQ(Import(), "Не найдено приложение 'Microsoft Excel' для открытия .xls-файла!");
+  }
+  EXPECT_EQ(shop.Fingerprint(), before);
+  EXPECT_TRUE(Entries("List1").isEmpty());
+
+  ExpectAllOrNothing(shop, db, machine.prompts, [&] { Run(&window); });
+  EXPECT_EQ(machine.prompts.TakeMessage(), kDone);
+  EXPECT_EQ(changed.count(), 1);
+}
+
+TEST_F(CatalogImport, TakesItsModeAtEveryShowing) {
+  sys::WriteLines(machine.home.Path("Report/Rev_1.TXT"), {"1,a,5", "2,b,6"});
+  sys::WriteFile(path, {});
+  window.ShowForCatalog();
+  EXPECT_THAT(Entries("File1"), ElementsAre("price.xls"));
+
+  window.ShowForCounts(common::frmImpTov::Mode::Inventory,
+                       [](auto records, auto) { return records.back().code; });
+  EXPECT_EQ(window.windowTitle(), "Загрузка инвентаризации из файла .txt");
+  EXPECT_FALSE(Child(&window, "Label3")->isVisible());
+  QTest::mouseClick(Child<QListWidget>(Window("frmImpTov"), "File1")->viewport(), Qt::LeftButton, {}, {9, 9});
+  EXPECT_EQ(TextOf(&window, "TextPath"), machine.home.Path("Report/Rev_1.TXT"));
+  Click(&window, "CmdRun");
+  EXPECT_EQ(machine.prompts.TakeMessage(), "Успешно загружено 2 строк");
+
+  window.ShowForCatalog();
+  EXPECT_EQ(TextOf(&window, "CmdRun"), "Переписать Справочник Товаров");
+  EXPECT_TRUE(Child(&window, "Label3")->isVisible());
+}
+
+TEST_F(CatalogImport, SpeaksTheCashDesksLanguage) {
+  SavePriceList({"1|Хлеб"});
+  common::frmImpTov atDesk(machine.Get(), db, [](const QString& text) { return '<' + text + '>'; });
+  atDesk.ShowForCatalog();
+  Fill(&atDesk, "TextPath", path);
+  Run(&atDesk, "");
+  EXPECT_EQ(machine.prompts.lastQuestion.title, "<пароль системного администратора>");
+  EXPECT_EQ(machine.prompts.TakeMessage(), "<Пароль неверный!>");
+  Run(&atDesk);
+  EXPECT_EQ(machine.prompts.TakeMessage(), QString("<%1>").arg(kDone));
+  EXPECT_TRUE(Child(&atDesk, "ProgressBar1")->isHidden());
+}
+
+}  // namespace
