@@ -32,4 +32,12 @@ QString UdlFileOf(const sys::InstallFolder& home, const QString& program) {
   return ResourceConfig101;
 }
 
+void SetUdlFileOf(const sys::InstallFolder& home, const QString& program, const QString& path) {
+  QStringList lines;
+  for (const DataAccessEntry& entry : ReadDataAccessList(home)) {
+    if (entry.program != program) lines << entry.program + ',' + entry.path;
+  }
+  sys::WriteLines(home.Path(kDataAccessList), lines << program + ',' + path);
+}
+
 }  // namespace backoffice

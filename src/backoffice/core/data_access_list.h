@@ -24,5 +24,7 @@ struct DataAccessEntry {
 std::vector<DataAccessEntry> ReadDataAccessList(const sys::InstallFolder& home);
 /// The path on the first line of exactly that program, as it is written there, or the built-in one.
 QString UdlFileOf(const sys::InstallFolder& home, const QString& program);
+/// Puts that program's one line last, and keeps the lines of the others in their order.
+void SetUdlFileOf(const sys::InstallFolder& home, const QString& program, const QString& path);
 
 }  // namespace backoffice

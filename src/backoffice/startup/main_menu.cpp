@@ -57,11 +57,11 @@ Menu Reports([[maybe_unused]] Satellites& windows) {
   };
 }
 
-Menu Maintenance([[maybe_unused]] Satellites& windows) {
+Menu Maintenance(Satellites& windows) {
   return {
-      {"mnuClearProd", "Очистить таблицу продаж", Always},
+      {"mnuClearProd", "Очистить таблицу продаж", Always, Shows(windows.purge)},
       {"sep2", "-", Always},
-      {"mnuDelCheck", "Менеджер Аннуляций", Always},
+      {"mnuDelCheck", "Менеджер Аннуляций", Always, Shows(windows.annulments)},
       {"sep1", "-", WithRegister},
       {"mnuDelOneDoc", "Удалить один документ", WithRegister},
       {"mnuClearDoc", "Очистить регистр и Удалить все документы", WithRegister},
@@ -73,7 +73,7 @@ Menu MenuRow(Satellites& windows) {
       {"mnuDocument", "Документы", WithRegister, {}, Documents(windows)},
       {"mnuReport", "Отчёты", Always, {}, Reports(windows)},
       {"mnuObrabotka", "Обработки", Always, {}, Maintenance(windows)},
-      {"mnuExport", "Настройки", Always},
+      {"mnuExport", "Настройки", Always, Shows(windows.settings)},
       {"mnuAbout", "О программе", Always, Shows(windows.about)},
   };
 }

@@ -3,6 +3,9 @@
 
 #include "backoffice/catalog/catalog.h"
 #include "backoffice/core/office.h"
+#include "backoffice/exchange/annulment_window.h"
+#include "backoffice/exchange/purge_dialog.h"
+#include "backoffice/exchange/settings_window.h"
 #include "backoffice/startup/brand.h"
 #include "platform/forms/form.h"
 
@@ -13,7 +16,11 @@ struct Satellites {
   explicit Satellites(Office& owner) : office(owner) {}
 
   /// The windows that would otherwise cover the page just chosen.
-  void HideOnTabChange() { about.Hide(); }
+  void HideOnTabChange() {
+    about.Hide();
+    settings.Hide();
+    purge.Hide();
+  }
 
   Office& office;
 
@@ -25,6 +32,10 @@ struct Satellites {
   // Reports
 
   // Exchange and maintenance
+  forms::FormSlot<frmExpImp> settings{office};
+  forms::FormSlot<frmDelChek> annulments{office};
+  forms::FormSlot<frmClear> purge{office};
+  forms::FormSlot<frmClearPlim> plimPurge{office};
 
   // The program itself
   forms::FormSlot<AboutBox> about{office};
