@@ -5,6 +5,7 @@
 
 #include "backoffice/startup/main_window.h"
 #include "backoffice/startup/satellites.h"
+#include "backoffice/stock/deletion.h"
 
 namespace backoffice {
 namespace {
@@ -25,19 +26,22 @@ forms::Handler Shows(forms::FormSlot<F>& window) {
   return [&window] { window.Show(); };
 }
 
-Menu Documents([[maybe_unused]] Satellites& windows) {
+Menu Documents(Satellites& windows) {
+  const auto starts = [&windows](DocType type) {
+    return [&windows, type] { windows.stock.NewDocument(type); };
+  };
   const Menu transfers{
-      {"mnuDocPERplus", "Перемещение Приход", Always},
-      {"mnuDocPERminus", "Перемещение Расход", Always},
+      {"mnuDocPERplus", "Перемещение Приход", Always, starts(DocType::TransferIn)},
+      {"mnuDocPERminus", "Перемещение Расход", Always, starts(DocType::TransferOut)},
   };
   return {
-      {"mnuDocPN", "Приходная накладная", Always},
-      {"mnuDocRN", "Расходная накладная", Always},
-      {"mnuDocSP", "Списание товара", Always},
-      {"mnuDocIN", "Инвентаризация", Always},
-      {"mnuPereozenk", "Переоценка", Always},
+      {"mnuDocPN", "Приходная накладная", Always, starts(DocType::PurchaseInvoice)},
+      {"mnuDocRN", "Расходная накладная", Always, starts(DocType::SalesInvoice)},
+      {"mnuDocSP", "Списание товара", Always, starts(DocType::WriteOff)},
+      {"mnuDocIN", "Инвентаризация", Always, starts(DocType::Inventory)},
+      {"mnuPereozenk", "Переоценка", Always, starts(DocType::Repricing)},
       {"mnuPerem", "Перемещение", Always, {}, transfers},
-      {"mnuDocDO", "Дневной Отчёт (реализация)", Always},
+      {"mnuDocDO", "Дневной Отчёт (реализация)", Always, starts(DocType::DailyReport)},
   };
 }
 
@@ -53,7 +57,7 @@ Menu Reports([[maybe_unused]] Satellites& windows) {
       {"mnuTabelDk", "Дисконтные карты по датам", Always},
       {"mnuTabelChk", "Средний чек по датам", Always},
       {"sep4", "-", WithRegister},
-      {"mnuRegistr", "Открыть регистр остатков", WithRegister},
+      {"mnuRegistr", "Открыть регистр остатков", WithRegister, [&windows] { windows.stock.ShowRegister(); }},
   };
 }
 
@@ -63,8 +67,10 @@ Menu Maintenance(Satellites& windows) {
       {"sep2", "-", Always},
       {"mnuDelCheck", "Менеджер Аннуляций", Always, Shows(windows.annulments)},
       {"sep1", "-", WithRegister},
-      {"mnuDelOneDoc", "Удалить один документ", WithRegister},
-      {"mnuClearDoc", "Очистить регистр и Удалить все документы", WithRegister},
+      {"mnuDelOneDoc", "Удалить один документ", WithRegister,
+       [&windows] { DeleteOneDocument(windows.office); }},
+      {"mnuClearDoc", "Очистить регистр и Удалить все документы", WithRegister,
+       [&windows] { DeleteAllDocuments(windows.office); }},
   };
 }
 

@@ -5,6 +5,7 @@
 #include "backoffice/journal/sales_page.h"
 #include "backoffice/startup/main_window.h"
 #include "backoffice/startup/satellites.h"
+#include "backoffice/stock/journal_page.h"
 
 namespace backoffice {
 
@@ -22,7 +23,7 @@ void Form2::AddTabs() {
 
   AddTab("sensor", "Настройка сенсорной клавиатуры", nullptr);
 
-  if (office_.RegistrMode) AddTab("jurn", "Журнал документов", nullptr);
+  if (office_.RegistrMode) AddTab("jurn", "Журнал документов", new FrameJourn(office_, satellites_->stock));
 }
 
 }  // namespace backoffice

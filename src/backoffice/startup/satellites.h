@@ -2,11 +2,13 @@
 #pragma once
 
 #include "backoffice/catalog/catalog.h"
+#include "backoffice/catalog/catalog_pickers.h"
 #include "backoffice/core/office.h"
 #include "backoffice/exchange/annulment_window.h"
 #include "backoffice/exchange/purge_dialog.h"
 #include "backoffice/exchange/settings_window.h"
 #include "backoffice/startup/brand.h"
+#include "backoffice/stock/stock_windows.h"
 #include "platform/forms/form.h"
 
 namespace backoffice {
@@ -24,10 +26,12 @@ struct Satellites {
 
   Office& office;
 
-  // Stock
-
   // Catalog
   Catalog catalog{office};
+
+  // Stock
+  CatalogPickers pickers{office, catalog};
+  StockWindows stock{office, pickers};
 
   // Reports
 

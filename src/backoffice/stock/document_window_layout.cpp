@@ -150,8 +150,7 @@ void DocForm::FormatGrid(int codeWidth, std::vector<forms::GridColumn> own) {
 
 QPushButton* DocForm::AddButton(QBoxLayout* row, const QString& name, const QString& caption,
                                 forms::Handler click) {
-  auto* button = Make<QPushButton>(name, caption);
-  OnClick(button, std::move(click));
+  QPushButton* button = MakeButton(name, caption, std::move(click));
   row->addWidget(button);
   return button;
 }
