@@ -26,16 +26,17 @@ QString CountFileName(const QString& prefix, const QDateTime& moment) {
   return prefix + moment.toString(u"ddMMyyyy_HHmmss") + ".txt";
 }
 
-void WriteCountFile(const QString& path, std::span<const CountRecord> records) {
+void WriteCountFile(const QString& path, std::span<const CountRecord> records, const Progress& progress) {
   QStringList lines;
   for (const CountRecord& record : records) {
     lines << QString::number(record.code) + ",\" " + WithoutControls(record.name) + " \"," +
                  QString::number(record.quantity.Thousandths());
+    progress(lines.size(), std::ssize(records));
   }
   sys::WriteLines(path, lines);
 }
 
-std::vector<CountRecord> ReadCountFile(const QString& path) {
+std::vector<CountRecord> ReadCountFile(const QString& path, const Progress& progress) {
   const QString text = sys::ReadLines(path).join('\n') + '\n';
   std::vector<CountRecord> records;
   for (qsizetype at = 0;;) {
@@ -56,6 +57,7 @@ std::vector<CountRecord> ReadCountFile(const QString& path) {
     records.push_back(
         {code, match.captured(2), Quantity::FromThousandths(match.capturedView(3).toLongLong())});
     at = match.capturedEnd();
+    progress(at, text.size());
   }
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/values/amounts.h"
+#include "platform/values/progress.h"
 
 namespace common {
 
@@ -24,9 +25,10 @@ struct CountRecord {
 QString CountFileName(const QString& prefix, const QDateTime& moment);
 
 /// Replaces the file whole, or throws sys::FileError and leaves it as it was.
-void WriteCountFile(const QString& path, std::span<const CountRecord> records);
+void WriteCountFile(const QString& path, std::span<const CountRecord> records,
+                    const Progress& progress = IgnoreProgress);
 /// Also reads other programs' files, in which the name need not be quoted and line ends and commas stand for
 /// each other. A bad record throws sys::FileError with its line number.
-std::vector<CountRecord> ReadCountFile(const QString& path);
+std::vector<CountRecord> ReadCountFile(const QString& path, const Progress& progress = IgnoreProgress);
 
 }  // namespace common

@@ -31,7 +31,6 @@ const ModeLook& LookOf(frmImpTov::Mode mode) {
       {"*.xls*", "Импорт Справочника Товаров из файла .xls", "Переписать Справочник Товаров", {11300, 8400}},
       {"*.txt*", "Загрузка инвентаризации из файла .txt", "Загрузить остатки", {6500, 6500}},
       {"*.txt*", "Загрузка перемещения из файла .txt", "Загрузить остатки", {6500, 6500}},
-      {"*.txt*", "Загрузка перемещения из файла .txt", "Загрузить остатки", {6500, 6500}},
   };
   return kLooks[static_cast<int>(mode)];
 }
@@ -177,9 +176,9 @@ void frmImpTov::DownloadTov(const QString& path) {
 }
 
 void frmImpTov::DownloadCounts(const QString& path) {
-  const std::vector<CountRecord> records = ReadCountFile(path);
+  const std::vector<CountRecord> records = ReadCountFile(path, forms::ProgressOn(ProgressBar1, prompts_));
   if (records.empty()) return prompts_.Warn("Файл пустой!");
-  const int stored = receiver_(records, forms::ProgressOn(ProgressBar1, prompts_));
+  const int stored = receiver_(records);
   prompts_.Inform(QString("Успешно загружено %1 строк").arg(stored));
 }
 

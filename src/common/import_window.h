@@ -9,7 +9,6 @@
 #include "common/machine.h"
 #include "platform/db/connection.h"
 #include "platform/forms/form.h"
-#include "platform/values/progress.h"
 
 class QListWidget;
 class QProgressBar;
@@ -26,10 +25,10 @@ class frmImpTov : public forms::Form {
   Q_OBJECT
 
  public:
-  enum class Mode { Catalog, Inventory, TransferIn, TransferOut };
+  enum class Mode { Catalog, Inventory, Transfer };
   using Translate = std::function<QString(const QString&)>;
   /// Stores the records in a document, all or none, and returns how many it stored.
-  using CountReceiver = std::function<int(std::span<const CountRecord>, const Progress&)>;
+  using CountReceiver = std::function<int(std::span<const CountRecord>)>;
 
   /// With `translate` it is the cash desk's window, which has its own wording.
   frmImpTov(Machine& machine, db::Connection& db, Translate translate = {});

@@ -122,8 +122,7 @@ TEST_F(CatalogImport, TakesItsModeAtEveryShowing) {
   window.ShowForCatalog();
   EXPECT_THAT(Entries("File1"), ElementsAre("price.xls"));
 
-  window.ShowForCounts(common::frmImpTov::Mode::Inventory,
-                       [](auto records, auto) { return records.back().code; });
+  window.ShowForCounts(common::frmImpTov::Mode::Inventory, [](auto records) { return records.back().code; });
   EXPECT_EQ(window.windowTitle(), "Загрузка инвентаризации из файла .txt");
   EXPECT_FALSE(Child(&window, "Label3")->isVisible());
   QTest::mouseClick(Child<QListWidget>(Window("frmImpTov"), "File1")->viewport(), Qt::LeftButton, {}, {9, 9});

@@ -76,6 +76,7 @@ void PurgeDialog::ClearProdTable() {
   prompts_.Guard([this] { ShowCount(true); });  // the sales are gone even if the count fails
   prompts_.Warn("Удалены записи по 23:59:59 " + typed, kBoxTitle);
   hide();
+  emit office_.SalesChanged();
 }
 
 void PurgeDialog::ShowCount(bool afterPurge) {

@@ -11,7 +11,7 @@ namespace backoffice {
 
 void Form2::AddTabs() {
   if (office_.PlimMode) {
-    AddTab("kassa", "Реализация", new FrameKassaPlim(office_, {}));
+    AddTab("kassa", "Реализация", new FrameKassaPlim(office_, [this] { satellites_->plimPurge.Show(); }));
   } else {
     Page* const sales = new FrameProd(office_);
     AddTab("prod", "Таблица Продаж", sales);
@@ -19,7 +19,8 @@ void Form2::AddTabs() {
     AddTab("report", "Системный Отчёт", sales, {});
   }
 
-  AddTab("sprav", "Справочники", new FrameSprav(office_, satellites_->catalog, /*importGoods=*/{}));
+  AddTab("sprav", "Справочники",
+         new FrameSprav(office_, satellites_->catalog, [this] { satellites_->files.ImportCatalog(); }));
 
   AddTab("sensor", "Настройка сенсорной клавиатуры", nullptr);
 

@@ -5,6 +5,7 @@
 #include "backoffice/catalog/catalog_pickers.h"
 #include "backoffice/core/office.h"
 #include "backoffice/exchange/annulment_window.h"
+#include "backoffice/exchange/file_windows.h"
 #include "backoffice/exchange/purge_dialog.h"
 #include "backoffice/exchange/settings_window.h"
 #include "backoffice/startup/brand.h"
@@ -36,6 +37,7 @@ struct Satellites {
   // Reports
 
   // Exchange and maintenance
+  FileWindows files{office, stock};
   forms::FormSlot<frmExpImp> settings{office};
   forms::FormSlot<frmDelChek> annulments{office};
   forms::FormSlot<frmClear> purge{office};

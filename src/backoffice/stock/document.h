@@ -10,16 +10,12 @@
 #include "backoffice/stock/goods_choice.h"
 #include "backoffice/stock/journal.h"
 #include "backoffice/stock/work_slot.h"
+#include "common/count_file.h"
 #include "platform/values/amounts.h"
 
 namespace backoffice {
 
-/// A record of a count file.
-struct CountedGoods {
-  int code = 0;
-  QString name;
-  Quantity quantity;
-};
+using CountedGoods = common::CountRecord;
 
 using LineId = std::int64_t;
 

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "backoffice/exchange/purge_dialog.h"
 #include "support/office/back_office.h"
 
 namespace {
@@ -69,9 +68,8 @@ TEST_F(Maintenance, PurgesUpToTheEndOfTheChosenDayOrNotAtAll) {
 TEST_F(Maintenance, InPlimModePurgesCashRowsOnly) {
   AddSales();
   office.Start(BackOffice::Mode::Plim);
-  backoffice::frmClearPlim form(office.State());
-  form.Show();
-  QWidget* dialog = &form;
+  Click(office.window, "CmdDelProdPlim");
+  QWidget* dialog = Window("frmClearPlim");
   Fill(dialog, "Text4", "01.12.2024");
   Purge(dialog);
   EXPECT_EQ(office.prompts.TakeMessage(), "Удалены записи по 23:59:59 01.12.2024");
