@@ -127,6 +127,18 @@ void Fill(QWidget* window, const QString& name, const QString& text) {
   Type(text);
 }
 
+void Drag(QWidget* source, QWidget* target, Qt::MouseButton button) {
+  QWidget* const window = source->window();
+  Activate(window);
+  const QPoint from = source->mapTo(window, source->rect().center());
+  const QPoint to = target->mapTo(window, target->rect().center());
+  QTest::mousePress(window->windowHandle(), button, {}, from);
+  QTest::mouseMove(window->windowHandle(), from + QPoint(QApplication::startDragDistance(), 0));
+  QTest::mouseMove(window->windowHandle(), to);
+  QTest::mouseRelease(window->windowHandle(), button, {}, to);
+  Settle();
+}
+
 void ClickRow(forms::DataGrid* grid, int row) {
   QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, RowCentre(grid, row));
   Settle();

@@ -46,6 +46,8 @@ void Click(QWidget* control);
 inline void Click(QWidget* window, const QString& name) { Click(Child(window, name)); }
 /// Clicks into a box and types over what it holds.
 void Fill(QWidget* window, const QString& name, const QString& text);
+/// Presses the mouse on `source` and lets it go over `target`.
+void Drag(QWidget* source, QWidget* target, Qt::MouseButton button = Qt::LeftButton);
 void ClickRow(forms::DataGrid* grid, int row);
 void DoubleClickRow(forms::DataGrid* grid, int row);
 /// Clicks that day in the window's open calendar.
