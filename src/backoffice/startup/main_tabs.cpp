@@ -1,6 +1,7 @@
 // The main window's tabs in each mode, and the page of each.
 
 #include "backoffice/catalog/catalog_page.h"
+#include "backoffice/catalog/panel_editor_page.h"
 #include "backoffice/journal/plim_page.h"
 #include "backoffice/journal/sales_page.h"
 #include "backoffice/startup/main_window.h"
@@ -22,7 +23,7 @@ void Form2::AddTabs() {
   AddTab("sprav", "Справочники",
          new FrameSprav(office_, satellites_->catalog, [this] { satellites_->files.ImportCatalog(); }));
 
-  AddTab("sensor", "Настройка сенсорной клавиатуры", nullptr);
+  AddTab("sensor", "Настройка сенсорной клавиатуры", new FrameSensor(office_, satellites_->catalog));
 
   if (office_.RegistrMode) AddTab("jurn", "Журнал документов", new FrameJourn(office_, satellites_->stock));
 }

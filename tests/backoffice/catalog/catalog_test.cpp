@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <QCheckBox>
 #include <QListWidget>
-#include <QProgressBar>
 #include <QTest>
 
 #include "support/office/back_office.h"
