@@ -1,0 +1,78 @@
+// The back office's start and its sales journal.
+
+#include "harness/bench.h"
+#include "platform/values/dates.h"
+#include "support/office/back_office.h"
+
+namespace {
+
+using namespace support;
+
+constexpr const char* kSoldLines =
+    "SELECT COD,NAME,KOL,PRISE,SKID,SUM2,PERS,DATETIME,TER,NUM,REZ,N6,RIGHT(T1,13) FROM PROD";
+
+/// Until the window has painted what the button brings.
+void Push(const BackOffice& office, const QString& button) {
+  Click(office.window, button);
+  office.window->repaint();
+}
+
+int RowsIn(const BackOffice& office, const QString& grid) {
+  return Child<forms::DataGrid>(office.window, grid)->RowCount();
+}
+
+// The splash's half second is not waited for.
+const bench::Row kOfficeStart("office-start", [](bench::Shops& shops) {
+  Shop& shop = shops.Large();
+  const bench::Duration start = bench::MedianOf([&] {
+    BackOffice office(shop);
+    const bench::Duration taken = bench::Time([&] {
+      office.Launch();
+      Window("Form2")->repaint();
+    });
+    EXPECT_GT(RowsIn(office, "DataGrid3"), 0);
+    return taken;
+  });
+  return bench::Compare(start, bench::BareGoodsList(shop), 3);
+});
+
+const bench::Row kJournalShift("journal-shift", [](bench::Shops& shops) {
+  constexpr int kRuns = 15;
+  Shop& shop = shops.Large();
+  BackOffice office(shop);
+  office.Launch();
+  const bench::Duration shown = bench::Median([&] { Push(office, "CmdDat"); }, kRuns);
+
+  const Period shift = CalendarDay(office.machine.clock.Today());
+  const QString during =
+      " PROD.DATETIME>=" + bench::Literal(shift.from) + " AND PROD.DATETIME<" + bench::Literal(shift.to);
+  EXPECT_EQ(RowsIn(office, "DataGrid3"), shop.Count("PROD WHERE" + during));
+  const QStringList queries{
+      kSoldLines + (" WHERE" + during) + " ORDER BY DATETIME,ID",
+      "SELECT KASSA.SUM1,KASSA.SKID,KASSA.SUM2,KASSA.PERS,KASSA.OPER,MIN(PROD.DATETIME),KASSA.TER,KASSA.NUM,"
+      "RIGHT(KASSA.T1,13) FROM KASSA JOIN PROD ON PROD.TER=KASSA.TER AND PROD.NUM=KASSA.NUM"
+      " WHERE KASSA.SUM1>0 AND" +
+          during + " GROUP BY KASSA.TER,KASSA.NUM ORDER BY MIN(PROD.DATETIME)",
+      "SELECT SUM(KOL*PRISE/1000-SKID) FROM PROD WHERE" + during};
+  return bench::Compare(shown, bench::BareFetch(shop, queries, kRuns), 3);
+});
+
+const bench::Row kJournalAll("journal-all", [](bench::Shops& shops) {
+  constexpr int kRuns = 3;
+  Shop& shop = shops.Large();
+  BackOffice office(shop);
+  office.Launch();
+  const bench::Duration shown = bench::Median([&] { Push(office, "CmdAll"); }, kRuns);
+  EXPECT_EQ(RowsIn(office, "DataGrid3"), shop.Count("PROD"));
+  EXPECT_EQ(RowsIn(office, "DataGrid4"), shop.Count("KASSA WHERE SUM1>0"));
+  return bench::Compare(shown, bench::BareFetch(shop, kSoldLines, kRuns), 1.5);
+});
+
+const bench::MemoryRow kOfficeMemory("office-memory", 600, [](Shop& large) {
+  BackOffice office(large);
+  office.Launch();
+  for (const char* button : {"CmdAll", "CmdDG2", "CmdDG0"}) Push(office, button);
+  EXPECT_EQ(RowsIn(office, "DataGrid3"), large.Count("PROD"));
+});
+
+}  // namespace
