@@ -51,13 +51,13 @@ constexpr TableColumns kBaseTables[] = {
 constexpr TableColumns kIndexes[] = {
     {"TOVAR", "COD,COD1"},   {"TOVAR", "BARCODE"},
 
-    {"PROD", "DATETIME"},    {"PROD", "TER,NUM"},  {"PROD", "COD,DATETIME"},
+    {"PROD", "DATETIME"},    {"PROD", "TER,NUM,DATETIME"}, {"PROD", "COD,DATETIME"},
 
-    {"KASSA", "DAT"},        {"KASSA", "TER,NUM"}, {"KASSA", "N4,TER"},
+    {"KASSA", "DAT"},        {"KASSA", "TER,NUM"},         {"KASSA", "N4,TER"},
 
     {"HOTKEYS", "REZ,LV"},
 
-    {"DISCOUNT", "BARCODE"}, {"DISCOUNT", "REZ"},  {"TOTALSKID", "CARD,TOV"},
+    {"DISCOUNT", "BARCODE"}, {"DISCOUNT", "REZ"},          {"TOTALSKID", "CARD,TOV"},
     {"DKHOLDER", "ID"},      {"DKHOLDER", "CARD"},
 };
 

@@ -62,7 +62,8 @@ FrameF::FrameF(forms::Prompts& prompts, std::function<void(SalesFilter)> apply)
   Frame6->setFrameShape(QFrame::StyledPanel);
   grid->addWidget(Frame6, 3, 4, 2, 1);
   auto* registers = new QVBoxLayout(Frame6);
-  registers->setContentsMargins(6, 4, 6, 4);
+  registers->setContentsMargins(6, 2, 6, 2);
+  registers->setSpacing(2);
   registers->addWidget(CheckFP1 = Make<QCheckBox>("CheckFP1", "Акцизный "));
   registers->addWidget(CheckFP2 = Make<QCheckBox>("CheckFP2", "ЕдНалог"));
   CheckFP1->setChecked(true);
@@ -73,9 +74,7 @@ FrameF::FrameF(forms::Prompts& prompts, std::function<void(SalesFilter)> apply)
 }
 
 QPushButton* FrameF::AddButton(GridKey key, const QString& name, const QString& caption) {
-  auto* button = Make<QPushButton>(name, caption);
-  OnClick(button, [this, key] { Run(key); });
-  return buttons_[key] = button;
+  return buttons_[key] = MakeButton(name, caption, [this, key] { Run(key); });
 }
 
 void FrameF::Disable(std::initializer_list<GridKey> keys) {

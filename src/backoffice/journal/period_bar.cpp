@@ -21,10 +21,10 @@ PeriodBar::PeriodBar(Office& office, const Names& names)
       office_(office),
       TextDate(Make<QLabel>("TextDate" + names.suffix)),
       calendar_(Make<forms::MonthView>(names.calendar)) {
-  auto* CmdPlus = Make<QPushButton>("CmdPlus" + names.suffix, "...");
+  auto* CmdPlus = MakeButton("CmdPlus" + names.suffix, "...", [this] { OpenCalendar(); });
   hour_ = Make<QComboBox>(names.hour);
-  CmdDat = Make<QPushButton>("CmdDat" + names.suffix, "ВЫБРАТЬ ЗА СМЕНУ");
-  auto* CmdAll = Make<QPushButton>("CmdAll" + names.suffix, " ПОКАЗАТЬ ВСЁ");
+  CmdDat = MakeButton("CmdDat" + names.suffix, "ВЫБРАТЬ ЗА СМЕНУ", [this] { emit ShiftRequested(); });
+  auto* CmdAll = MakeButton("CmdAll" + names.suffix, " ПОКАЗАТЬ ВСЁ", [this] { emit AllRequested(); });
 
   TextDate->setFrameShape(QFrame::StyledPanel);
   TextDate->setBackgroundRole(QPalette::Base);
@@ -48,11 +48,8 @@ PeriodBar::PeriodBar(Office& office, const Names& names)
   hour_->setCurrentIndex(storedHour_);
   SetDay(office.WorkDate.date());
 
-  OnClick(CmdPlus, [this] { OpenCalendar(); });
   On(calendar_, &forms::MonthView::DateClick, [this](QDate date) { PickDate(date); });
   On(hour_, &QComboBox::activated, [this] { StoreHour(); });
-  OnClick(CmdDat, [this] { emit ShiftRequested(); });
-  OnClick(CmdAll, [this] { emit AllRequested(); });
 }
 
 std::optional<Shift> PeriodBar::GetSmenaInterval() const {

@@ -41,9 +41,8 @@ FrameKassaPlim::FrameKassaPlim(Office& office, forms::Handler showPurge)
   page->addLayout(top);
   top->addWidget(period_);
   top->addStretch();
-  auto* CmdDelProdPlim = Make<QPushButton>("CmdDelProdPlim", "удалить продажи");
+  auto* CmdDelProdPlim = MakeButton("CmdDelProdPlim", "удалить продажи", std::move(showPurge));
   CmdDelProdPlim->setToolTip(kPaidOrdersHint);
-  CmdDelProdPlim->setEnabled(showPurge != nullptr);
   top->addWidget(CmdDelProdPlim);
   page->addWidget(summary_);
   page->addWidget(DataGrid7 = Make<forms::DataGrid>("DataGrid7"), 1);
@@ -52,7 +51,6 @@ FrameKassaPlim::FrameKassaPlim(Office& office, forms::Handler showPurge)
   page->addWidget(Make<QLabel>("DataGrid7Caption", kCopiesRowHint));
   page->addWidget(MakeFilters());
 
-  OnClick(CmdDelProdPlim, std::move(showPurge));
   On(period_, &PeriodBar::ShiftRequested, [this] { ApplyInPeriod(GridKey::Data); });
   On(period_, &PeriodBar::AllRequested, [this] {
     Apply({GridKey::All});
@@ -70,9 +68,8 @@ QWidget* FrameKassaPlim::MakeFilters() {
   auto* row = new QHBoxLayout(Frame7);
   const auto addBox = [&](const char* name, GridKey key, const char* buttonName, const char* caption) {
     auto* box = Make<QLineEdit>(name);
-    auto* button = Make<QPushButton>(buttonName, caption);
+    auto* button = MakeButton(buttonName, caption, [this, key, box] { ApplyByNumber(key, box); });
     box->setFixedWidth(kBoxWidth);
-    OnClick(button, [this, key, box] { ApplyByNumber(key, box); });
     row->addWidget(box);
     row->addWidget(button);
     row->addSpacing(kGroupGap);
@@ -82,9 +79,8 @@ QWidget* FrameKassaPlim::MakeFilters() {
   Text8 = addBox("Text8", GridKey::Ofc, "CmdOfcPlim", "по кассиру");
   Text9 = addBox("Text9", GridKey::DKart, "CmdDKartPlim", "по д. карте");
 
-  auto* CmdFiskPlim = Make<QPushButton>("CmdFiskPlim", "фискальные");
+  auto* CmdFiskPlim = MakeButton("CmdFiskPlim", "фискальные", [this] { ApplyInPeriod(GridKey::Fisk); });
   CmdFiskPlim->setToolTip(kPaidOrdersHint);
-  OnClick(CmdFiskPlim, [this] { ApplyInPeriod(GridKey::Fisk); });
   row->addWidget(CmdFiskPlim);
   row->addStretch();
   return Frame7;

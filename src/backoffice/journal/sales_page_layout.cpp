@@ -46,6 +46,7 @@ FrameProd::FrameProd(Office& office)
   On(period_, &PeriodBar::ShiftRequested,
      [this] { ReportAsListFailure([this] { ApplyPeriod(period_->GetSmenaInterval()); }); });
   On(period_, &PeriodBar::AllRequested, [this] { ApplyPeriod(std::nullopt); });
+  // Deleted rows that the grids have not read yet would show as blanks.
   On(&office, &Office::SalesChanged, [this] { Requery(); });
 }
 
@@ -62,8 +63,8 @@ QBoxLayout* FrameProd::MakeTopRow() {
   const char* const captions[] = {"Таблица продаж", "Таблица удалений", "Заказы подробно"};
   auto* switches = new QButtonGroup(this);
   for (const Detail index : {kSoldLines, kAnnulments, kOrders}) {
-    auto* button = details_[index].button = Make<QPushButton>(QString("CmdDG%1").arg(index), captions[index]);
-    OnClick(button, [this, index] { DG_Swith(index, true); });
+    auto* button = details_[index].button =
+        MakeButton(QString("CmdDG%1").arg(index), captions[index], [this, index] { DG_Swith(index, true); });
     button->setCheckable(true);
     button->setChecked(index == GridIndex);
     switches->addButton(button);
@@ -71,9 +72,8 @@ QBoxLayout* FrameProd::MakeTopRow() {
   }
 
   row->addSpacing(kGroupGap);
-  auto* CmdFileCSV = Make<QPushButton>("CmdFileCSV", "сохранить");
-  OnClick(CmdFileCSV, [this] { picker_->isHidden() ? ShowFolderPicker() : ExportView(); });
-  row->addWidget(CmdFileCSV);
+  row->addWidget(MakeButton("CmdFileCSV", "сохранить",
+                            [this] { picker_->isHidden() ? ShowFolderPicker() : ExportView(); }));
   return row;
 }
 

@@ -73,7 +73,8 @@ Where CashRowsOf(const SalesFilter& filter) { return {RuleOf(filter.key).receipt
 PagedRows ReadReceipts(db::Connection& db, const SalesFilter& filter, const QString& columns) {
   const QString joined = " FROM KASSA JOIN PROD ON PROD.TER=KASSA.TER AND PROD.NUM=KASSA.NUM";
   const Where where = CashRowsOf(filter).And("KASSA.SUM1>0").During("PROD.DATETIME", filter.shift);
-  const db::Recordset keys = db.Query("SELECT MIN(KASSA.ID)" + joined + where.sql +
+  // The hint groups by sorting. A temporary table, once it outgrows memory, takes six times as long.
+  const db::Recordset keys = db.Query("SELECT SQL_BIG_RESULT MIN(KASSA.ID)" + joined + where.sql +
                                           " GROUP BY KASSA.TER,KASSA.NUM ORDER BY MIN(PROD.DATETIME),1",
                                       where.values);
   return {keys, [&db, columns, joined, where](const db::Values& ids) {

@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace forms {
 namespace {
@@ -19,6 +22,14 @@ class EventWatcher : public QObject {
   QEvent::Type type_;
   std::function<bool(QEvent&)> handler_;
 };
+
+/// Left to itself, a window manager may open a window in a far corner.
+void Centre(QWidget& window, const QRect& over) {
+  constexpr QPoint kHalfTitleBar(0, 14);
+  const QPoint corner = over.center() - window.rect().center() - kHalfTitleBar;
+  const QRect room = window.screen()->availableGeometry();
+  window.move(std::max(corner.x(), room.left()), std::max(corner.y(), room.top()));
+}
 
 }  // namespace
 
@@ -100,9 +111,11 @@ Form::Form(Prompts& prompts, const QString& name, const QString& caption) : Pane
 }
 
 void Form::Show() {
-  if (owner_ && !isVisible()) {
+  if (!isVisible() && !testAttribute(Qt::WA_Moved) && !isMaximized() && !isFullScreen()) {
     if (!testAttribute(Qt::WA_Resized)) adjustSize();
-    if (!testAttribute(Qt::WA_Moved)) move(owner_->geometry().center() - rect().center());
+    Centre(*this, owner_ ? owner_->geometry() : screen()->availableGeometry());
+  }
+  if (owner_ && !isVisible()) {
     owner_->winId();  // makes its native window
     windowHandle()->setTransientParent(owner_->windowHandle());
   }

@@ -227,6 +227,17 @@ TEST_F(SalesJournal, ALongListIsWholeAndInOrderAndAFailureWhileScrollingIsToldOn
   EXPECT_EQ(Save("ProdTerm").size(), 3 + kLines + 2);
 }
 
+TEST_F(SalesJournal, PurgedSalesLeaveTheJournal) {
+  Push("CmdAll");
+  QWidget* const purge = office.OpenWindow("mnuClearProd", "frmClear");
+  Fill(purge, "Text4", "05.03.2024");
+  office.prompts.WillConfirm();
+  Click(purge, "CmdDel");
+  office.prompts.TakeMessages();
+  EXPECT_EQ(Goods(), "103 101");
+  EXPECT_EQ(Receipts(), "2/7 1/9");
+}
+
 TEST_F(SalesJournal, SavesEachViewAsItIsAtThatMoment) {
   Fill(window, "Text7", "2");
   Push("CmdTerm");

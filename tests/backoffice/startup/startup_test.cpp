@@ -110,6 +110,15 @@ TEST_F(OfficeStart, WithoutItsDatabaseItSaysSoAndEnds) {
   }
 }
 
+TEST_F(OfficeStart, AListThatCannotBeReadIsReportedAndTheWindowStillOpens) {
+  shop.db.Execute("RENAME TABLE PROD TO AWAY");
+  QWidget* const window = office.Start();
+  EXPECT_TRUE(office.prompts.TakeMessage().startsWith("Неправильно введена дата!\nОшибка базы данных!"));
+  shop.db.Execute("RENAME TABLE AWAY TO PROD");
+  Click(window, "CmdDat");
+  EXPECT_EQ(TextOf(window, "LblSum"), "0,00");
+}
+
 TEST_F(OfficeStart, ATabChangeHidesTheAboutBoxAndClosingTheMainWindowEndsEverything) {
   office.Start();
   EXPECT_EQ(TextOf(office.OpenWindow("mnuAbout", "frmSplash"), "lblVersion"), "Version 2.20.92");
