@@ -37,15 +37,32 @@ int Page::TextWidth(const QString& text) const {
 }
 
 void Page::Print(const QString& left, int column, const QString& right) {
+  const int baseline = TakeLine();
+  painter_.drawText(0, baseline, WithoutControls(left));
+  painter_.drawText(ToDots(column), baseline, WithoutControls(right));
+}
+
+void Page::PrintPieces(const std::vector<Piece>& pieces) {
+  const int baseline = TakeLine();
+  const double ownPitch = QFontMetricsF(painter_.font(), &printer_).horizontalAdvance('0') * kTwipsPerInch /
+                          printer_.resolution();
+  for (const Piece& piece : pieces) {
+    painter_.translate(ToDots(piece.left), baseline);
+    painter_.scale(piece.pitch / ownPitch, 1);
+    painter_.drawText(0, 0, WithoutControls(piece.text));
+    painter_.resetTransform();
+  }
+}
+
+int Page::TakeLine() {
   const QFontMetrics metrics = painter_.fontMetrics();
   if (ToDots(y_ - sheetTop_) + metrics.height() > printer_.height()) {
     if (!printer_.newPage()) throw Refused();
     sheetTop_ = y_;
   }
   const int baseline = ToDots(y_ - sheetTop_) + metrics.ascent();
-  painter_.drawText(0, baseline, WithoutControls(left));
-  painter_.drawText(ToDots(column), baseline, WithoutControls(right));
   y_ += ToTwips(metrics.height());
+  return baseline;
 }
 
 void Page::Frame(int top, int right, int bottom) {

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 namespace devices {
 
@@ -27,12 +28,21 @@ class Page {
   void Print(const QString& text) { Print(text, 0, {}); }
   /// The same with a second text that starts at `column`.
   void Print(const QString& left, int column, const QString& right);
+  /// A piece of a line in a monospaced font, narrowed or widened so that a character takes `pitch` twips.
+  struct Piece {
+    QString text;
+    int left = 0;
+    double pitch = 0;
+  };
+  void PrintPieces(const std::vector<Piece>& pieces);
   /// A frame from the left edge to `right`, and from `top` to `bottom`. If a new sheet was started since
   /// `top`, the frame starts at the top of this one.
   void Frame(int top, int right, int bottom);
 
  private:
   friend class PagePrinter;
+  /// Moves below the next line and returns its baseline, in dots.
+  int TakeLine();
   int ToDots(int twips) const;
   int ToTwips(int dots) const;
 

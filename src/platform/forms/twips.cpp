@@ -44,6 +44,11 @@ double FitFactor(QSize design, QSize room) {
 
 }  // namespace
 
+void Place(QWidget* control, QWidget* parent, QRect twips) {
+  if (control->parentWidget() != parent) control->setParent(parent);
+  control->setGeometry(Pixels(twips.x()), Pixels(twips.y()), Pixels(twips.width()), Pixels(twips.height()));
+}
+
 QColor Colour(std::uint32_t value) {
   if (value & kSystemColourMark) return SystemColour(value & 0xFF);
   const auto byte = [value](int shift) { return static_cast<int>((value >> shift) & 0xFF); };

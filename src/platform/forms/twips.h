@@ -16,6 +16,9 @@ inline int Pixels(int twips, double scale = 1) { return qRound(twips * scale / k
 /// The pixel size of a font of `points`.
 inline int FontPixels(double points, double scale = 1) { return qMax(1, qRound(points * scale * 4 / 3)); }
 
+/// Makes `control` a child of `parent` at that place. For a window too small ever to need a Canvas.
+void Place(QWidget* control, QWidget* parent, QRect twips);
+
 /// 0x00BBGGRR, or 0x800000nn for the system colour with index nn.
 QColor Colour(std::uint32_t value);
 inline constexpr std::uint32_t kWindowColour = 0x80000005;
