@@ -32,13 +32,10 @@ QString CsvLine(const QStringList& cells) {
 CsvReport::CsvReport(Machine& machine, const QString& folder, const QString& prefix)
     : prompts_(machine.prompts), file_(ReportPath(folder, prefix, machine.clock.Now(), "csv")) {}
 
-QString CsvReport::Commit() {
+void CsvReport::Finish(const Wording& wording) {
   file_.Commit();
-  return file_.Path();
-}
-
-void CsvReport::Finish() {
-  prompts_.Warn("Выгрузка в файл " + Commit() + "\n\rуспешно завершена!", "ZENTOR");
+  prompts_.Warn(wording("Выгрузка в файл") + ' ' + file_.Path() + "\n\r" + wording("успешно завершена!"),
+                wording.AtCashDesk() ? "" : "ZENTOR");
 }
 
 }  // namespace common

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "common/machine.h"
+#include "common/wording.h"
 #include "platform/system/line_writer.h"
 
 namespace common {
@@ -32,10 +33,8 @@ class CsvReport {
   /// A line with a separator after every cell.
   void Row(const QStringList& cells) { file_.Write(CsvLine(cells) + ';'); }
 
-  /// Completes the file and returns its path.
-  QString Commit();
-  /// Completes the file and says so as the back office does.
-  void Finish();
+  /// Completes the file and tells the user its name.
+  void Finish(const Wording& wording = {});
 
  private:
   forms::Prompts& prompts_;
