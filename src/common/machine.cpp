@@ -5,6 +5,13 @@ namespace {
 
 constexpr sys::SettingsFile::Entry kFactorySettings[] = {
     {"passwords/administrator", "731586"},
+    {"passwords/exellio_operator", "5829"},
+    {"passwords/datecs_device", "294618"},
+    {"passwords/minifp_operator", "46854"},
+    {"passwords/minifp_report", "58108"},
+    {"passwords/maria_access", "5280374960"},
+
+    {"drivers/timeout", "60"},
 
     {"ports/COM1", "/dev/ttyS0"},
     {"ports/COM2", "/dev/ttyS1"},
@@ -19,12 +26,13 @@ constexpr sys::SettingsFile::Entry kFactorySettings[] = {
     {"programs/viewer", "mousepad --encoding=WINDOWS-1251"},
     {"programs/calculator", "galculator"},
     {"programs/open", "xdg-open"},
+    {"programs/terminal", "terminal.exe"},
 };
 
 }  // namespace
 
 HostMachine::HostMachine(forms::Prompts& prompts)
-    : machine_{home_, settings_, clock_, prompts, programs_, printer_} {
+    : machine_{home_, settings_, clock_, prompts, programs_, printer_, components_} {
   CompleteSettingsFile(settings_);
 }
 

@@ -1,6 +1,7 @@
 // Everything a program needs of the computer that it runs on, handed in so that a test can stand in for it.
 #pragma once
 
+#include "platform/devices/installed_components.h"
 #include "platform/devices/page_printer.h"
 #include "platform/forms/prompts.h"
 #include "platform/system/clock.h"
@@ -17,6 +18,7 @@ struct Machine {
   forms::Prompts& prompts;
   sys::OutsidePrograms& programs;
   devices::PagePrinter& printer;
+  devices::Components& components;
 };
 
 /// The real computer.
@@ -32,6 +34,7 @@ class HostMachine {
   sys::Clock clock_;
   sys::ConfiguredPrograms programs_{home_};
   devices::PagePrinter printer_;
+  devices::InstalledComponents components_{home_};
   Machine machine_;
 };
 

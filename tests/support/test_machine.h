@@ -1,5 +1,5 @@
-// Stand-ins for the user's answers, the clock, outside programs and the printer, in a temporary install
-// folder.
+// Stand-ins for the user's answers, the clock, outside programs, the printer and the drivers, in a temporary
+// install folder.
 #pragma once
 
 #include <QTemporaryDir>
@@ -10,6 +10,7 @@
 
 #include "common/machine.h"
 #include "support/printing.h"
+#include "support/scripted_components.h"
 
 namespace support {
 
@@ -98,9 +99,10 @@ class TestMachine {
   ScriptedPrompts prompts;
   RecordedPrograms programs;
   PdfPrinter printer{home.Root()};
+  ScriptedComponents components;
 
  private:
-  common::Machine machine_{home, settings, clock, prompts, programs, printer};
+  common::Machine machine_{home, settings, clock, prompts, programs, printer, components};
 };
 
 }  // namespace support

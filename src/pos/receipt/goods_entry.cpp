@@ -197,9 +197,9 @@ std::optional<Decimal> AskPackPrice(Desk& desk, const Article& goods, Money prop
   return std::nullopt;
 }
 
-void ReportUnknownCode(Till& till) {
+void ReportUnknownCode(Till& till, forms::Icon icon) {
   till.fiscal.DisplayText("ТАКОГО ТОВАРА", "В БАЗЕ ДАННЫХ НЕТ!", true);
-  till.desk.Warn("ТАКОГО ТОВАРА В БАЗЕ ДАННЫХ НЕТ!");
+  till.desk.prompts.Show({till.desk.Translate("ТАКОГО ТОВАРА В БАЗЕ ДАННЫХ НЕТ!"), icon});
 }
 
 }  // namespace pos

@@ -29,6 +29,6 @@ bool NeedsPackPrice(const Desk& desk, const Article& goods);
 /// The price on a pack of cigarettes with the shop's surcharge. Nothing when cancelled or refused.
 std::optional<Decimal> AskPackPrice(Desk& desk, const Article& goods, Money proposal);
 /// Tells the cashier and the customer that the catalog has no such code.
-void ReportUnknownCode(Till& till);
+void ReportUnknownCode(Till& till, forms::Icon icon = forms::Icon::Exclamation);
 
 }  // namespace pos

@@ -4,6 +4,7 @@
 #include "pos/core/desk.h"
 #include "pos/core/sale_view.h"
 #include "pos/fiscal/fiscal_printer.h"
+#include "pos/fiscal/trade_scales.h"
 
 namespace pos {
 
@@ -11,6 +12,7 @@ struct Till {
   Desk& desk;
   FiscalPrinter& fiscal;
   SaleView& view;
+  TradeScales scales{desk};
 };
 
 }  // namespace pos

@@ -1,0 +1,44 @@
+#include "pos/completion/login_slip.h"
+
+#include "platform/values/dates.h"
+#include "platform/values/number_text.h"
+#include "pos/completion/plain_printer.h"
+
+namespace pos {
+namespace {
+
+QStringList SlipLines(const Desk& desk) {
+  const Settings& settings = desk.settings;
+  QStringList lines{desk.Translate("Привет") + ", " + desk.userName, settings.ChekSep,
+                    FormatDate(desk.machine.clock.Today())};
+  if (settings.Tara[0] != 1) return lines;
+
+  lines << settings.ChekSep;
+  size_t bottle = 0;
+  for (const char* size : {" 0.5L = ", " 1.0L = ", " 1.5L = ", " 2.0L = "})
+    lines << desk.Translate("Тара") + size +
+                 FormatGeneral(Quantity::FromThousandths(settings.Tara[++bottle]));
+  return lines << settings.ChekSep << desk.Translate("Взвешивать только ОДНУ бутылку!");
+}
+
+}  // namespace
+
+void PrintLoginSlip(const Desk& desk) {
+  const PrintMode mode = desk.settings.PrnMode;
+  try {
+    if (mode == PrintMode::Raw) PrintRaw(desk, SlipLines(desk), Drawer::StaysShut);
+    if (mode == PrintMode::Page) {
+      PrintPage(desk, [&](devices::Page& page) {
+        page.SetFont("Arial", 10);
+        for (const QString& line : SlipLines(desk)) page.Print(line);
+      });
+    }
+  } catch (const Error& error) {
+    const QString trouble = mode == PrintMode::Page
+                                ? desk.Translate("не могу найти принтер") + '!'
+                                : desk.Translate("не могу отрыть порт") + ' ' + desk.settings.PrnPath;
+    desk.prompts.Alert(trouble + "\r\nError: " + error.Text());
+  }
+}
+
+}  // namespace pos
