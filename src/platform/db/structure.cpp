@@ -7,6 +7,8 @@ namespace db {
 
 QString ServerVersion(Connection& db) { return db.Query("SELECT VERSION()").Scalar().Text(); }
 
+QDate ServerToday(Connection& db) { return db.Query("SELECT NOW()").Scalar().DateTime().date(); }
+
 QString EngineSuffix(Connection& db) {
   return ServerVersion(db).startsWith("4.0") ? " TYPE=InnoDB" : kEngineSuffix;
 }

@@ -9,6 +9,7 @@
 namespace db {
 
 QString ServerVersion(Connection& db);
+QDate ServerToday(Connection& db);
 /// The end of a CREATE TABLE that makes a transactional latin1 table.
 inline constexpr const char* kEngineSuffix = " ENGINE=InnoDB DEFAULT CHARSET=latin1";
 /// The same in the form that this server takes.

@@ -241,8 +241,7 @@ int DataGrid::NeededWidth(int column) const {
   for (int row = TopRow(); row < end; ++row) {
     if (QString text = Text(row, column); text.size() > longest.size()) longest = std::move(text);
   }
-  const QString caption =
-      horizontalHeader()->isHidden() ? QString() : columns_[static_cast<size_t>(column)].caption;
+  const QString& caption = columns_[static_cast<size_t>(column)].caption;
   return kCellPadding +
          std::max(fontMetrics().horizontalAdvance(longest), fontMetrics().horizontalAdvance(caption));
 }

@@ -128,7 +128,7 @@ void Form::Show() {
 }
 
 void Form::StayAbove(QWidget* owner) {
-  owner_ = owner;
+  if (std::exchange(owner_, owner)) return;  // a dialog already, which only changes hands
   setWindowFlag(Qt::Dialog);
   winId();  // makes the native window
   OnEvent(windowHandle(), QEvent::KeyPress, [this](QEvent& event) {

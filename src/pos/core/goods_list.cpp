@@ -1,7 +1,6 @@
 #include "pos/core/goods_list.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "platform/db/sql.h"
 #include "platform/values/code_pages.h"
@@ -13,6 +12,10 @@ constexpr int kSliceRows = 1000;
 
 QString Select(const QString& condition) {
   return "SELECT COD,NAME,OST,KOL,PRISE,BARCODE,ID FROM TOVAR " + condition + " ORDER BY COD,COD1";
+}
+
+db::Recordset ReadSlice(db::Connection& db, int afterCode) {
+  return db.Query(Select("WHERE COD>?") + " LIMIT " + QString::number(kSliceRows), {afterCode});
 }
 
 }  // namespace
@@ -46,24 +49,21 @@ bool GoodsList::Reread(db::Connection& db, const std::vector<int>& codes) {
 }
 
 bool GoodsList::Sweep(db::Connection& db) {
-  bool moved = false;
-  sweptUpTo_ = RereadSlice(db, sweptUpTo_, moved);
-  if (sweptUpTo_) RereadSlice(db, items_.rbegin()->first, moved);
-  return moved;
-}
+  // Both slices are read before either is applied, so that a failure leaves the list as it was.
+  const db::Recordset next = ReadSlice(db, sweptUpTo_);
+  const int highest = items_.empty() ? kBelowAllCodes : items_.rbegin()->first;
+  const db::Recordset newest = ReadSlice(db, highest);
 
-std::optional<int> GoodsList::RereadSlice(db::Connection& db, std::optional<int> after, bool& moved) {
-  const db::Recordset rows = db.Query(Select("WHERE COD>?") + " LIMIT " + QString::number(kSliceRows),
-                                      {after.value_or(std::numeric_limits<int>::min())});
   const std::optional<int> last =
-      rows.Count() == kSliceRows ? rows[kSliceRows - 1][0].OptionalInt() : std::nullopt;
-  std::vector<int> expected;
+      next.Count() == kSliceRows ? next[kSliceRows - 1][0].OptionalInt() : std::nullopt;
   const auto end = last ? items_.upper_bound(*last) : items_.end();
-  for (auto item = after ? items_.upper_bound(*after) : items_.begin(); item != end; ++item) {
-    expected.push_back(item->first);
-  }
-  moved |= Apply(ToItems(rows), expected);
-  return last;
+  std::vector<int> expected;
+  for (auto item = items_.upper_bound(sweptUpTo_); item != end; ++item) expected.push_back(item->first);
+  sweptUpTo_ = last.value_or(kBelowAllCodes);
+
+  Items fresh = ToItems(next);
+  fresh.merge(ToItems(newest));
+  return Apply(std::move(fresh), expected);
 }
 
 bool GoodsList::Apply(Items fresh, const std::vector<int>& expected) {

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <limits>
 #include <map>
 #include <optional>
 #include <vector>
@@ -49,18 +50,18 @@ class GoodsList {
   using Items = std::map<int, Item>;
   using Rows = std::vector<const Item*>;
 
+  static constexpr int kBelowAllCodes = std::numeric_limits<int>::min();
+
   static Items ToItems(const db::Recordset& rows);
   bool Before(const Item* a, const Item* b) const;
   Rows::const_iterator PlaceOf(const Item& item) const;
   std::optional<int> RowAt(Rows::const_iterator place) const;
   bool Apply(Items fresh, const std::vector<int>& expected);
-  /// Returns the code to go on after, or nothing at the end of the catalog.
-  std::optional<int> RereadSlice(db::Connection& db, std::optional<int> after, bool& moved);
 
   Items items_;
   Rows rows_;
   Order order_ = Order::Name;
-  std::optional<int> sweptUpTo_;
+  int sweptUpTo_ = kBelowAllCodes;
 };
 
 }  // namespace pos
