@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "pos/core/commands.h"
 #include "pos/salewindow/sale_controls.h"
 
 namespace pos {

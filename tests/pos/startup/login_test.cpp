@@ -2,6 +2,7 @@
 
 #include "common/passwords.h"
 #include "platform/system/text_file.h"
+#include "pos/core/commands.h"
 #include "pos/touch/touch_controls.h"
 #include "support/desk/cash_desk.h"
 

@@ -1,0 +1,171 @@
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QListWidget>
+#include <QScreen>
+#include <QSystemTrayIcon>
+
+#include "support/desk/grocery.h"
+
+namespace {
+
+using namespace support;
+using testing::ElementsAre;
+namespace setting = common::setting;
+
+class SaleWindow : public Grocery {
+ protected:
+  forms::DataGrid* Goods() { return Child<forms::DataGrid>(desk.Window(), "DataGrid1"); }
+  QString CurrentGoods() { return Goods()->Text(Goods()->CurrentRow(), 1); }
+};
+
+TEST_F(SaleWindow, LettersJumpToANameAndEnterListsTheNamesThatHoldThem) {
+  shop.AddGoods({.code = 1234567, .name = "Кофе молотый"});
+  desk.LogInAs();
+  Type("мол");
+  EXPECT_EQ(Focused() + ' ' + CurrentGoods(), "TextFind Молоко 2,5% 1л");
+  Press(Qt::Key_Return);
+  auto* const list = Child<QListWidget>(desk.Window(), "ListFind");
+  ASSERT_EQ(list->count(), 2);
+  EXPECT_EQ(list->item(1)->text().simplified(), "Молоко 2,5% 1л 000002");
+  Press(Qt::Key_Down);
+  EXPECT_EQ(Focused() + ' ' + CurrentGoods(), "DataGrid1 Кофе молотый");
+  EXPECT_FALSE(list->isVisible());
+
+  Type(" _");
+  Press(Qt::Key_Return);
+  EXPECT_EQ(Told(), "Наименование НЕ найдено!\n\r'_'");
+  EXPECT_EQ(Focused() + ' ' + CurrentGoods(), "DataGrid1 Кофе молотый");
+}
+
+TEST_F(SaleWindow, TheCodeAndNameBoxesFindGoodsOrSayWhyNot) {
+  desk.LogInAs();
+  const struct {
+    QString box, typed, found, message;
+  } cases[] = {
+      {"txtKod", "006", "Пакет", ""},
+      {"txtKod", "77", "Пакет", "ТАКОГО ТОВАРА В БАЗЕ ДАННЫХ НЕТ!"},
+      {"txtKod", "1,5", "Пакет", "ТАКОГО ТОВАРА В БАЗЕ ДАННЫХ НЕТ!"},
+      {"txtKod", "хлеб", "Пакет", "Введите числовое значение!"},
+      {"txtName", "'праг", "Торт 'Прага'", ""},
+      {"txtName", "820", "Молоко 2,5% 1л", ""},
+      {"txtName", "икра", "Молоко 2,5% 1л", "Товар не найден!\n\r'икра'"},
+  };
+  for (const auto& c : cases) {
+    Fill(desk.Window(), c.box, c.typed);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Told(), c.message) << c.typed;
+    EXPECT_EQ(CurrentGoods(), c.found) << c.typed;
+    EXPECT_EQ(Focused(), c.message.isEmpty() ? "DataGrid1" : c.box);
+  }
+}
+
+TEST_F(SaleWindow, TopRowDigitsAreHotKeysAndEachSelectionProposesOneAnew) {
+  shop.db.Execute("UPDATE HOTKEYS SET CODE=2 WHERE ID=7");
+  desk.LogInAs();
+  Type("3");
+  EXPECT_EQ(Told(), "Клавиша не используется!");
+  Type("712");
+  EXPECT_EQ(desk.Text("txtKod") + ' ' + desk.Text("txtValue"), "2 12");
+  Press(Qt::Key_Escape);
+  Type("7");
+  Click(desk.Window(), "txtValue");
+  Type("5");
+  Press(Qt::Key_Return);
+  EXPECT_THAT(desk.Lines(), ElementsAre("2|Молоко 2,5% 1л|5,000|35,90|179,50"));
+}
+
+TEST_F(SaleWindow, SortingAndRefreshingKeepTheSameGoodsCurrent) {
+  desk.LogInAs();
+  Press(Qt::Key_End);
+  Click(desk.Window(), "CmdPrise");
+  EXPECT_EQ(GridRows(Goods()).mid(0, 2),
+            QStringList({"6|Пакет|0,000|1,00|486", "1|Хлеб белый|10,000|12,50|481"}));
+  EXPECT_EQ(CurrentGoods(), "Хлеб белый");
+
+  shop.AddGoods({.code = 7, .name = "Соль", .price = "2", .barcode = "487"});
+  shop.db.Execute("UPDATE TOVAR SET KOL=2500 WHERE COD=1");
+  Tick(desk.Window(), "Timer2");
+  EXPECT_EQ(GridRows(Goods()).mid(1, 2),
+            QStringList({"7|Соль|0,000|2,00|487", "1|Хлеб белый|7,500|12,50|481"}));
+  EXPECT_EQ(CurrentGoods(), "Хлеб белый");
+
+  shop.AddGoods({.code = 8, .name = "Сахар", .barcode = "488"});
+  desk.Scan("488");
+  EXPECT_EQ(CurrentGoods(), "Сахар");
+}
+
+TEST_F(SaleWindow, AFailingRefreshIsReportedOnce) {
+  desk.LogInAs();
+  desk.State().db.Observe([](const QString&) { throw db::ConnectionLost(); });
+  Tick(desk.Window(), "Timer2");
+  Tick(desk.Window(), "Timer2");
+  EXPECT_EQ(Told(), "Нет соединения с Базой Данных!");
+}
+
+TEST_F(SaleWindow, ASerialScannerLosesNoScanOfABurstEvenBehindAMessage) {
+  const int scanner = posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_EQ(grantpt(scanner) + unlockpt(scanner), 0);
+  const auto send = [scanner](const QByteArray& bytes) {
+    ASSERT_EQ(write(scanner, bytes.data(), static_cast<size_t>(bytes.size())), bytes.size());
+  };
+  desk.machine.settings.Set("ports/COM3", ptsname(scanner));
+  shop.Set(setting::Scanner(1), "3_19200");
+  desk.LogInAs();
+  auto* const tray = Child<QSystemTrayIcon>(desk.Window(), "TrayData");
+  EXPECT_EQ(tray->toolTip(), "COM-порт открыт");
+
+  desk.prompts.WhileNextIsOpen([&] {
+    send("2\r\n");
+    Settle();
+    EXPECT_EQ(desk.Text("TextSumK"), "") << "scans wait for the box to close";
+  });
+  send("999\r\n" + QByteArray("481\r\n").repeated(100) + "48");
+  EXPECT_TRUE(WaitFor([&] { return desk.Text("TextSumK") == "101"; }));
+  EXPECT_EQ(Told(), "ТАКОГО ШТРИХКОДА В БАЗЕ ДАННЫХ НЕТ!");
+
+  close(scanner);
+  EXPECT_TRUE(WaitFor([&] { return tray->toolTip() == "COM-порт закрыт!!!"; }));
+  desk.LogInAs();
+  EXPECT_EQ(Told(), "не могу отрыть порт COM3!");
+}
+
+/// The names of the controls that leave the window or lie on one another without being meant to.
+QStringList Misplaced(QWidget* window) {
+  const QWidget* const canvas = Child(window, "canvas");
+  QList<QWidget*> controls = canvas->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  controls.removeIf([](const QWidget* control) {
+    const QString name = control->objectName();
+    return control->isHidden() || name.endsWith("Panel") || name.startsWith("CmdUp") ||
+           name.startsWith("CmdDw");
+  });
+  QStringList misplaced;
+  for (const QWidget* a : controls) {
+    if (!canvas->rect().contains(a->geometry())) misplaced << a->objectName();
+    for (const QWidget* b : controls) {
+      if (a < b && a->geometry().intersects(b->geometry()))
+        misplaced << a->objectName() + '+' + b->objectName();
+    }
+  }
+  return misplaced;
+}
+
+TEST_F(SaleWindow, EveryLayoutFitsTheScreenWithoutOverlaps) {
+  GiveAutomaticDiscount(5, 0);
+  shop.Set(setting::kReceiptSplit, "2111");
+  shop.db.Execute("INSERT INTO CHECK1 (COD,NAME,KOL,PRISE,COST) VALUES (1,'Хлеб',1,10,10)");
+  for (int monitor = 0; monitor <= 4; ++monitor) {
+    for (int mode = 0; mode <= 2; ++mode) {
+      SCOPED_TRACE(QString("monitor %1, input mode %2").arg(monitor).arg(mode));
+      shop.Set(setting::MonitorType(1), monitor);
+      shop.Set(setting::HighDensity(1), (monitor + mode) % 2);
+      shop.Set(setting::kInputMode, mode);
+      CashDesk laidOut(shop);
+      laidOut.LogInAs();
+      EXPECT_TRUE(laidOut.Window()->screen()->availableGeometry().contains(laidOut.Window()->geometry()));
+      EXPECT_THAT(Misplaced(laidOut.Window()), testing::IsEmpty());
+    }
+  }
+}
+
+}  // namespace
