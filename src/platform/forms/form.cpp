@@ -152,7 +152,10 @@ void Form::CloseOthers() {
 
 bool Form::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate && isVisible()) BecomeCurrent();
-  if (event->type() == QEvent::Hide && !event->spontaneous()) CeaseToBeCurrent();
+  if (event->type() == QEvent::Hide && !event->spontaneous()) {
+    if (current_ && owner_ && owner_->isVisible()) owner_->activateWindow();
+    CeaseToBeCurrent();
+  }
   return Panel::event(event);
 }
 

@@ -39,7 +39,7 @@ void SerialScanner::Open() {
   MSComm1.setBaudRate(settings.scannerSpeed);
   const bool opened = MSComm1.open(QIODevice::ReadOnly);
   ShowPortState();
-  tray_.show();
+  tray_.setVisible(QSystemTrayIcon::isSystemTrayAvailable());
   if (!opened) desk_.prompts.Alert(desk_.Translate("не могу отрыть порт") + ' ' + port + '!');
 }
 
