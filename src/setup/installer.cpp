@@ -53,12 +53,12 @@ constexpr TableColumns kIndexes[] = {
 
     {"PROD", "DATETIME"},    {"PROD", "TER,NUM,DATETIME"}, {"PROD", "COD,DATETIME"},
 
-    {"KASSA", "DAT"},        {"KASSA", "TER,NUM"},         {"KASSA", "N4,TER"},
+    {"KASSA", "DAT"},        {"KASSA", "TER,NUM"},         {"KASSA", "N4,TER"},       {"KASSA", "TIM"},
 
     {"HOTKEYS", "REZ,LV"},
 
-    {"DISCOUNT", "BARCODE"}, {"DISCOUNT", "REZ"},          {"TOTALSKID", "CARD,TOV"},
-    {"DKHOLDER", "ID"},      {"DKHOLDER", "CARD"},
+    {"DISCOUNT", "BARCODE"}, {"DISCOUNT", "REZ"},          {"TOTALSKID", "CARD,TOV"}, {"DKHOLDER", "ID"},
+    {"DKHOLDER", "CARD"},
 };
 
 /// Gives `table` a row for each key from `first` to `last`. `columns` starts with the key; the rest get 0.

@@ -45,17 +45,17 @@ Menu Documents(Satellites& windows) {
   };
 }
 
-Menu Reports([[maybe_unused]] Satellites& windows) {
+Menu Reports(Satellites& windows) {
   return {
-      {"mnuSystem", "Системный отчёт (ресторан)", Always},
+      {"mnuSystem", "Системный отчёт (ресторан)", Always, Shows(windows.systemReport)},
       {"sep0", "-", WithRegister},
-      {"mnuReportSaldo", "Остатки товаров", WithRegister},
-      {"mnuReportRun", "Движение товаров", WithRegister},
+      {"mnuReportSaldo", "Остатки товаров", WithRegister, Shows(windows.stockReport)},
+      {"mnuReportRun", "Движение товаров", WithRegister, Shows(windows.movementReport)},
       {"sep3", "-", WithRegister},
-      {"mnuTabel", "Табель по сотрудникам", Always},
-      {"mnuTabelTime", "Продажи по времени", Always},
-      {"mnuTabelDk", "Дисконтные карты по датам", Always},
-      {"mnuTabelChk", "Средний чек по датам", Always},
+      {"mnuTabel", "Табель по сотрудникам", Always, Shows(windows.personPivot)},
+      {"mnuTabelTime", "Продажи по времени", Always, Shows(windows.hourPivot)},
+      {"mnuTabelDk", "Дисконтные карты по датам", Always, Shows(windows.cardPivot)},
+      {"mnuTabelChk", "Средний чек по датам", Always, Shows(windows.averageCheckPivot)},
       {"sep4", "-", WithRegister},
       {"mnuRegistr", "Открыть регистр остатков", WithRegister, [&windows] { windows.stock.ShowRegister(); }},
   };

@@ -17,7 +17,7 @@ void Form2::AddTabs() {
     Page* const sales = new FrameProd(office_);
     AddTab("prod", "Таблица Продаж", sales);
 
-    AddTab("report", "Системный Отчёт", sales, {});
+    AddTab("report", "Системный Отчёт", sales, [this] { satellites_->systemReport.Show(); });
   }
 
   AddTab("sprav", "Справочники",

@@ -8,6 +8,10 @@
 #include "backoffice/exchange/file_windows.h"
 #include "backoffice/exchange/purge_dialog.h"
 #include "backoffice/exchange/settings_window.h"
+#include "backoffice/reports/movement_window.h"
+#include "backoffice/reports/pivot_windows.h"
+#include "backoffice/reports/stock_report_window.h"
+#include "backoffice/reports/system_report_window.h"
 #include "backoffice/startup/brand.h"
 #include "backoffice/stock/stock_windows.h"
 #include "platform/forms/form.h"
@@ -21,6 +25,8 @@ struct Satellites {
   /// The windows that would otherwise cover the page just chosen.
   void HideOnTabChange() {
     about.Hide();
+    systemReport.Hide();
+    personPivot.Hide();
     settings.Hide();
     purge.Hide();
   }
@@ -35,6 +41,14 @@ struct Satellites {
   StockWindows stock{office, pickers};
 
   // Reports
+  common::ReportHost reports{office.machine, office.db};
+  forms::FormSlot<Form9> systemReport{reports};
+  forms::FormSlot<common::FormTab> personPivot{reports};
+  forms::FormSlot<FormTabChk> averageCheckPivot{reports};
+  forms::FormSlot<FormTabTim> hourPivot{reports};
+  forms::FormSlot<FormTabDk> cardPivot{reports};
+  forms::FormSlot<FormTabOst> stockReport{reports};
+  forms::FormSlot<FormTabRun> movementReport{reports, pickers};
 
   // Exchange and maintenance
   FileWindows files{office, stock};
