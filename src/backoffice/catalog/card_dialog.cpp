@@ -22,12 +22,14 @@ frmDK::frmDK(Office& office)
       LabelCod(Make<QLabel>("LabelCod")),
       TextName(MakeBox("TextName", &CardTexts::barcode, "DISCOUNT", "BARCODE")),
       TextSkd(boxes_.Add(&CardTexts::percent, MakeCombo(*this, "TextSkd", {}))),
+      OKButton(MakeButton("OKButton", "OK", [this] { Save(); })),
+      CancelButton(MakeButton("CancelButton", "Cancel", [this] { hide(); })),
       CheckHolder(Make<QCheckBox>("CheckHolder", "Использовать данные о держателе карты")),
       Frame1(Make<QGroupBox>("Frame1")),
       TxtHName(MakeBox("TxtHName", &CardTexts::holderName, "DKHOLDER", "NAME")),
       TxtHAddr(MakeBox("TxtHAddr", &CardTexts::holderAddress, "DKHOLDER", "ADRES")),
       TxtHTel(MakeBox("TxtHTel", &CardTexts::holderPhone, "DKHOLDER", "TEL")) {
-  setWindowFlag(Qt::Dialog);
+  setWindowFlags(kFixedDialog);
   QFont bold = LabelCod->font();
   bold.setBold(true);
   LabelCod->setFont(bold);
@@ -43,8 +45,8 @@ frmDK::frmDK(Office& office)
   layout->addWidget(Make<QLabel>("Label2", "Фиксированная скидка (в %) или Вид Дисконтной карты (если >100)"),
                     1, 0, 1, 3);
   layout->addWidget(TextSkd, 1, 3);
-  layout->addWidget(MakeButton("OKButton", "OK", [this] { Save(); }), 0, 4);
-  layout->addWidget(MakeButton("CancelButton", "Cancel", [this] { hide(); }), 1, 4);
+  layout->addWidget(OKButton, 0, 4);
+  layout->addWidget(CancelButton, 1, 4);
   layout->addWidget(CheckHolder, 2, 0, 1, 5);
   layout->addWidget(Frame1, 3, 0, 1, 5);
   layout->setColumnStretch(2, 1);

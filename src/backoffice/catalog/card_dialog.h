@@ -37,6 +37,8 @@ class frmDK : public forms::Form {
   QLabel* LabelCod;
   QLineEdit* TextName;
   QComboBox* TextSkd;
+  QPushButton* OKButton;
+  QPushButton* CancelButton;
   QCheckBox* CheckHolder;
   QWidget* Frame1;
   QLineEdit* TxtHName;

@@ -13,6 +13,10 @@
 
 namespace backoffice {
 
+/// A dialog without the buttons that minimise and maximise.
+inline constexpr Qt::WindowFlags kFixedDialog =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
 /// A drop-down list that also takes typed text, exactly as it is typed.
 inline QComboBox* MakeCombo(forms::Panel& panel, const QString& name, const QStringList& items) {
   auto* combo = panel.Make<QComboBox>(name);

@@ -20,7 +20,7 @@ constexpr int kMostParts = 12;
 
 frmPLU::frmPLU(Office& office)
     : Form(office.prompts, "frmPLU", "Карточка товара"), office_(office), canvas_(new forms::Canvas(this)) {
-  setWindowFlag(Qt::Dialog);
+  setWindowFlags(kFixedDialog);
   canvas_->SetDesignSize(kClientArea);
   setFixedSize(canvas_->sizeHint());
   canvas_->resize(size());

@@ -47,6 +47,7 @@ FormCopy::FormCopy(Office& office)
   layout->addWidget(canvas, 1);
   layout->addLayout(BuildLegend());
   layout->addWidget(BuildFileFrame());
+  resize(600, 620);
 }
 
 void FormCopy::BuildMenuBlock(forms::Canvas& canvas, int menuNo) {

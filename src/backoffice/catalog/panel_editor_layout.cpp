@@ -133,6 +133,7 @@ QLayout* FrameSensor::BuildKeyListColumn() {
                           {.caption = "name", .width = 2900, .stretch = true},
                           {"price", 600, Align::Right, 2},
                           {"part", 600, Align::Right}});
+  DataGrid12->SetRowHeight(285);  // so that all thirty keys are on view
   OnEnter(DataGrid12, [this] { OpenCodeBox({}); });
   On(DataGrid12, &forms::DataGrid::doubleClicked, [this] { OpenCodeBox({}); });
 
