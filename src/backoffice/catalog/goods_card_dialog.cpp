@@ -145,6 +145,7 @@ void frmPLU::BuildButtons() {
 // Made last, so that it drops down over the frames.
 void frmPLU::BuildPartsList() {
   ListKVP = Put(Make<QListWidget>("ListKVP"), {6345, 1080 + kLine, 615, 2205});
+  canvas_->SetFontSize(ListKVP, 8);  // all eleven items without scrolling
   ListKVP->addItems(NumberItems(kFewestParts, kMostParts));
   ListKVP->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   On(ListKVP, &QListWidget::itemDoubleClicked, [this](QListWidgetItem* item) { SetParts(item->text()); });
