@@ -90,6 +90,7 @@ struct Plan {
 
   int ReceiptLeft() const { return widths.goods + 90; }
   int Bottom() const { return monitor.headerTop - 46; }
+  bool NarrowGoods() const { return widths.goods < 9200; }
 
   int type;
   bool touch;
@@ -118,8 +119,10 @@ void PlaceGoodsSide(SaleControls& c, const Plan& plan, bool discount) {
   const int top = kSortRowHeight + (discount ? kDiscountHeight : 0);
   const int bottom = plan.dense ? kSortRowHeight + kDenseGoodsHeight : plan.Bottom();
   c.DataGrid1->SetRowHeight(plan.rows.gridRow);
-  Put(c, c.DataGrid1, {0, top, width, bottom - top}, plan.rows.gridPoints);
-  for (QPushButton* button : c.sortButtons) c.canvas->SetFontSize(button, plan.rows.gridPoints - 1);
+  const double points =
+      std::min(plan.rows.gridPoints, plan.NarrowGoods() ? 10.5 : 11.5);  // leaves room for names
+  Put(c, c.DataGrid1, {0, top, width, bottom - top}, points);
+  for (QPushButton* button : c.sortButtons) c.canvas->SetFontSize(button, points);
   AlignSortButtons(c);
 
   constexpr int kAboveBottom[] = {4184, 3284, 2024, 1124};
@@ -268,7 +271,7 @@ void FormatSaleGrids(SaleControls& controls, const Desk& desk) {
   };
   const forms::GridColumn name{.caption = desk.Translate("Наименование"), .stretch = true};
 
-  const bool narrow = plan.widths.goods < 9200;
+  const bool narrow = plan.NarrowGoods();
   const bool wholesale = settings.OptAccess && !(plan.type == 1 && plan.touch);
   const int stock = (narrow ? 830 : 1030) - (wholesale ? 200 : 0);
   controls.DataGrid1->SetColumns(

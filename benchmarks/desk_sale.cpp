@@ -1,0 +1,118 @@
+// The cash desk's start, and the road of one sale.
+
+#include "harness/bench.h"
+#include "harness/busy_desk.h"
+
+namespace {
+
+using namespace support;
+using bench::BusyDesk;
+using bench::Duration;
+
+constexpr int kRuns = 41;
+constexpr int kLinesPerReceipt = 10;
+
+/// Goods from all over the catalog, different for each `n`.
+QString SomeBarcode(int n, const bench::ShopSize& size) {
+  return bench::GoodsBarcode(n * 7919 % size.goods + 1);
+}
+
+// Each key is followed by the events that it causes, repainting included.
+Duration TimeKey(Qt::Key key) {
+  return bench::Time([key] { Press(key); });
+}
+
+Duration Scan(Shop& shop, const bench::ShopSize& size) {
+  BusyDesk desk(shop);
+  int scans = 0;
+  return bench::MedianOf(
+      [&] {
+        if (desk.Lines().size() == kLinesPerReceipt) desk.PayCash();
+        const QString before = desk.Total();
+        Press(Qt::Key_B, Qt::ControlModifier);
+        Type(SomeBarcode(++scans, size));
+        const Duration taken = TimeKey(Qt::Key_Return);
+        EXPECT_NE(desk.Total(), before);
+        return taken;
+      },
+      kRuns);
+}
+
+const bench::Row kScan("scan", [](bench::Shops& shops) {
+  return bench::Compare(Scan(shops.Large(), shops.largeSize), Scan(shops.Small(), shops.smallSize), 1.5);
+});
+
+Duration Close(Shop& shop, const bench::ShopSize& size) {
+  BusyDesk desk(shop);
+  int scans = 0;
+  return bench::MedianOf(
+      [&] {
+        for (int line = 0; line < kLinesPerReceipt; ++line) desk.Scan(SomeBarcode(++scans, size));
+        Press(Qt::Key_F2);
+        const Duration taken = TimeKey(Qt::Key_Return);
+        EXPECT_TRUE(desk.Lines().isEmpty());
+        return taken;
+      },
+      kRuns / 2);
+}
+
+const bench::Row kClose("close", [](bench::Shops& shops) {
+  return bench::Compare(Close(shops.Large(), shops.largeSize), Close(shops.Small(), shops.smallSize), 2);
+});
+
+const bench::Row kSearchKey("search-key", [](bench::Shops& shops) {
+  BusyDesk desk(shops.Large());
+  const auto* goods = Child<forms::DataGrid>(desk.Window(), "DataGrid1");
+  int searches = 0;
+  const Duration key = bench::MedianOf(
+      [&] {
+        const QString letter = goods->Text(++searches * 7919 % goods->RowCount(), 1).left(1).toLower();
+        Press(Qt::Key_Space);
+        const Duration taken = bench::Time([&] { Type(letter); });
+        EXPECT_TRUE(goods->Text(goods->CurrentRow(), 1).startsWith(letter, Qt::CaseInsensitive));
+        Press(Qt::Key_Escape);
+        return taken;
+      },
+      kRuns);
+  return bench::Compare(key, bench::BareGoodsList(shops.Large()), 0.05);
+});
+
+const bench::Row kIdleRefresh("idle-refresh", [](bench::Shops& shops) {
+  BusyDesk desk(shops.Large());
+  const Duration longest = bench::MedianOf([&] {
+    Duration worst{};
+    for (int tick = 0; tick < 20; ++tick)
+      worst = std::max(worst, bench::Time([&] { Tick(desk.Window(), "Timer2"); }));
+    return worst;
+  });
+  return bench::Compare(longest, bench::BareGoodsList(shops.Large()), 0.1);
+});
+
+// A login by card is accepted at once. Checking a password is slow on purpose, and comes before what is
+// measured.
+const bench::Row kDeskStart("desk-start", [](bench::Shops& shops) {
+  Shop& shop = shops.Large();
+  const Duration start = bench::MedianOf([&] {
+    CashDesk desk(shop);
+    desk.Start();
+    QWidget* const splash = Window("frmSplash1");
+    Fill(Window("frmLogin"), "Combo1", "");
+    Fill(Window("frmLogin"), "TxtPassword", "9800001");
+    Press(Qt::Key_Return);
+    const Duration taken = bench::Time([&] { Tick(splash, "Timer2"); });
+    desk.prompts.TakeMessages();
+    EXPECT_GE(Child<forms::DataGrid>(Window("Form1"), "DataGrid1")->RowCount(), shops.largeSize.goods);
+    return taken;
+  });
+  return bench::Compare(start, bench::BareGoodsList(shop), 2);
+});
+
+const bench::MemoryRow kDeskMemory("desk-memory", 250, [](Shop& large) {
+  BusyDesk desk(large);
+  for (int code = 1; code <= kLinesPerReceipt; ++code) desk.Scan(bench::GoodsBarcode(code));
+  desk.PayCash();
+  Click(desk.Window(), "CmdPrise");
+  desk.LogIn(bench::FirstUser(large), bench::kPassword);
+});
+
+}  // namespace

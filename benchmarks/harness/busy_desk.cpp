@@ -1,0 +1,48 @@
+#include "harness/busy_desk.h"
+
+#include <gtest/gtest.h>
+
+#include "harness/shops.h"
+#include "pos/completion/sales_record.h"
+
+namespace bench {
+namespace {
+
+constexpr int kOtherTerminal = kTerminals[1];
+constexpr std::chrono::milliseconds kBetweenSales{100};
+
+/// Windows belong to the main thread, so the other desk books its sales without any.
+void KeepSelling(const std::stop_token& stop, const QString& connectionString) {
+  try {
+    db::Connection db(connectionString);
+    pos::ReceiptTable open(db, kOtherTerminal);
+    while (!stop.stop_requested()) {
+      for (int code = 1; code <= 3; ++code) {
+        const pos::Goods goods = pos::FindGoods(db, code).value();
+        open.Insert({goods, Quantity::FromUnits(1), goods.retail, goods.retail});
+      }
+      const pos::Lines lines = open.Read();
+      pos::RecordSale(db, {},
+                      {.receipt = {lines},
+                       .totals = pos::TotalsOf(lines, false, {}),
+                       .ChekTer = kOtherTerminal,
+                       .ChekPers = 2});
+      std::this_thread::sleep_for(kBetweenSales);
+    }
+  } catch (const std::exception& error) {
+    ADD_FAILURE() << "the other desk: " << error.what();
+  }
+}
+
+}  // namespace
+
+BusyDesk::BusyDesk(support::Shop& shop)
+    : CashDesk(shop), shop_(shop), otherDesk_(KeepSelling, shop.ConnectionString()) {
+  LogIn(FirstUser(shop), kPassword);
+}
+
+BusyDesk::~BusyDesk() { pos::ReceiptTable(shop_.db, kTerminals[0]).Clear(); }
+
+QString FirstUser(support::Shop& shop) { return shop.Value("SELECT NAME FROM PERSON WHERE COD=1"); }
+
+}  // namespace bench
