@@ -133,7 +133,8 @@ void PlaceGoodsSide(SaleControls& c, const Plan& plan, bool discount) {
 
   const int findHeight = plan.rows.entryTop - plan.rows.nameTop;
   Put(c, c.TextFind, {0, plan.Bottom() - findHeight, width, findHeight}, plan.rows.boxPoints);
-  Put(c, c.ListFind, {0, kSortRowHeight, width, plan.Bottom() - kSortRowHeight}, plan.type == 0 ? 8.5 : 10);
+  constexpr double kListTwipsPerPoint = 760;  // a line of the list with its margins and the scroll bar
+  Put(c, c.ListFind, {0, top, width, plan.Bottom() - top}, width / kListTwipsPerPoint);
 }
 
 void PlaceTotals(SaleControls& c, const Plan& plan, bool split) {
