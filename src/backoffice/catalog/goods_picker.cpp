@@ -43,7 +43,10 @@ frmPLUpodb::frmPLUpodb(Office& office, Catalog& catalog)
   layout->addLayout(list, 1);
   layout->addLayout(BuildSearchRow());
   layout->addLayout(BuildCardButtons());
-  resize(kUsualSize.boundedTo(screen()->availableSize()));
+  // At the screen's edge, so that the lines can be seen arriving in the document.
+  const QRect room = screen()->availableGeometry();
+  resize(kUsualSize.boundedTo(room.size()));
+  move(room.right() - width(), room.center().y() - height() / 2);
 
   On(entry_, &QuantityEntry::Confirmed, [this] { SendDataToForm(); });
   On(entry_, &QuantityEntry::Escaped, [this] { ClearForm(true); });

@@ -34,7 +34,7 @@ db::Recordset QueryRegister(db::Connection& db, const QString& sql, const db::Va
   }
 }
 
-// Both queries below select these columns.
+// All queries below select these columns.
 Quantity BalanceIn(db::Row row) { return row[1].Thousandths<Quantity>(); }
 Money PriceIn(db::Row row) {
   return UnitPrice(row[2].Thousandths<Money>(), row[3].Thousandths<Quantity>(), Rounding::HalfEven);
@@ -50,31 +50,31 @@ A Latest(db::Connection& db, int cod, const Condition& condition, A (*read)(db::
   return rows.Empty() ? A() : read(rows[0]);
 }
 
-template <class A>
-void AddLatest(db::Connection& db, const Condition& condition, A (*read)(db::Row), ByCode<A>& amounts) {
-  const db::Recordset rows = QueryRegister(
-      db,
-      QString("SELECT COD,OSTKOL,SUMM,KOL FROM"
-              " (SELECT COD AS GOODS,MAX(DATEDOC) AS LATEST FROM REGISTR WHERE RUN=1%1 GROUP BY COD) DATES"
-              " STRAIGHT_JOIN REGISTR ON COD=GOODS AND DATEDOC=LATEST WHERE RUN=1%1 ORDER BY ID")
-          .arg(condition.sql),
-      (condition + condition).values);
-  for (const db::Row row : rows) amounts.Set(row[0].Int(), read(row));
-}
-
+/// For all goods one pass over the register is several times quicker than a search for each.
 template <class A>
 ByCode<A> LatestOfAll(db::Connection& db, const Condition& condition, A (*read)(db::Row)) {
   ByCode<A> amounts;
-  AddLatest(db, condition, read, amounts);
+  const QString sql =
+      "SELECT COD,OSTKOL,SUMM,KOL FROM REGISTR WHERE RUN=1" + condition.sql + " ORDER BY DATEDOC,ID";
+  for (const db::Row row : QueryRegister(db, sql, condition.values)) amounts.Set(row[0].Int(), read(row));
   return amounts;
 }
 
 template <class A>
 ByCode<A> LatestOf(db::Connection& db, std::span<const int> codes, const Condition& condition,
                    A (*read)(db::Row)) {
+  const QString sql =
+      "SELECT COD,OSTKOL,SUMM,KOL FROM"
+      " (SELECT COD AS GOODS,MAX(DATEDOC) AS LATEST FROM REGISTR WHERE RUN=1%1 GROUP BY COD) DATES"
+      " STRAIGHT_JOIN REGISTR ON COD=GOODS AND DATEDOC=LATEST WHERE RUN=1%2 ORDER BY ID";
   ByCode<A> amounts;
-  db::InBatches(codes,
-                [&](std::span<const int> batch) { AddLatest(db, Among(batch) + condition, read, amounts); });
+  db::InBatches(codes, [&](std::span<const int> batch) {
+    const Condition among = Among(batch) + condition;
+    for (const db::Row row :
+         QueryRegister(db, sql.arg(among.sql, condition.sql), (among + condition).values)) {
+      amounts.Set(row[0].Int(), read(row));
+    }
+  });
   return amounts;
 }
 

@@ -1,27 +1,26 @@
 #include "backoffice/stock/daily_report_window.h"
 
 #include <QBoxLayout>
-#include <QComboBox>
 #include <QGroupBox>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 
 #include "backoffice/stock/value_label.h"
-#include "common/shop_settings.h"
 #include "platform/forms/month_view.h"
 #include "platform/values/number_text.h"
 
 namespace backoffice {
 
 frmDocDO::frmDocDO(Office& office, GoodsPickers& pickers, const JournalEntry& entry)
-    : DocForm(office, pickers, DocType::DailyReport), report_(office.db, entry) {
+    : DocForm(office, pickers, DocType::DailyReport),
+      report_(office.db, entry),
+      hour_(*this, office.prompts, office.db, wording_) {
   BuildFillFrame();
   LblSum = AddTotal();
   FormatGrid(
       600,
       {QuantityColumn("Value", 1000), MoneyColumn("Price", 1000), MoneyColumn("Summ", 1000), {"Card", 750}});
   if (report_.IsNew()) {
-    Combo1->setCurrentIndex(common::ShopSettings(office.db).ShiftHour());
+    if (hour_.Combo1->currentText().isEmpty()) hour_.Combo1->setCurrentIndex(0);
     office.WorkDate = Now().addDays(-1);
     ShowDay(office.WorkDate.date());
   }
@@ -36,22 +35,15 @@ void frmDocDO::BuildFillFrame() {
   TextDate = AddValue(row, "TextDate", "00.00.0000");
   TextDate->setAlignment(Qt::AlignCenter);
   QPushButton* CmdPlus = AddButton(row, "CmdPlus", "...", [this] {
-    if (Combo1->currentText().isEmpty()) return prompts_.Alert("Не установлено начало смены!!!");
-    Month0->Open(day_, TextDate);
+    if (hour_.CheckedHour()) Month0->Open(day_, TextDate);
   });
   CmdPlus->setFixedWidth(kEllipsisButtonWidth);
 
-  AddCaption(row, "Label6", "начало смены");
-  Combo1 = Make<QComboBox>("Combo1");
-  Combo1->setToolTip("время пересменки при круглосуточной работе");
-  Combo1->setEditable(true);
-  Combo1->setCompleter(nullptr);
-  Combo1->setValidator(new QRegularExpressionValidator(QRegularExpression("1?[0-9]|2[0-3]"), Combo1));
-  for (int hour = 0; hour < 24; ++hour) Combo1->addItem(QString::number(hour));
-  Combo1->setCurrentIndex(-1);
-  On(Combo1, &QComboBox::activated,
-     [this](int hour) { common::WriteSetting(office_.db, common::setting::kShiftHour, hour); });
-  row->addWidget(Combo1);
+  hour_.Label3->setObjectName("Label6");
+  hour_.Label3->setText("начало смены");
+  hour_.Combo1->setToolTip("время пересменки при круглосуточной работе");
+  row->addWidget(hour_.Label3);
+  row->addWidget(hour_.Combo1);
 
   CmdDat = AddButton(row, "CmdDat", "ВЫБРАТЬ ЗА СМЕНУ", [this] { Fill(); });
   CmdDat->setToolTip("продажи за 24 часа с момента начала смены в выбраной дате");
@@ -82,8 +74,11 @@ void frmDocDO::ShowDay(QDate day) {
 }
 
 void frmDocDO::Fill() {
-  Busy("обработка запроса...", [this] {
-    report_.Fill(day_, Combo1->currentText().toInt());
+  // Without a number in the box the shift is the calendar day.
+  const std::optional<int> hour = ParseNumber(hour_.Combo1->currentText()) ? hour_.CheckedHour() : 0;
+  if (!hour) return;
+  Busy("обработка запроса...", [&] {
+    report_.Fill(day_, *hour);
     ShowLines();
   });
   if (DataGrid7->RowCount() == 0) prompts_.Alert("Нет продаж!");

@@ -3,8 +3,7 @@
 
 #include "backoffice/stock/daily_report.h"
 #include "backoffice/stock/document_window.h"
-
-class QComboBox;
+#include "common/period_controls.h"
 
 namespace backoffice {
 
@@ -25,9 +24,10 @@ class frmDocDO : public DocForm {
   void Fill();
 
   DailyReport report_;
+  const common::Wording wording_;
+  common::HourControls hour_;
   QDate day_;
   QWidget* FrameNew = nullptr;
-  QComboBox* Combo1 = nullptr;
   QLabel* TextDate = nullptr;
   QPushButton* CmdDat = nullptr;
   QLabel* LblSum = nullptr;

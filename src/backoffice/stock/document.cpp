@@ -131,9 +131,10 @@ void Document::UpdateLines(const QString& assignments, db::Values values, std::o
 
 void Document::DeleteLines() { db_.Execute(QString("DELETE FROM ") + storage_.table + OwnLines(), {Key()}); }
 
-std::vector<int> Document::Codes() const {
+std::vector<int> Document::Codes(const QString& condition) const {
   std::vector<int> codes;
-  for (const db::Row row : SelectLines("DISTINCT COD", " ORDER BY COD")) codes.push_back(row[0].Int());
+  for (const db::Row row : SelectLines("DISTINCT COD", condition + " ORDER BY COD"))
+    codes.push_back(row[0].Int());
   return codes;
 }
 

@@ -91,8 +91,8 @@ class Document {
   void InsertLines(const QString& columns, std::vector<db::Values> lines);
   void UpdateLines(const QString& assignments, db::Values values, std::optional<LineId> only = {});
   void DeleteLines();
-  /// Each once, ascending.
-  std::vector<int> Codes() const;
+  /// Of the lines that also meet `condition`: each once, ascending.
+  std::vector<int> Codes(const QString& condition = {}) const;
 
   /// The price that a picked item goes in at.
   Money PriceOf(const PickedGoods& goods) const;

@@ -169,6 +169,7 @@ QLabel* DocForm::AddValue(QBoxLayout* row, const QString& name, const QString& w
 
 QLabel* DocForm::AddTotal() {
   sumRow_->addStretch();
+  AddCaption(sumRow_, "LblSumCaption", "Сумма");
   return AddValue(sumRow_, "LblSum", "-0 000 000 000,00");
 }
 

@@ -10,6 +10,9 @@ namespace {
 
 using Extra = DocumentKind::Extra;
 
+/// Whether a line's item is a service. One that the catalog no longer has is not.
+constexpr const char* kIsUsl = "(SELECT COUNT(N6)>0 FROM TOVAR WHERE TOVAR.COD=DOCUMENT.COD)";
+
 const char* ShownColumns(DocType type) {
   switch (KindOf(type).extra) {
     case Extra::RetailPrice: return "KOL/1000,PRISE/1000,COST/1000,REZ/1000,REZ*100/PRISE-100";
@@ -66,28 +69,22 @@ int GoodsDocument::Import(std::span<const CountedGoods> records) {
 Money GoodsDocument::DocSum() const { return SelectLines("SUM(COST)", "").Scalar().Thousandths<Money>(); }
 
 void GoodsDocument::UpdateDocument() {
-  std::vector<int> codes = Codes();
-  if (Kind().type == DocType::SalesInvoice) {
-    auto items = FindItems(db_, codes);
-    std::erase_if(codes, [&](int code) { return items[code].service; });
-  }
-  CopyBalancesToCatalog(db_, codes);
+  const bool skipsServices = Kind().type == DocType::SalesInvoice;
+  CopyBalancesToCatalog(db_, Codes(skipsServices ? QString(" AND NOT ") + kIsUsl : QString()));
 }
 
 std::vector<Document::Movement> GoodsDocument::Movements() const {
-  std::unordered_map<int, CatalogItem> items;
-  if (Kind().marksServices) items = FindItems(db_, Codes());
+  const QString service = Kind().marksServices ? kIsUsl : "0";
   // In a daily report a quantity below 0 is goods that customers brought back.
-  const char* const moving = Kind().type == DocType::DailyReport ? " AND KOL<>0" : " AND KOL>0";
+  const QString moving = Kind().type == DocType::DailyReport ? " AND KOL<>0" : " AND KOL>0";
 
   std::vector<Movement> movements;
-  for (const db::Row line : SelectLines("COD,KOL,COST,REZ", moving + QString(" ORDER BY ID"))) {
-    const int code = line[0].Int();
-    movements.push_back({.code = code,
+  for (const db::Row line : SelectLines("COD,KOL,COST,REZ," + service, moving + " ORDER BY ID")) {
+    movements.push_back({.code = line[0].Int(),
                          .quantity = line[1].Thousandths<Quantity>() * Kind().sign,
                          .sum = line[2].Thousandths<Money>() * Kind().sign,
                          .card = Kind().extra == Extra::Card ? line[3].Int() : 0,
-                         .service = items[code].service});
+                         .service = line[4].Int() != 0});
   }
   return movements;
 }

@@ -8,12 +8,11 @@
 namespace backoffice {
 namespace {
 
-constexpr const char* kSelect = "SELECT COD,NAME,BARCODE,PRISE,N6 FROM TOVAR WHERE ";
+constexpr const char* kSelect = "SELECT COD,NAME,BARCODE,PRISE FROM TOVAR WHERE ";
 constexpr int kBarcodeLength = 50;
 
 CatalogItem ItemIn(db::Row row) {
-  return {row[0].Int(), row[1].Text().left(common::kNameLength), row[2].Text(), row[3].Hundredths<Money>(),
-          !row[4].IsNull()};
+  return {row[0].Int(), row[1].Text().left(common::kNameLength), row[2].Text(), row[3].Hundredths<Money>()};
 }
 
 std::optional<CatalogItem> First(db::Connection& db, const QString& condition, const db::Values& values) {

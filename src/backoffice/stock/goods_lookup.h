@@ -17,7 +17,6 @@ struct CatalogItem {
   QString name;
   QString barcode;
   Money price;  ///< retail
-  bool service = false;
 };
 
 std::optional<CatalogItem> FindItem(db::Connection& db, int code);

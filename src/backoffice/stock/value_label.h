@@ -3,8 +3,8 @@
 
 #include <QLabel>
 
+#include "common/period_controls.h"
 #include "platform/forms/form.h"
-#include "platform/forms/twips.h"
 
 namespace backoffice {
 
@@ -19,14 +19,14 @@ inline void MakeBold(QWidget* control) {
 
 /// It has room for `widest` at least, so that its neighbours keep still when the value changes.
 inline QLabel* MakeValueLabel(forms::Panel& panel, const QString& name, const QString& widest) {
-  constexpr int kPadding = 6;
+  constexpr int kPadding = 3;
   auto* label = panel.Make<QLabel>(name);
-  label->setFrameShape(QFrame::StyledPanel);
+  common::ShowAsBox(label);
   label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  label->setContentsMargins(kPadding, 3, kPadding, 3);
-  forms::SetBackColour(label, forms::kWindowColour);
+  label->setMargin(kPadding);
+  label->setIndent(kPadding);
   MakeBold(label);
-  label->setMinimumWidth(label->fontMetrics().horizontalAdvance(widest) + 4 * kPadding);
+  label->setMinimumWidth(label->fontMetrics().horizontalAdvance(widest) + 6 * kPadding);
   return label;
 }
 

@@ -3,6 +3,13 @@
 #include "platform/db/sql.h"
 
 namespace db {
+namespace {
+
+bool Same(const Value& a, const Value& b) {
+  return a.GetType() == b.GetType() && a.Integer() == b.Integer() && a.Bytes() == b.Bytes();
+}
+
+}  // namespace
 
 void UpdateRows(Connection& db, const QString& table, const QString& columns, std::span<const Values> rows,
                 const Progress& progress) {
@@ -14,8 +21,14 @@ void UpdateRows(Connection& db, const QString& table, const QString& columns, st
     QStringList assignments;
     Values values;
     for (qsizetype column = 1; column < names.size(); ++column) {
+      const auto at = static_cast<size_t>(column);
+      if (std::ranges::all_of(batch, [&](const Values& row) { return Same(row[at], batch.front()[at]); })) {
+        assignments << names[column] + "=?";
+        values.push_back(batch.front()[at]);
+        continue;
+      }
       assignments << names[column] + "=CASE " + key + cases + " END";
-      for (const Values& row : batch) values.insert(values.end(), {row[0], row[static_cast<size_t>(column)]});
+      for (const Values& row : batch) values.insert(values.end(), {row[0], row[at]});
     }
     for (const Values& row : batch) values.push_back(row[0]);
     db.Execute("UPDATE " + table + " SET " + assignments.join(',') + " WHERE " + key + " IN " +
