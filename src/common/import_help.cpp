@@ -43,6 +43,15 @@ constexpr const char* kNotes[] = {
 
 constexpr std::uint32_t kCautionColour = 0x800000;
 
+/// In small print, so that the help leaves room for the controls.
+QLabel* MakeHelpLabel(forms::Panel& window, const QString& name, const QString& text) {
+  auto* label = window.Make<QLabel>(name, text);
+  QFont font = label->font();
+  font.setPixelSize(forms::FontPixels(8.25));
+  label->setFont(font);
+  return label;
+}
+
 }  // namespace
 
 QWidget* MakeSampleSheet(forms::Panel& window) {
@@ -51,7 +60,7 @@ QWidget* MakeSampleSheet(forms::Panel& window) {
   cells->setSpacing(1);
   for (int row = 0; row < std::ssize(kSample); ++row) {
     for (int column = 0; column < kSampleColumns; ++column) {
-      auto* cell = window.Make<QLabel>("Label14", QString(kSample[row][column]));
+      auto* cell = MakeHelpLabel(window, "Label14", kSample[row][column]);
       cell->setMargin(2);
       cell->setAutoFillBackground(true);
       cell->setBackgroundRole(row == 0 ? QPalette::Mid : QPalette::Base);
@@ -66,7 +75,7 @@ QWidget* MakeFormatNotes(forms::Panel& window) {
   auto* lines = new QVBoxLayout(frame);
   lines->setSpacing(2);
   for (const QString text : kNotes) {
-    auto* note = window.Make<QLabel>({}, text);
+    auto* note = MakeHelpLabel(window, {}, text);
     if (text.startsWith('!')) {
       note->setWordWrap(true);
       forms::SetTextColour(note, kCautionColour);

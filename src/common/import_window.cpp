@@ -39,11 +39,12 @@ constexpr std::uint32_t kWarningColour = 0x0000C0;
 
 }  // namespace
 
-frmImpTov::frmImpTov(Machine& machine, db::Connection& db, Translate translate)
+frmImpTov::frmImpTov(Machine& machine, db::Connection& db, Wording wording)
     : Form(machine.prompts, "frmImpTov", {}),
       machine_(machine),
       db_(db),
-      translate_(std::move(translate)),
+      wording_(std::move(wording)),
+      Drive1(Make<forms::DriveList>("Drive1")),
       Dir1(Make<forms::FolderList>("Dir1")),
       File1(Make<QListWidget>("File1")),
       TextPath(Make<QLineEdit>("TextPath")),
@@ -57,7 +58,7 @@ frmImpTov::frmImpTov(Machine& machine, db::Connection& db, Translate translate)
   Option1[0]->setChecked(true);
   List1->setUniformItemSizes(true);
   ProgressBar1->setTextVisible(false);
-  ProgressBar1->setVisible(!AtDesk());
+  ProgressBar1->setVisible(!wording_.AtCashDesk());
 
   On(Dir1, &forms::FolderList::PathChanged, [this] { ListFiles(); });
   On(File1, &QListWidget::itemSelectionChanged, [this] {
@@ -68,7 +69,6 @@ frmImpTov::frmImpTov(Machine& machine, db::Connection& db, Translate translate)
 }
 
 void frmImpTov::BuildLayout() {
-  auto* Drive1 = Make<forms::DriveList>("Drive1");
   Drive1->Drive(Dir1);
   auto* Label3 = Make<QLabel>("Label3", "при загрузке старый справочник будет полностью удалён!");
   forms::SetTextColour(Label3, kWarningColour);
@@ -110,13 +110,14 @@ void frmImpTov::ShowForCounts(Mode mode, CountReceiver receiver) {
 }
 
 void frmImpTov::ShowFor(Mode mode) {
-  ImportMode = mode;
+  if (std::exchange(ImportMode, mode) != mode) TextPath->clear();
   const ModeLook& look = LookOf(mode);
   setWindowTitle(look.caption);
   CmdRun->setText(look.button);
   for (QWidget* control : catalogOnly_) control->setVisible(mode == Mode::Catalog);
   layout()->activate();
-  resize(forms::Pixels(look.twips.width()), forms::Pixels(look.twips.height()));
+  const QSize size(forms::Pixels(look.twips.width()), forms::Pixels(look.twips.height()));
+  resize(QLayout::closestAcceptableSize(this, size));  // the notes wrap, and need the height for it
   ListFiles();
   Show();
 }
@@ -129,13 +130,13 @@ void frmImpTov::ListFiles() {
 
 void frmImpTov::Run() {
   const QString typed = TextPath->text().trimmed();
-  if (typed.isEmpty()) return prompts_.Alert(Translated("Файл НЕ выбран!"));
-  if (ImportMode == Mode::Catalog && !AskPassword()) return prompts_.Alert(Translated("Пароль неверный!"));
+  if (typed.isEmpty()) return prompts_.Alert(wording_("Файл НЕ выбран!"));
+  if (ImportMode == Mode::Catalog && !AskPassword()) return prompts_.Alert(wording_("Пароль неверный!"));
 
   ProgressBar1->show();
   const auto restBar = qScopeGuard([this] {
     ProgressBar1->setValue(0);
-    ProgressBar1->setVisible(!AtDesk());
+    ProgressBar1->setVisible(!wording_.AtCashDesk());
   });
   const QString path = machine_.home.Resolve(typed);
   if (ImportMode == Mode::Catalog) {
@@ -147,9 +148,9 @@ void frmImpTov::Run() {
 
 bool frmImpTov::AskPassword() {
   const forms::Question question =
-      AtDesk() ? forms::Question{.title = Translated("пароль системного администратора"),
-                                 .position = QPoint(3000, 3000)}
-               : forms::Question{.text = "Введите пароль администратора:"};
+      wording_.AtCashDesk() ? forms::Question{.title = wording_("пароль системного администратора"),
+                                              .position = QPoint(3000, 3000)}
+                            : forms::Question{.text = "Введите пароль администратора:"};
   return AskAdminPassword(machine_, question) == AdminAnswer::Right;
 }
 
@@ -161,8 +162,8 @@ void frmImpTov::DownloadTov(const QString& path) {
     list =
         ReadPriceList(path, excel ? KeyCell::Name : KeyCell::Code, forms::ProgressOn(ProgressBar1, prompts_));
   } catch (const sys::NoSheetReader&) {
-    const QString named = AtDesk() ? application : '\'' + application + '\'';
-    return prompts_.Inform(Translated("Не найдено приложение " + named + " для открытия .xls-файла!"));
+    const QString missing = "Не найдено приложение %1 для открытия .xls-файла!";
+    return prompts_.Inform(wording_(missing.arg('\'' + application + '\''), missing.arg(application)));
   }
 
   List1->addItems({application, QString("файл содержит %1 строк").arg(list.rowCount), "загрузка..."});
@@ -170,7 +171,7 @@ void frmImpTov::DownloadTov(const QString& path) {
   ReplaceCatalog(db_, list, forms::ProgressOn(ProgressBar1, prompts_));
   List1->addItems({"загрузка завершена", QString("загружено %1 товаров").arg(list.goods.size())});
   ProgressBar1->setValue(0);
-  prompts_.Inform(Translated("Загрузка справочника завершена!"));
+  prompts_.Inform(wording_("Загрузка справочника завершена!"));
   hide();
   emit CatalogChanged();
 }

@@ -7,6 +7,7 @@
 
 #include "common/count_file.h"
 #include "common/machine.h"
+#include "common/wording.h"
 #include "platform/db/connection.h"
 #include "platform/forms/form.h"
 
@@ -16,8 +17,9 @@ class QPushButton;
 class QRadioButton;
 
 namespace forms {
+class DriveList;
 class FolderList;
-}
+}  // namespace forms
 
 namespace common {
 
@@ -26,12 +28,10 @@ class frmImpTov : public forms::Form {
 
  public:
   enum class Mode { Catalog, Inventory, Transfer };
-  using Translate = std::function<QString(const QString&)>;
   /// Stores the records in a document, all or none, and returns how many it stored.
   using CountReceiver = std::function<int(std::span<const CountRecord>)>;
 
-  /// With `translate` it is the cash desk's window, which has its own wording.
-  frmImpTov(Machine& machine, db::Connection& db, Translate translate = {});
+  frmImpTov(Machine& machine, db::Connection& db, Wording wording = {});
 
   void ShowForCatalog();
   void ShowForCounts(Mode mode, CountReceiver receiver);
@@ -48,15 +48,13 @@ class frmImpTov : public forms::Form {
   void DownloadTov(const QString& path);
   void DownloadCounts(const QString& path);
 
-  bool AtDesk() const { return static_cast<bool>(translate_); }
-  QString Translated(const QString& text) const { return AtDesk() ? translate_(text) : text; }
-
   Machine& machine_;
   db::Connection& db_;
-  Translate translate_;
+  Wording wording_;
   Mode ImportMode = Mode::Catalog;
   CountReceiver receiver_;
 
+  forms::DriveList* Drive1;
   forms::FolderList* Dir1;
   QListWidget* File1;
   QLineEdit* TextPath;

@@ -137,7 +137,8 @@ TEST_F(CatalogImport, TakesItsModeAtEveryShowing) {
 
 TEST_F(CatalogImport, SpeaksTheCashDesksLanguage) {
   SavePriceList({"1|Хлеб"});
-  common::frmImpTov atDesk(machine.Get(), db, [](const QString& text) { return '<' + text + '>'; });
+  common::frmImpTov atDesk(machine.Get(), db,
+                           common::Wording([](const QString& text) { return '<' + text + '>'; }));
   atDesk.ShowForCatalog();
   Fill(&atDesk, "TextPath", path);
   Run(&atDesk, "");

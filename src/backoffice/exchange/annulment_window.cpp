@@ -36,6 +36,8 @@ frmDelChek::frmDelChek(Office& office)
   layout->addWidget(MakeTerminalButtons());
   layout->addWidget(gridCaption_);
   layout->addWidget(DataGrid1, 1);
+  setTabOrder(CmdKas.back(), DataGrid1);
+  CmdKas.front()->setFocus();
   resize(560, 440);
   RequeryCheck(0);
 

@@ -44,11 +44,6 @@ constexpr DirectoryButton kDirectoryButtons[] = {
 frmExpImp::frmExpImp(Office& office)
     : Form(office.prompts, "frmExpImp", "Настройки и Экспорт данных "),
       office_(office),
-      TxtUDL(Make<QLineEdit>("TxtUDL", office.UdlFile)),
-      CmdClrRez(Make<QPushButton>("CmdClrRez", "X")),
-      TxtUDL1(Make<QLineEdit>("TxtUDL1", common::ShopSettings(office.db).Text(kStoragePath))),
-      CmdConn1(Make<QPushButton>("CmdConn1", "Подключиться")),
-      LblConn1(Make<QLabel>("LblConn1", "Подключено")),
       Frame2(Make<QWidget>("Frame2")),
       LblEnd(Make<QLabel>("LblEnd")),
       ProgressBar(Make<QProgressBar>("ProgressBar")) {
@@ -73,7 +68,9 @@ frmExpImp::frmExpImp(Office& office)
 
 QWidget* frmExpImp::MakeMainServerFrame() {
   auto* frame = Make<QGroupBox>("Frame5", "Основной (текущий) сервер");
-  auto* CmdConn = Make<QPushButton>("CmdConn", "Сохранить имя файла и закрыть программу");
+  TxtUDL = Make<QLineEdit>("TxtUDL", office_.UdlFile);
+  auto* CmdConn = MakeButton("CmdConn", "Сохранить имя файла и закрыть программу", [this] { SaveUDL(); });
+  CmdClrRez = MakeButton("CmdClrRez", "X", [this] { ClearStorageMark(); });
   CmdClrRez->setToolTip("Отменить статус РЕЗЕРВНЫЙ для текущего сервера");
   CmdClrRez->setFixedWidth(CmdClrRez->sizeHint().height());
   auto* buttons = new QHBoxLayout;
@@ -85,13 +82,14 @@ QWidget* frmExpImp::MakeMainServerFrame() {
   layout->addWidget(Make<QLabel>("Label4", "Файл доступа к данным:"), 0, 0);
   layout->addWidget(TxtUDL, 0, 1);
   layout->addLayout(buttons, 1, 1);
-  OnClick(CmdConn, [this] { SaveUDL(); });
-  OnClick(CmdClrRez, [this] { ClearStorageMark(); });
   return frame;
 }
 
 QWidget* frmExpImp::MakeStorageServerFrame() {
   auto* frame = Make<QGroupBox>("Frame1", "Сервер хранения данных");
+  TxtUDL1 = Make<QLineEdit>("TxtUDL1", common::ShopSettings(office_.db).Text(kStoragePath));
+  CmdConn1 = MakeButton("CmdConn1", "Подключиться", [this] { Connect1(); });
+  LblConn1 = Make<QLabel>("LblConn1", "Подключено");
   QFont bold = LblConn1->font();
   bold.setBold(true);
   LblConn1->setFont(bold);
@@ -105,7 +103,6 @@ QWidget* frmExpImp::MakeStorageServerFrame() {
   layout->addWidget(Make<QLabel>("Label1", "Файл доступа к данным:"), 0, 0);
   layout->addWidget(TxtUDL1, 0, 1);
   layout->addLayout(buttons, 1, 1);
-  OnClick(CmdConn1, [this] { Connect1(); });
   return frame;
 }
 
@@ -113,14 +110,8 @@ QWidget* frmExpImp::MakeDirectoriesFrame() {
   auto* frame = Make<QGroupBox>("Frame3", "Экспорт справочников");
   auto* layout = new QVBoxLayout(frame);
   for (const DirectoryButton& entry : kDirectoryButtons) {
-    auto* button = Make<QPushButton>(entry.name, entry.caption);
-    layout->addWidget(button);
-    OnClick(button, [this, &entry] {
-      const auto copy = [&](const Progress& progress) {
-        return CopyDirectory(office_.db, DbConnStorage, entry.directory, progress);
-      };
-      if (Copy(copy)) prompts_.Warn(entry.done);
-    });
+    layout->addWidget(MakeButton(entry.name, entry.caption,
+                                 [this, &entry] { ExportDirectory(entry.directory, entry.done); }));
   }
   return frame;
 }
@@ -129,7 +120,7 @@ QWidget* frmExpImp::MakeOrdersFrame() {
   auto* frame = Make<QGroupBox>("Frame4", "Экспорт заказов");
   auto* Label2 = Make<QLabel>("Label2", "выгружаются исключительно закрытые (оплаченные) заказы");
   forms::SetTextColour(Label2, kBlue);
-  auto* CmdExp = Make<QPushButton>("CmdExp", "ВЫГРУЗИТЬ");
+  auto* CmdExp = MakeButton("CmdExp", "ВЫГРУЗИТЬ", [this] { ExportProd(); });
 
   auto* layout = new QGridLayout(frame);
   layout->addWidget(Label2, 0, 0, 1, 2);
@@ -137,7 +128,6 @@ QWidget* frmExpImp::MakeOrdersFrame() {
   layout->addWidget(LblEnd, 1, 1);
   layout->addWidget(CmdExp, 2, 0, 1, 2);
   layout->setColumnStretch(1, 1);
-  OnClick(CmdExp, [this] { ExportProd(); });
   return frame;
 }
 
@@ -218,6 +208,13 @@ void frmExpImp::EndProgram() {
 bool frmExpImp::Copy(const std::function<bool(const Progress&)>& copy) {
   const auto restBar = qScopeGuard([this] { ProgressBar->setValue(0); });
   return copy(forms::ProgressOn(ProgressBar, prompts_));
+}
+
+void frmExpImp::ExportDirectory(Directory directory, const QString& doneMessage) {
+  const auto copy = [&](const Progress& progress) {
+    return CopyDirectory(office_.db, DbConnStorage, directory, progress);
+  };
+  if (Copy(copy)) prompts_.Warn(doneMessage);
 }
 
 void frmExpImp::ExportProd() {

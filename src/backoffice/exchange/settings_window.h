@@ -33,14 +33,15 @@ class frmExpImp : public forms::Form {
 
   /// Runs a copy with the progress bar, and returns its answer.
   bool Copy(const std::function<bool(const Progress&)>& copy);
+  void ExportDirectory(Directory directory, const QString& doneMessage);
   void ExportProd();
 
   Office& office_;
-  QLineEdit* TxtUDL;
-  QPushButton* CmdClrRez;
-  QLineEdit* TxtUDL1;
-  QPushButton* CmdConn1;
-  QLabel* LblConn1;
+  QLineEdit* TxtUDL = nullptr;
+  QPushButton* CmdClrRez = nullptr;
+  QLineEdit* TxtUDL1 = nullptr;
+  QPushButton* CmdConn1 = nullptr;
+  QLabel* LblConn1 = nullptr;
   QWidget* Frame2;
   QLabel* LblEnd;
   QProgressBar* ProgressBar;

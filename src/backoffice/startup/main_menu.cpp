@@ -90,6 +90,7 @@ void AddItems(forms::Panel& window, QWidget* holder, const Menu& menu, const Off
     if (item.items.empty()) {
       action = new QAction(item.caption, holder);
       action->setSeparator(action->text() == "-");
+      if (action->isSeparator()) action->setText({});  // or it is drawn as a section's title
       action->setEnabled(item.action != nullptr);
       if (item.action) window.OnClick(action, item.action);
     } else {

@@ -65,12 +65,16 @@ TEST_F(SheetReader, RefusesWhatItCannotReadWhole) {
   // The archive stays sound while the packed first sheet inside it does not.
   QByteArray rotten = whole;
   rotten.replace(whole.indexOf("worksheets/sheet1.xml") + 350, 20, QByteArray(20, 'x'));
+  // The record that names the author becomes the one that asks for a password.
+  const QByteArray locked = sys::ReadFile(Save("locked.xls"))
+                                .replace(QByteArray::fromHex("5c007000"), QByteArray::fromHex("2f007000"));
   const QString huge = Write("huge.xlsx", whole);
   QFile::resize(huge, 1 << 30);
 
-  for (const QString& path : {Write("text.xls", "1,Хлеб,100\n2,Сыр,200\n"), Write("empty.xls", {}),
-                              Write("cut.xlsx", whole.left(whole.size() / 2)), Write("rotten.xlsx", rotten),
-                              huge, folder.filePath("missing.xls"), folder.path()}) {
+  for (const QString& path :
+       {Write("text.xls", "1,Хлеб,100\n2,Сыр,200\n"), Write("empty.xls", {}), Write("locked.xls", locked),
+        Write("cut.xlsx", whole.left(whole.size() / 2)), Write("rotten.xlsx", rotten), huge,
+        folder.filePath("missing.xls"), folder.path()}) {
     EXPECT_THROW(Read({.path = path}), sys::FileError) << path;
   }
   EXPECT_THROW(Read({.path = folder.filePath("whole.xlsx"), .timeLimit = 1ms}), sys::FileError);
