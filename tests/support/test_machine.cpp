@@ -41,7 +41,7 @@ QString ScriptedPrompts::AskBox(const forms::Question& question) {
 
 bool RecordedPrograms::Start(const QString& name, const QStringList& arguments) {
   if (canStart) started << (QStringList{name} + arguments).join(' ');
-  return canStart;
+  return canStart && (!real || real->Start(name, arguments));
 }
 
 QString PdfPrinter::LastFile() const { return QString("%1/job%2.pdf").arg(folder_).arg(jobs_); }

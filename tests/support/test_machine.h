@@ -60,7 +60,8 @@ struct RecordedPrograms : sys::OutsidePrograms {
   bool Start(const QString& name, const QStringList& arguments) override;
 
   bool canStart = true;
-  QStringList started;  ///< name and arguments, joined by blanks
+  sys::OutsidePrograms* real = nullptr;  ///< if set, it starts them too
+  QStringList started;                   ///< name and arguments, joined by blanks
 };
 
 /// Prints each job into a PDF file.

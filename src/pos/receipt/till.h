@@ -11,8 +11,8 @@ namespace pos {
 struct Till {
   Desk& desk;
   FiscalPrinter& fiscal;
+  TradeScales& scales;
   SaleView& view;
-  TradeScales scales{desk};
 };
 
 }  // namespace pos

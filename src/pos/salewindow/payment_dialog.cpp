@@ -35,10 +35,7 @@ Dialog1::Dialog1(Till& till, QWidget& saleWindow)
   TxtCash->setMaxLength(kLongestAmount);
   OnEnter(TxtCash, [this] { OplataOK(NonFisk); });
   CmdOK = MakeButton("CmdOK", "OK", {2520, 60, 1455, 495}, [this] { OplataOK(NonFisk); });
-  MakeButton("CancelButton", "Cancel", {2520, 640, 1455, 375}, [this] {
-    Leave();
-    ShowKeypad(false);
-  });
+  MakeButton("CancelButton", "Cancel", {2520, 640, 1455, 375}, [this] { Finish(); });
   MakeKeypad();
   ShowKeypad(false);
 
@@ -123,8 +120,8 @@ void Dialog1::OplataOK(bool nonFiscal) {
   }
   if (!Settles(payment, desk_.ReceiptTotals().due)) return Refuse("НЕПРАВИЛЬНО ВВЕДЕНА СУММА!");
   CloseChek(till_, payment, [this] {
-    Leave();
-    ShowKeypad(false);
+    Finish();
+    emit Paid();
   });
 }
 
@@ -132,6 +129,11 @@ void Dialog1::Refuse(const char* message) {
   till_.fiscal.SoundFisk();
   desk_.Warn(message);
   forms::FocusAndSelect(TxtCash);
+}
+
+void Dialog1::Finish() {
+  Leave();
+  ShowKeypad(false);
 }
 
 void Dialog1::Leave() {

@@ -22,10 +22,14 @@ class Dialog1 : public forms::Form {
   void OpenForCard();
   /// The on-screen keypad stays until the next payment or Cancel.
   void ShowKeypad(bool shown);
+  /// Leaves the screen, empty and without the keypad.
+  void Finish();
 
  signals:
   /// A scan has begun; the rest of it belongs in the sale window's scanner box.
   void ScanBegun();
+  /// The receipt was closed from this dialog.
+  void Paid();
 
  private:
   struct Wording {

@@ -47,10 +47,10 @@ std::unique_ptr<common::frmSplash> MakeAbout(Desk& desk) {
 
 }  // namespace
 
-Form1::Form1(Desk& desk, FiscalPrinter& fiscal)
+Form1::Form1(Desk& desk, FiscalPrinter& fiscal, TradeScales& scales)
     : Form(desk.prompts, "Form1", QString(kProgramTitle) + " - " + desk.config.Text(ResourceConfig::Place)),
       desk_(desk),
-      till_{desk, fiscal, *this},
+      till_{desk, fiscal, scales, *this},
       c_(*this, desk),
       menus_(new SaleMenus(*this, desk)),
       scanner_(*this, desk, [this](const QString& scan) { RouteScan(scan); }),
@@ -60,6 +60,7 @@ Form1::Form1(Desk& desk, FiscalPrinter& fiscal)
       payment_([this] {
         auto dialog = std::make_unique<Dialog1>(till_, *this);
         On(dialog.get(), &Dialog1::ScanBegun, [this] { BeginScan(); });
+        On(dialog.get(), &Dialog1::Paid, [this] { terminal_.DropPayment(); });
         return dialog;
       }),
       about_([this] { return MakeAbout(desk_); }) {
@@ -103,6 +104,7 @@ void Form1::Open() {
 void Form1::OnClose() {
   for (forms::Timer* timer : {&Timer1, &Timer2, &Timer3}) timer->Stop();
   scanner_.Close();
+  terminal_.Stop();
 }
 
 void Form1::ShowDesk() {

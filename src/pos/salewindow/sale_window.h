@@ -7,6 +7,8 @@
 #include "platform/forms/form.h"
 #include "platform/forms/timer.h"
 #include "pos/receipt/till.h"
+#include "pos/salewindow/card_terminal.h"
+#include "pos/salewindow/fiscal_commands.h"
 #include "pos/salewindow/payment_dialog.h"
 #include "pos/salewindow/sale_controls.h"
 #include "pos/salewindow/sale_menus.h"
@@ -20,7 +22,7 @@ class Form1 : public forms::Form, public SaleView {
   Q_OBJECT
 
  public:
-  Form1(Desk& desk, FiscalPrinter& fiscal);
+  Form1(Desk& desk, FiscalPrinter& fiscal, TradeScales& scales);
   ~Form1() override;
 
   /// After each login: reads the goods and the open receipt, opens the scanner's port and shows the window.
@@ -69,6 +71,7 @@ class Form1 : public forms::Form, public SaleView {
   void FillEntry(const Article& goods, const Decimal& price, Quantity quantity, std::uint32_t colour);
   void ClearItemEntry();
   void EnterTypedItem();
+  void EnterWeighedItem();
   void HotKeyCod(int digit);
   bool FindGoodsByCode(int code);
   void FindTypedCode();
@@ -90,6 +93,8 @@ class Form1 : public forms::Form, public SaleView {
   SaleControls c_;
   SaleMenus* menus_;
   SerialScanner scanner_;
+  CardTerminal terminal_{till_, *this};
+  FiscalCommands fiscalCommands_{till_, *menus_, terminal_, *this};
   forms::Timer Timer1;  ///< ends the showing of the last receipt's change
   forms::Timer Timer2;  ///< the stock auto-refresh
   forms::Timer Timer3;  ///< one refresh after a receipt, for when that is off

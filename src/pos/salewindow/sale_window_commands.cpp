@@ -1,5 +1,6 @@
 // What the sale window's menu items and touch keys do.
 
+#include "pos/completion/closing.h"
 #include "pos/receipt/annulment.h"
 #include "pos/receipt/open_receipt.h"
 #include "pos/salewindow/sale_window.h"
@@ -24,15 +25,18 @@ void Form1::BindCommands() {
 
 void Form1::PayCash(bool nonFiscal, bool keypad) {
   if (!RequireLines(desk_)) return;
+  terminal_.DropPayment();
   if (keypad) payment_->ShowKeypad(true);
   payment_->OpenForCash(nonFiscal);
   till_.fiscal.DisplayTotal(desk_.ReceiptTotals().due);
 }
 
 void Form1::PayByCard() {
-  if (!RequireLines(desk_)) return;
+  // Whatever would refuse the sale must do so before the card is charged.
+  if (!RequireLines(desk_) || (terminal_.InUse() && !RequireSale(desk_))) return;
   payment_->OpenForCard();
   till_.fiscal.DisplayTotal(desk_.ReceiptTotals().due);
+  terminal_.RequestPayment([this] { payment_->Finish(); });
 }
 
 void Form1::AskToClear(WhenEmpty reset) {

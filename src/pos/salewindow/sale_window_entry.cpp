@@ -3,6 +3,7 @@
 #include "platform/values/number_text.h"
 #include "platform/values/text.h"
 #include "pos/receipt/goods_entry.h"
+#include "pos/receipt/weighing.h"
 #include "pos/salewindow/sale_window.h"
 
 namespace pos {
@@ -38,6 +39,11 @@ void Form1::ConnectEntryBoxes() {
     if ((key.Character() || key.Is(Qt::Key_Backspace)) && !std::exchange(ValueTyped, true))
       c_.txtValue->clear();
     return false;
+  });
+  OnKey(c_.txtValue, [this](const forms::Key& key) {
+    const bool weigh = key.Character() == '+' && desk_.settings.ScaleType > 0;
+    if (weigh) EnterWeighedItem();
+    return weigh;
   });
   const auto dismiss = [this] {
     FocusGoods();
@@ -126,6 +132,23 @@ void Form1::EnterTypedItem() {
   if (!AddEnteredItem(till_, goods, *quantity, *price)) return;
   FocusGoods();
   ClearItemEntry();
+}
+
+void Form1::EnterWeighedItem() {
+  c_.txtValue->setText(kWeighingPlaceholder);
+  c_.txtValue->repaint();
+  const Decimal price = ParseNumber(c_.txtPrise->text()).value_or(0);
+  const Weighing weighing = ReadWeightToEntry(till_, Money::Round(price, 3, Rounding::HalfAway));
+  c_.txtValue->clear();
+  if (weighing.outcome == Weighing::Outcome::Weighed) {
+    c_.txtValue->setText(FormatGeneral(weighing.weight));
+    EnterTypedItem();
+  } else if (weighing.outcome == Weighing::Outcome::Zero) {
+    forms::Focus(c_.txtValue);
+  } else {
+    FocusGoods();
+    ClearItemEntry();
+  }
 }
 
 void Form1::HotKeyCod(int digit) {

@@ -2,6 +2,7 @@
 
 #include "common/schema.h"
 #include "platform/system/data_access_file.h"
+#include "pos/completion/login_slip.h"
 #include "pos/core/install_files.h"
 #include "pos/salewindow/brand.h"
 #include "pos/salewindow/sale_window.h"
@@ -116,7 +117,7 @@ void Dorvano::OpenDeskFor(const StaffMember& user) {
   desk_.shiftClosed = false;
   desk_.TouchGroup = 0;
   if (!saleWindow_) {
-    saleWindow_ = std::make_unique<Form1>(desk_, fiscal_);
+    saleWindow_ = std::make_unique<Form1>(desk_, fiscal_, scales_);
     saleWindow_->On(saleWindow_.get(), &Form1::LoginRequested,
                     [this](const QString& card) { AskToLogIn(card); });
     saleWindow_->On(saleWindow_.get(), &Form1::Closed, [this] { AppClose(); });
@@ -126,7 +127,9 @@ void Dorvano::OpenDeskFor(const StaffMember& user) {
   StartupDone = true;
 
   Greet();
+  PrintLoginSlip(desk_);
   fiscal_.OpenFiscalPrinter();
+  scales_.OpenScales();
   saleWindow_->FocusGoods();
 }
 
@@ -145,6 +148,7 @@ void Dorvano::AppClose() {
   const std::function<void()> ended = std::exchange(ended_, {});
   if (!ended) return;  // closing the sale window below leads here again
   fiscal_.Close();
+  scales_.Close();
   loginTimer_.Stop();
   login_->hide();
   splash_.hide();

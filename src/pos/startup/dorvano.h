@@ -10,6 +10,7 @@
 #include "platform/forms/timer.h"
 #include "pos/core/desk.h"
 #include "pos/fiscal/fiscal_printer.h"
+#include "pos/fiscal/trade_scales.h"
 #include "pos/startup/staff.h"
 
 namespace pos {
@@ -42,6 +43,7 @@ class Dorvano {
   QLockFile onlyCopy_;
   Desk desk_;
   FiscalPrinter fiscal_{desk_};
+  TradeScales scales_{desk_};
   common::frmSplash1 splash_;
   forms::Timer connectTimer_;  // each lets a window paint before the slow step that follows it
   forms::Timer loginTimer_;
