@@ -122,7 +122,6 @@ TEST_F(SalePrintout, TheSettingsDecideWhichLinesAreFiscalAndWhichArePrintedPlain
     for (const char* barcode : {kBread, kVodka, kBag}) desk.Scan(barcode);
     Press(c.pay);
     Press(Qt::Key_Return);
-    desk.prompts.TakeMessages();  // the fiscal printer has no driver here
 
     const db::Values number{desk.State().ChekNo};
     EXPECT_EQ(shop.Value("SELECT N6 FROM PROD WHERE NUM=? ORDER BY ID", number) + "; " +
