@@ -106,8 +106,11 @@ void FrameKassaPlim::ApplyInPeriod(GridKey key, int number) {
 
 void FrameKassaPlim::Apply(const SalesFilter& filter) {
   summary_->WhileQuerying([&] {
+    db::Transaction snapshot(office_.db);  // a sale made meanwhile is in neither the rows nor the total
     const auto rows = std::make_shared<PagedRows>(ReadCashOperations(office_.db, filter));
-    summary_->ShowTotals({ReadCashTotal(office_.db, filter)});
+    const std::optional<Decimal> total = ReadCashTotal(office_.db, filter);
+    snapshot.Commit();
+    summary_->ShowTotals({total});
     summary_->ShowText(Describe(filter));
     BindRows(DataGrid7, rows, prompts_);
     DataGrid7->MoveLast();

@@ -1,6 +1,5 @@
 #include "backoffice/journal/sales_export.h"
 
-#include "common/report_file.h"
 #include "platform/forms/data_grid.h"
 #include "platform/values/number_text.h"
 #include "platform/values/text.h"
@@ -29,22 +28,22 @@ QStringList Cells(const PagedRows& rows, db::Row row, int columns, const Layout&
   return cells;
 }
 
-void Export(Office& office, const QString& folder, PagedRows& rows, const Layout& layout) {
-  if (rows.Count() == 0) return office.prompts.Alert(common::kNoData);
+WrittenReport Export(Office& office, const QString& folder, PagedRows& rows, const Layout& layout) {
+  if (rows.Count() == 0) return nullptr;
   const QStringList header = layout.header.split(';');
-  common::CsvReport file(office.machine, folder, layout.prefix);
-  file.Line(layout.title);
-  file.Line();
-  file.Line(header);
+  auto file = std::make_unique<common::CsvReport>(office.machine, folder, layout.prefix);
+  file->Line(layout.title);
+  file->Line();
+  file->Line(header);
   for (int index = 0; index < rows.Count(); ++index) {
     if (const std::optional<db::Row> row = rows.At(index))
-      file.Line(Cells(rows, *row, static_cast<int>(header.size()), layout));
+      file->Line(Cells(rows, *row, static_cast<int>(header.size()), layout));
   }
   if (layout.total) {
-    file.Line();
-    file.Line({"", "", "", "", "ИТОГО:", FormatNumber(*layout.total)});
+    file->Line();
+    file->Line({"", "", "", "", "ИТОГО:", FormatNumber(*layout.total)});
   }
-  file.Finish();
+  return file;
 }
 
 QString ExciseSuffix(ExciseFilter excise) {
@@ -86,29 +85,30 @@ Naming NamingOf(Office& office, PagedRows& lines, const SalesFilter& filter) {
 
 }  // namespace
 
-void ExportProdCSV(Office& office, const QString& folder, PagedRows& lines, const SalesFilter& filter,
-                   const std::optional<Decimal>& total) {
+WrittenReport ExportProdCSV(Office& office, const QString& folder, PagedRows& lines,
+                            const SalesFilter& filter, const std::optional<Decimal>& total) {
   const Naming naming = NamingOf(office, lines, filter);
-  Export(office, folder, lines,
-         {.prefix = "Prod" + naming.key + '_',
-          .title = {"", naming.title},
-          // The last cell is the fiscal mark, not the order's status.
-          .header = "Код;Наименование;Кол-во;Цена;Скидка;Сумма;Офиц;Дата Время;Терм;Заказ;Д.Карта;Статус",
-          .decimals = {{sold_line::Price, 2}, {sold_line::Dscnt, 2}, {sold_line::Summ, 2}},
-          .total = total});
+  return Export(
+      office, folder, lines,
+      {.prefix = "Prod" + naming.key + '_',
+       .title = {"", naming.title},
+       // The last cell is the fiscal mark, not the order's status.
+       .header = "Код;Наименование;Кол-во;Цена;Скидка;Сумма;Офиц;Дата Время;Терм;Заказ;Д.Карта;Статус",
+       .decimals = {{sold_line::Price, 2}, {sold_line::Dscnt, 2}, {sold_line::Summ, 2}},
+       .total = total});
 }
 
-void ExportDeleteCSV(Office& office, const QString& folder, PagedRows& annulments) {
-  Export(office, folder, annulments,
-         {.prefix = "Delete_",
-          .title = {"", "ТАБЛИЦА АННУЛЯЦИЙ"},
-          .header = "Код;Наименование;Кол-во;Цена;Дата Время;Терм;Зак;Персонал",
-          .decimals = {{annulment::Value, 3}, {annulment::Price, 2}},
-          .omitsLastIfNull = true});
+WrittenReport ExportDeleteCSV(Office& office, const QString& folder, PagedRows& annulments) {
+  return Export(office, folder, annulments,
+                {.prefix = "Delete_",
+                 .title = {"", "ТАБЛИЦА АННУЛЯЦИЙ"},
+                 .header = "Код;Наименование;Кол-во;Цена;Дата Время;Терм;Зак;Персонал",
+                 .decimals = {{annulment::Value, 3}, {annulment::Price, 2}},
+                 .omitsLastIfNull = true});
 }
 
-void ExportZakazCSV(Office& office, const QString& folder, PagedRows& orders) {
-  Export(
+WrittenReport ExportZakazCSV(Office& office, const QString& folder, PagedRows& orders) {
+  return Export(
       office, folder, orders,
       {.prefix = "Zakaz_",
        .title = {"", "", "", "", "ЖУРНАЛ ЗАКАЗОВ"},

@@ -1,17 +1,21 @@
 // The sales journal's views as CSV files.
 #pragma once
 
+#include <memory>
+
 #include "backoffice/core/office.h"
 #include "backoffice/journal/sales_queries.h"
+#include "common/report_file.h"
 
 namespace backoffice {
 
-// Each writes its file into `folder` and says so, or says that there is nothing to write.
+/// A file that only waits to be finished; null for a view without rows.
+using WrittenReport = std::unique_ptr<common::CsvReport>;
 
 /// `filter` is the one that gave the rows and the total.
-void ExportProdCSV(Office& office, const QString& folder, PagedRows& lines, const SalesFilter& filter,
-                   const std::optional<Decimal>& total);
-void ExportDeleteCSV(Office& office, const QString& folder, PagedRows& annulments);
-void ExportZakazCSV(Office& office, const QString& folder, PagedRows& orders);
+WrittenReport ExportProdCSV(Office& office, const QString& folder, PagedRows& lines,
+                            const SalesFilter& filter, const std::optional<Decimal>& total);
+WrittenReport ExportDeleteCSV(Office& office, const QString& folder, PagedRows& annulments);
+WrittenReport ExportZakazCSV(Office& office, const QString& folder, PagedRows& orders);
 
 }  // namespace backoffice

@@ -78,10 +78,13 @@ void FrameProd::Apply(const SalesFilter& filter) {
   const bool narrowsDetail =
       GridIndex == kSoldLines || (GridIndex == kOrders ? narrowsReceipts : AppliesToAnnulments(filter.key));
   summary_->WhileQuerying([&] {
-    // Everything is read before anything is shown, so that a failure cannot leave rows under a wrong total.
+    // Read at one moment and before anything is shown, so that neither a new sale nor a failure can leave the
+    // rows under a wrong total.
+    db::Transaction snapshot(office_.db);
     PagedRows detail = narrowsDetail ? ReadDetail(filter) : PagedRows();
     PagedRows receipts = narrowsReceipts ? ReadReceiptTotals(office_.db, filter) : PagedRows();
     const SalesTotals totals = ReadSalesTotals(office_.db, filter);
+    snapshot.Commit();
     if (narrowsDetail) Fill(details_[GridIndex], filter, std::move(detail));
     if (narrowsReceipts) Fill(receipts_, filter, std::move(receipts));
     summary_->ShowText(Describe(filter));
@@ -127,16 +130,21 @@ void FrameProd::ExportView() {
   View& view = details_[GridIndex];
   picker_->hide();
   forms::Focus(view.grid);
-  if (!view.filter) return prompts_.Alert(common::kNoData);
-
   // The file and the screen both show the sales of this moment.
   Requery();
-  switch (GridIndex) {
-    case kSoldLines:
-      return ExportProdCSV(office_, Dir1->Path(), *view.rows, *view.filter, summary_->Totals().sum);
-    case kAnnulments: return ExportDeleteCSV(office_, Dir1->Path(), *view.rows);
-    case kOrders: return ExportZakazCSV(office_, Dir1->Path(), *view.rows);
-  }
+  WrittenReport report;
+  summary_->WhileQuerying([&] {
+    if (!view.filter) return;
+    const QString folder = Dir1->Path();
+    switch (GridIndex) {
+      case kSoldLines:
+        report = ExportProdCSV(office_, folder, *view.rows, *view.filter, summary_->Totals().sum);
+        break;
+      case kAnnulments: report = ExportDeleteCSV(office_, folder, *view.rows); break;
+      case kOrders: report = ExportZakazCSV(office_, folder, *view.rows); break;
+    }
+  });
+  report ? report->Finish() : prompts_.Alert(common::kNoData);
 }
 
 }  // namespace backoffice

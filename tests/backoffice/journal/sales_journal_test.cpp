@@ -205,6 +205,17 @@ TEST_F(SalesJournal, AFailedQueryLeavesTheRowsWithTheirTotal) {
   EXPECT_EQ(Goods() + Receipts() + Summary(), before);
 }
 
+TEST_F(SalesJournal, ASaleMadeWhileItReadsIsInNeitherTheRowsNorTheTotal) {
+  const QString before = Goods() + Summary();
+  shop.Disconnect(office.State().db);  // as after a night without work
+  office.State().db.Observe([&](const QString& sql) {
+    if (sql.contains("SUM("))
+      shop.db.Execute("INSERT INTO PROD (COD,KOL,PRISE,DATETIME) VALUES (1,1000,1000,'2024-03-05 12:00:00')");
+  });
+  Push("CmdDat");
+  EXPECT_EQ(Goods() + Summary(), before);
+}
+
 TEST_F(SalesJournal, ALongListIsWholeAndInOrderAndAFailureWhileScrollingIsToldOnce) {
   constexpr int kLines = 1000;
   std::vector<db::Values> lines;
