@@ -72,7 +72,7 @@ void ExpectAllOrNothing(Shop& shop, db::Connection& connection, ScriptedPrompts&
     QString failed;
     connection.Observe([&](const QString& sql) {
       // What is read after the commit only refreshes the screen. A write after it would be a second half.
-      if (committed && sql.startsWith("SELECT")) return;
+      if (committed && (sql.startsWith("SELECT") || sql == "START TRANSACTION" || sql == "COMMIT")) return;
       if (++seen == failing) {
         failed = sql;
         throw db::Error("injected failure");

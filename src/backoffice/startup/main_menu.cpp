@@ -16,7 +16,7 @@ struct MenuItem {
   const char* name;
   const char* caption;  ///< "-" is a separator
   Shown shown = Always;
-  forms::Handler action;  ///< an item without one is disabled
+  forms::Handler action;
   std::vector<MenuItem> items;
 };
 using Menu = std::vector<MenuItem>;
@@ -91,7 +91,6 @@ void AddItems(forms::Panel& window, QWidget* holder, const Menu& menu, const Off
       action = new QAction(item.caption, holder);
       action->setSeparator(action->text() == "-");
       if (action->isSeparator()) action->setText({});  // or it is drawn as a section's title
-      action->setEnabled(item.action != nullptr);
       if (item.action) window.OnClick(action, item.action);
     } else {
       auto* submenu = new QMenu(item.caption, holder);

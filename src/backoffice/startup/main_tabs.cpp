@@ -16,15 +16,11 @@ void Form2::AddTabs() {
   } else {
     Page* const sales = new FrameProd(office_);
     AddTab("prod", "Таблица Продаж", sales);
-
     AddTab("report", "Системный Отчёт", sales, [this] { satellites_->systemReport.Show(); });
   }
-
   AddTab("sprav", "Справочники",
          new FrameSprav(office_, satellites_->catalog, [this] { satellites_->files.ImportCatalog(); }));
-
   AddTab("sensor", "Настройка сенсорной клавиатуры", new FrameSensor(office_, satellites_->catalog));
-
   if (office_.RegistrMode) AddTab("jurn", "Журнал документов", new FrameJourn(office_, satellites_->stock));
 }
 

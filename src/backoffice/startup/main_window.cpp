@@ -80,14 +80,12 @@ QString Form2::Caption() const {
 void Form2::AddTab(const QString& key, const QString& caption, Page* page, forms::Handler alsoShow) {
   const int index = TabStrip->addTab(caption);
   TabStrip->setTabData(index, key);
-  TabStrip->setTabEnabled(index, page != nullptr);
-  if (page && pages_->indexOf(page) < 0) pages_->addWidget(page);
+  if (pages_->indexOf(page) < 0) pages_->addWidget(page);
   tabs_.push_back({page, std::move(alsoShow)});
 }
 
 void Form2::SelectTab(int index) {
   const Tab& tab = tabs_.at(static_cast<size_t>(index));
-  if (!tab.page) return;
   pages_->setCurrentWidget(tab.page);
   satellites_->HideOnTabChange();
   tab.page->OnSelected();

@@ -37,7 +37,6 @@ class Form2 : public forms::Form {
   QString Caption() const;
   void AddMenus();
   void AddTabs();
-  /// A tab without a page is disabled.
   void AddTab(const QString& key, const QString& caption, Page* page, forms::Handler alsoShow = {});
   void SelectTab(int index);
   std::vector<Page*> Pages() const;

@@ -119,6 +119,20 @@ TEST_F(OfficeStart, AListThatCannotBeReadIsReportedAndTheWindowStillOpens) {
   EXPECT_EQ(TextOf(window, "LblSum"), "0,00");
 }
 
+TEST_F(OfficeStart, ATabChangeHidesTheSatelliteWindowsWithTheirState) {
+  office.Start();
+  Fill(office.OpenWindow("mnuClearProd", "frmClear"), "Text4", "01.02.2003");
+  office.OpenWindow("mnuTabel", "FormTab");
+  office.OpenWindow("mnuExport", "frmExpImp");
+  office.OpenTab("report");
+  EXPECT_TRUE(FindWindow("Form9") && Child(office.window, "FrameProd")->isVisible());
+  office.OpenTab("sprav");
+  for (const char* name : {"Form9", "FormTab", "frmExpImp", "frmClear"})
+    EXPECT_FALSE(FindWindow(name)) << name;
+  EXPECT_EQ(Focused(), "DataGrid1");
+  EXPECT_EQ(TextOf(office.OpenWindow("mnuClearProd", "frmClear"), "Text4"), "01.02.2003");
+}
+
 TEST_F(OfficeStart, ATabChangeHidesTheAboutBoxAndClosingTheMainWindowEndsEverything) {
   office.Start();
   EXPECT_EQ(TextOf(office.OpenWindow("mnuAbout", "frmSplash"), "lblVersion"), "Version 2.20.92");

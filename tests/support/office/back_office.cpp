@@ -36,7 +36,7 @@ void BackOffice::Launch(const QString& programName) {
 void BackOffice::OpenTab(const QString& key) {
   auto* strip = Child<QTabBar>(window, "TabStrip");
   for (int tab = 0; tab < strip->count(); ++tab) {
-    if (strip->tabData(tab) != key || !strip->isTabEnabled(tab)) continue;
+    if (strip->tabData(tab) != key) continue;
     Activate(window);
     QTest::mouseClick(strip, Qt::LeftButton, {}, strip->tabRect(tab).center());
     return Settle();
