@@ -1,7 +1,5 @@
 #include "backoffice/journal/journal_grids.h"
 
-#include <QTimer>
-
 #include <utility>
 
 namespace backoffice {
@@ -84,22 +82,6 @@ void FormatGridKassaPlim(forms::DataGrid* grid) {
       {"Card", 800, Centre},
       {"Fiscal", 800, Centre},
       {"Status", 800, Centre},
-  });
-}
-
-void BindRows(forms::DataGrid* grid, std::shared_ptr<PagedRows> rows, forms::Prompts& prompts) {
-  grid->Bind(rows->Count(), [grid, rows, &prompts, told = false](int index, int column) mutable -> QString {
-    try {
-      const std::optional<db::Row> row = rows->At(index);
-      if (!row) return {};
-      return forms::FormatField((*row)[column], rows->KindOf(column),
-                                grid->Columns()[static_cast<size_t>(column)].decimals);
-    } catch (const Error& error) {
-      // No box may open in the middle of painting.
-      if (!std::exchange(told, true))
-        QTimer::singleShot(0, grid, [&prompts, error] { prompts.Alert(error.Text()); });
-      return {};
-    }
   });
 }
 

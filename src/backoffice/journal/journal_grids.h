@@ -1,11 +1,9 @@
 // The columns of the sales journal's grids, and showing a view in one.
 #pragma once
 
-#include <memory>
-
-#include "backoffice/journal/paged_rows.h"
 #include "platform/forms/data_grid.h"
 #include "platform/forms/form.h"
+#include "platform/forms/paged_grid.h"
 
 namespace backoffice {
 
@@ -19,9 +17,6 @@ void FormatGridSpion(forms::DataGrid* grid);
 void FormatGridKassa(forms::DataGrid* grid);
 void FormatGridItog(forms::DataGrid* grid);
 void FormatGridKassaPlim(forms::DataGrid* grid);
-
-/// `prompts` tells, once, of a page that cannot be read when the user scrolls to it.
-void BindRows(forms::DataGrid* grid, std::shared_ptr<PagedRows> rows, forms::Prompts& prompts);
 
 /// Gives the text of a column of the chosen row.
 using RowCells = std::function<QString(int column)>;

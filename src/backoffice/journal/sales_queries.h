@@ -1,11 +1,13 @@
 // The sales journal's views and totals, read from the database. The rows of each are oldest first.
 #pragma once
 
-#include "backoffice/journal/paged_rows.h"
 #include "backoffice/journal/sales_filter.h"
 #include "platform/db/connection.h"
+#include "platform/db/paged_rows.h"
 
 namespace backoffice {
+
+using db::PagedRows;
 
 // The columns of each view.
 namespace sold_line {

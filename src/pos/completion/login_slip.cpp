@@ -25,14 +25,9 @@ QStringList SlipLines(const Desk& desk) {
 
 void PrintLoginSlip(const Desk& desk) {
   const PrintMode mode = desk.settings.PrnMode;
+  if (mode == PrintMode::None) return;
   try {
-    if (mode == PrintMode::Raw) PrintRaw(desk, SlipLines(desk), Drawer::StaysShut);
-    if (mode == PrintMode::Page) {
-      PrintPage(desk, [&](devices::Page& page) {
-        page.SetFont("Arial", 10);
-        for (const QString& line : SlipLines(desk)) page.Print(line);
-      });
-    }
+    PrintDocument(desk, Drawer::StaysShut, [&](PrintMode) { return SlipLines(desk); });
   } catch (const Error& error) {
     const QString trouble = mode == PrintMode::Page
                                 ? desk.Translate("не могу найти принтер") + '!'

@@ -54,6 +54,28 @@ void PrintPage(const Desk& desk, const std::function<void(devices::Page&)>& draw
   });
 }
 
+void PrintDocument(const Desk& desk, Drawer drawer, const Layout& layout) {
+  switch (const PrintMode mode = desk.settings.PrnMode) {
+    case PrintMode::Page:
+      return PrintPage(desk, [&](devices::Page& page) {
+        page.SetFont("Arial", 10);
+        for (const QString& line : layout(mode)) page.Print(line);
+      });
+    case PrintMode::Raw: return PrintRaw(desk, layout(mode), drawer);
+    case PrintMode::None: return WritePrintFile(desk, layout(mode));
+  }
+}
+
+bool TryToPrint(const Desk& desk, const char* notice, const std::function<void()>& print) {
+  try {
+    print();
+    return true;
+  } catch (const Error& error) {
+    desk.prompts.Alert(desk.Translate(notice) + '\n' + error.Text());
+    return false;
+  }
+}
+
 void OpenBoxNF(const Desk& desk) {
   // A page printer's own driver opens the drawer with every job.
   if (desk.settings.PrnMode == PrintMode::Page)

@@ -21,6 +21,17 @@ void WritePrintFile(const Desk& desk, const QStringList& lines);
 void PrintRaw(const Desk& desk, const QStringList& lines, Drawer drawer);
 void PrintPage(const Desk& desk, const std::function<void(devices::Page&)>& draw);
 
+/// A document of simple lines, which are not quite the same on each medium. PrintMode::None stands for the
+/// print file.
+using Layout = std::function<QStringList(PrintMode medium)>;
+/// Sends the document to where the terminal's print mode says.
+void PrintDocument(const Desk& desk, Drawer drawer, const Layout& layout);
+
+inline constexpr const char* kBookedButNotPrinted = "Чек записан, но не напечатан!";
+/// For what is booked already: a failure of `print` is shown under `notice` and stops nothing. False after
+/// one.
+bool TryToPrint(const Desk& desk, const char* notice, const std::function<void()>& print);
+
 /// Opens the cash drawer through the plain printer.
 void OpenBoxNF(const Desk& desk);
 /// Opens the print file in the text viewer.

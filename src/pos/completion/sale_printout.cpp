@@ -176,15 +176,9 @@ void PageLayout(const Desk& desk, const Sale& sale, const Printout& printout, de
 
 void PrintChekNF(const Desk& desk, const Sale& sale, const Portion& portion) {
   const Printout printout = Describe(desk, sale, portion);
-  const auto reportingFailure = [&](const std::function<void()>& print) {
-    try {
-      print();
-    } catch (const Error& error) {
-      desk.prompts.Alert(desk.Translate("Чек записан, но не напечатан!") + '\n' + error.Text());
-    }
-  };
-  reportingFailure([&] { WritePrintFile(desk, TextLayout(desk, sale, printout, Medium::File)); });
-  reportingFailure([&] {
+  TryToPrint(desk, kBookedButNotPrinted,
+             [&] { WritePrintFile(desk, TextLayout(desk, sale, printout, Medium::File)); });
+  TryToPrint(desk, kBookedButNotPrinted, [&] {
     if (desk.settings.PrnMode == PrintMode::Raw)
       PrintRaw(desk, TextLayout(desk, sale, printout, Medium::Raw), Drawer::Opens);
     if (desk.settings.PrnMode == PrintMode::Page)

@@ -2,15 +2,10 @@
 #pragma once
 
 #include "platform/db/connection.h"
+#include "pos/completion/booking.h"
 #include "pos/core/receipt.h"
 
 namespace pos {
-
-/// The open receipt's table no longer holds the lines that were paid for.
-class ReceiptChanged : public Error {
- public:
-  ReceiptChanged() : Error("Чек был изменён! Проверьте товары и сумму.") {}
-};
 
 struct BookedSale {
   Sale sale;
@@ -19,15 +14,13 @@ struct BookedSale {
 
 /// Books the paid receipt under the terminal's next number and empties the open receipt, or does nothing at
 /// all.
-BookedSale RecordSale(db::Connection& db, const Settings& settings, const Sale& sale);
+BookedSale RecordSale(db::Connection& db, const Settings& settings, const Sale& paid);
 
 /// Whether a line of this excise kind goes on the fiscal receipt.
 bool GoesToFiscalPrinter(const Settings& settings, const Article& line);
 
 /// The terminal's last receipt number.
 int ChekNum(db::Connection& db, int terminal);
-/// Inside a transaction: raises the terminal's counter, which sales and returns share, and returns it.
-int TakeReceiptNumber(db::Connection& db, int terminal);
 /// Inside a transaction: adds the lines' quantities, times `sign`, to the goods' sold counters.
 void RaiseSoldCounters(db::Connection& db, const Lines& lines, int sign);
 /// Sets every sold counter to 0.

@@ -1,8 +1,8 @@
-#include "backoffice/journal/paged_rows.h"
+#include "platform/db/paged_rows.h"
 
 #include <algorithm>
 
-namespace backoffice {
+namespace db {
 namespace {
 
 constexpr int kPageSize = 200;
@@ -10,17 +10,16 @@ constexpr size_t kMostPagesKept = 100;
 
 }  // namespace
 
-PagedRows::PagedRows(db::Recordset rows)
+PagedRows::PagedRows(Recordset rows)
     : count_(rows.Count()), columns_(rows.Columns()), whole_(std::move(rows)) {}
 
-PagedRows::PagedRows(const db::Recordset& keys, PageReader read)
-    : count_(keys.Count()), read_(std::move(read)) {
+PagedRows::PagedRows(const Recordset& keys, PageReader read) : count_(keys.Count()), read_(std::move(read)) {
   keys_.reserve(static_cast<size_t>(count_));
-  for (const db::Row key : keys) keys_.push_back(key[0].Int64());
+  for (const Row key : keys) keys_.push_back(key[0].Int64());
   if (count_ > 0) PageOf(count_ - 1);
 }
 
-std::optional<db::Row> PagedRows::At(int row) {
+std::optional<Row> PagedRows::At(int row) {
   if (!read_) return whole_[row];
   const RowPage& page = PageOf(row);
   const auto found = page.byKey.find(keys_.at(static_cast<size_t>(row)));
@@ -34,7 +33,7 @@ const PagedRows::RowPage& PagedRows::PageOf(int row) {
     if (pages_.size() == kMostPagesKept) pages_.clear();
     try {
       pages_[number] = ReadPage(number);
-    } catch (const Error&) {
+    } catch (const ::Error&) {
       pages_[number].failure = std::current_exception();
     }
   }
@@ -45,11 +44,11 @@ const PagedRows::RowPage& PagedRows::PageOf(int row) {
 
 PagedRows::RowPage PagedRows::ReadPage(int number) {
   const int end = count_ - number * kPageSize;
-  RowPage page{read_(db::Values(keys_.begin() + std::max(0, end - kPageSize), keys_.begin() + end))};
+  RowPage page{read_(Values(keys_.begin() + std::max(0, end - kPageSize), keys_.begin() + end))};
   columns_ = page.rows.Columns();
   const int keyColumn = static_cast<int>(columns_.size()) - 1;
-  for (const db::Row row : page.rows) page.byKey.emplace(row[keyColumn].Int64(), row);
+  for (const Row row : page.rows) page.byKey.emplace(row[keyColumn].Int64(), row);
   return page;
 }
 
-}  // namespace backoffice
+}  // namespace db

@@ -1,4 +1,4 @@
-// The rows of a journal view, which may be millions.
+// The rows of a journal, which may be millions.
 #pragma once
 
 #include <exception>
@@ -9,31 +9,31 @@
 
 #include "platform/db/recordset.h"
 
-namespace backoffice {
+namespace db {
 
 /// Which rows there are, and their order, is fixed when it is made. Their cells are read a page at a time,
 /// when they are first looked at.
 class PagedRows {
  public:
   /// Reads the rows with those keys, in any order, each with its key as the last column.
-  using PageReader = std::function<db::Recordset(const db::Values& keys)>;
+  using PageReader = std::function<Recordset(const Values& keys)>;
 
   /// Rows that are already read.
-  explicit PagedRows(db::Recordset rows = {});
+  explicit PagedRows(Recordset rows = {});
   /// The rows named by the first column of `keys`. Reads the last page, where a journal opens.
-  PagedRows(const db::Recordset& keys, PageReader read);
+  PagedRows(const Recordset& keys, PageReader read);
 
   int Count() const { return count_; }
   /// Valid until the next call. Nothing for a row that has been deleted meanwhile. A page that could not be
   /// read is not tried again: its rows keep throwing.
-  std::optional<db::Row> At(int row);
+  std::optional<Row> At(int row);
   /// Of a column that At has returned a row of.
-  db::Recordset::Kind KindOf(int column) const { return columns_.at(static_cast<size_t>(column)).kind; }
+  Recordset::Kind KindOf(int column) const { return columns_.at(static_cast<size_t>(column)).kind; }
 
  private:
   struct RowPage {
-    db::Recordset rows;
-    std::map<std::int64_t, db::Row> byKey;
+    Recordset rows;
+    std::map<std::int64_t, Row> byKey;
     std::exception_ptr failure;
   };
 
@@ -41,11 +41,11 @@ class PagedRows {
   RowPage ReadPage(int number);
 
   int count_ = 0;
-  std::vector<db::Recordset::Column> columns_;
-  db::Recordset whole_;
+  std::vector<Recordset::Column> columns_;
+  Recordset whole_;
   std::vector<std::int64_t> keys_;
   PageReader read_;
   std::map<int, RowPage> pages_;
 };
 
-}  // namespace backoffice
+}  // namespace db
