@@ -52,20 +52,21 @@ QWidget* ReportWindow::MakeOutputFrame(Output output) {
   const Wording& say = host_.wording;
   auto* Frame1 = Make<QGroupBox>("Frame1");
   auto* layout = new QVBoxLayout(Frame1);
-  auto* CmdPath = MakeDotsButton("CmdPath");
-  OnClick(CmdPath, [this] { host_.picker->ShowFor(LblPath); });
-
   if (output == Output::CsvOrSheet) {
     Check3 = Make<QCheckBox>("Check3", say("Открыть в файле .XLS (нужен MS Exel)",
                                            "открыть отчёт в файле .XLS (необходима программа MS Exel)"));
     layout->addWidget(Check3);
+  }
+  layout->addWidget(Make<QLabel>("Label5", say("файлы в формате .CSV будут сохранены в каталог:",
+                                               "или файл в формате .CSV будут сохранен в каталог:")));
+  auto* CmdPath = MakeDotsButton("CmdPath");
+  OnClick(CmdPath, [this] { host_.picker->ShowFor(LblPath); });
+  if (Check3) {
     On(Check3, &QCheckBox::toggled, [this, CmdPath](bool sheet) {
       LblPath->setDisabled(sheet);
       CmdPath->setDisabled(sheet);
     });
   }
-  layout->addWidget(Make<QLabel>("Label5", say("файлы в формате .CSV будут сохранены в каталог:",
-                                               "или файл в формате .CSV будут сохранен в каталог:")));
   ShowAsBox(LblPath);
   LblPath->setWordWrap(true);
   auto* folder = new QHBoxLayout;
@@ -90,6 +91,7 @@ QBoxLayout* ReportWindow::AddFrame(const QString& name, const QString& caption) 
 
 void ReportWindow::AddHour(const HourControls& hour) {
   hour.Combo1->setFixedWidth(kHourWidth);
+  hour.Combo1->setFocus();
   QBoxLayout* const line = AddLine();
   line->addWidget(hour.Label3);
   line->addWidget(hour.Combo1);

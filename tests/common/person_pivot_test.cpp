@@ -84,7 +84,7 @@ TEST_F(PersonPivot, OpensTheSameTableAsASheet) {
                           "#1|=Анна; зал|*1 111,01|1 101,01||10,00",  //
                           "#40000||*-10,00|||-10,00",                 //
                           "|*ИТОГО|*1 101,01|*1 101,01|*0,00|*0,00"));
-  EXPECT_THAT(sheet.widths, ElementsAre(4, 18, 12, 9, 9, 9));
+  EXPECT_THAT(sheet.widths, ElementsAre(5, 18, 12, 9, 9, 9));  // the first has grown for the long code
   EXPECT_THAT(sheet.heights, ElementsAre(Pair(3, 23), Pair(6, 23)));
   EXPECT_THAT(sheet.rightAligned, ElementsAre('C', 'D', 'E', 'F'));
 
@@ -121,6 +121,16 @@ TEST_F(PersonPivot, ProposesAMonthFromTheFirstDay) {
     EXPECT_EQ(TextOf(form, "LDate2"), c.end);
     EXPECT_EQ(Focused(), "CmdPlus2");
   }
+}
+
+TEST_F(PersonPivot, TabGoesThroughTheWindowFromTopToBottom) {
+  Activate(Open());
+  QStringList stops;
+  do {
+    stops << Focused();
+    Press(Qt::Key_Tab);
+  } while (!stops.contains(Focused()));
+  EXPECT_EQ(stops.join(' '), "Combo1 CmdPlus1 CmdPlus2 Option1(0) Check1 CmdTab Check3 CmdPath");
 }
 
 TEST_F(PersonPivot, APickedHourIsStoredAndATypedOneOnlyUsed) {

@@ -14,8 +14,7 @@ FormTabOst::FormTabOst(common::ReportHost& host)
     : ReportWindow(host, "FormTabOst", "Остатки товаров по регистру", Output::CsvOrSheet),
       hour_(*this, prompts_, host.db, host.wording),
       shift_(*this, 1, "Дата начала смены"),
-      Option1(new QButtonGroup(this)),
-      Check1(Make<QCheckBox>("Check1", "не выводить, если остаток = нулю")) {
+      Option1(new QButtonGroup(this)) {
   shift_.SetDate(host.machine.clock.Today());
   AddHour(hour_);
   QBoxLayout* const date = AddLine();
@@ -24,6 +23,7 @@ FormTabOst::FormTabOst(common::ReportHost& host)
 
   QBoxLayout* const frame = AddFrame("Frame4", "Остатки товаров");
   frame->addWidget(MakeOrderFrame());
+  Check1 = Make<QCheckBox>("Check1", "не выводить, если остаток = нулю");
   frame->addWidget(Check1);
   AddReportButton(frame, "CmdOst", "Остатки", [this] { Run(); });
 }

@@ -79,6 +79,8 @@ void Form9::AddReportChoices() {
   grid->addWidget(Check1, 2, 1);
   grid->addWidget(CmdDat2, 3, 0);
   grid->addWidget(Check2, 3, 1);
+  for (QWidget* row : std::initializer_list<QWidget*>{CmdDat, CmdDat1, Check1, CmdDat2, Check2})
+    row->setFixedHeight(forms::Pixels(450));
   byDay->setChecked(true);
 
   OnClick(CmdDat, [this, byDay] { Run(byDay->isChecked() ? ReportSystemByDay : ReportSystem); });

@@ -6,11 +6,19 @@
 #include <algorithm>
 
 namespace forms {
+namespace {
+
+constexpr QSize kLeastSize(250, 200);
+
+}  // namespace
 
 MonthView::MonthView(QWidget* parent) : QCalendarWidget(parent) {
   setFirstDayOfWeek(Qt::Monday);
   setVerticalHeaderFormat(NoVerticalHeader);
   setGridVisible(true);
+  // A pop-up has no frame of its own: the background shows round the edge as one.
+  setContentsMargins(1, 1, 1, 1);
+  setBackgroundRole(QPalette::Highlight);
   hide();
   connect(this, &QCalendarWidget::clicked, this, &MonthView::Choose);
   connect(this, &QCalendarWidget::activated, this, &MonthView::Choose);
@@ -21,7 +29,7 @@ void MonthView::Open(QDate date, const QWidget* anchor) {
   setWindowFlags(Qt::Popup);
   setSelectedDate(date);
   showSelectedDate();
-  resize(sizeHint());
+  resize(sizeHint().expandedTo(kLeastSize));
   const QRect room = anchor->screen()->availableGeometry();
   QPoint corner = anchor->mapToGlobal(QPoint(0, anchor->height()));
   if (corner.y() + height() > room.bottom()) corner.ry() -= height() + anchor->height();

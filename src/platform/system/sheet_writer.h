@@ -41,7 +41,8 @@ class SheetWriter {
   ~SheetWriter();
 
   /// `range` is like "A:A" or "D:ZZ", `width` in characters. To be called before the first row is added.
-  void SetColumns(const char* range, double width, Align align = Align::Default);
+  /// A column grows when it would hide some digits of a figure.
+  void SetColumns(const char* range, int width, Align align = Align::Default);
   /// `height` is in points; 0 leaves it to the reader.
   void AddRow(const SheetRow& cells, double height = 0);
   /// The number that the next row will have, counted from 1.
@@ -49,15 +50,23 @@ class SheetWriter {
   void Save();
 
  private:
+  struct Column {
+    bool operator==(const Column&) const = default;
+
+    int width = 9;
+    Align align = Align::Default;
+  };
+
+  void WriteColumns();
   lxw_format* Format(bool bold, Align align);
-  void Write(int column, const SheetCell& cell);
+  void Write(size_t column, const SheetCell& cell);
   void Check(int status) const;
 
   QString path_;
   lxw_workbook* book_ = nullptr;  // null once it is closed
   lxw_worksheet* sheet_ = nullptr;
   std::array<std::array<lxw_format*, 2>, 2> formats_{};  // by boldness and alignment
-  std::vector<Align> columnAligns_;
+  std::vector<Column> columns_;
   int rows_ = 0;
 };
 
