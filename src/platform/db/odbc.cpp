@@ -64,7 +64,8 @@ void Bind(const Handle& statement, size_t index, const Value& value, SQLLEN& len
 
 void Run(const Handle& statement, const QString& sql, std::span<const Value> values) {
   std::vector<SQLLEN> lengths(values.size());
-  for (size_t i = 0; i < values.size(); ++i) Bind(statement, i, values[i], lengths[i]);
+  // Last first: the driver then grows its tables in one go, instead of moving them for every few values.
+  for (size_t i = values.size(); i-- > 0;) Bind(statement, i, values[i], lengths[i]);
   QByteArray text = ToCp1251(sql);
   const SQLRETURN result =
       SQLExecDirect(statement.Get(), Chars(text.data()), Narrow<SQLINTEGER>(text.size()));
