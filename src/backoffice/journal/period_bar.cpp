@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QPushButton>
 
+#include "common/period_controls.h"
 #include "common/shop_settings.h"
 #include "platform/forms/month_view.h"
 
@@ -26,9 +27,7 @@ PeriodBar::PeriodBar(Office& office, const Names& names)
   CmdDat = MakeButton("CmdDat" + names.suffix, "ВЫБРАТЬ ЗА СМЕНУ", [this] { emit ShiftRequested(); });
   auto* CmdAll = MakeButton("CmdAll" + names.suffix, " ПОКАЗАТЬ ВСЁ", [this] { emit AllRequested(); });
 
-  TextDate->setFrameShape(QFrame::StyledPanel);
-  TextDate->setBackgroundRole(QPalette::Base);
-  TextDate->setAutoFillBackground(true);
+  common::ShowAsBox(TextDate);
   TextDate->setAlignment(Qt::AlignCenter);
   TextDate->setFixedWidth(kDateWidth);
   CmdPlus->setFixedWidth(kDotsWidth);
