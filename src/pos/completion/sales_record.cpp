@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/values/dates.h"
+#include "pos/receipt/bonus_voucher.h"
 
 namespace pos {
 namespace {
@@ -67,7 +68,13 @@ BookedSale RecordSale(db::Connection& db, const Settings& settings, const Sale& 
     });
     if (receipt.OptMode && receipt.KlientSel != 0) KlientTotal(db, sale);
     if (!settings.OstHide) RaiseSoldCounters(db, receipt.lines, 1);
-    if (const AppliedCard* card = receipt.Card()) booked.cardMissing = !DkTotal(db, sale, *card);
+    if (const AppliedCard* card = receipt.Card()) {
+      if (card->VaucherId > 0) {
+        CloseBonusVoucher(db, card->VaucherId, sale.totals.ChekSum, sale.totals.ChekSum - sale.totals.due,
+                          sale.ChekTer, sale.ChekNo);
+      }
+      booked.cardMissing = !DkTotal(db, sale, *card);
+    }
     return CashRowOf(db, settings, sale);
   });
   return booked;

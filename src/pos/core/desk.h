@@ -42,6 +42,7 @@ struct Desk {
   // Changing with the work
   Receipt receipt;           ///< its lines are those that the table held when last read
   int reservedLines = 0;     ///< of the receipt that is put aside
+  int RezervKlient = -1;     ///< the client of the receipt put aside at wholesale prices; -1 for retail
   bool RevisMode = false;    ///< the open receipt is a count sheet, not a sale
   bool shiftClosed = false;  ///< by a Z report, until the next login
   int TouchGroup = 0;        ///< the open touch panel; 0 for none

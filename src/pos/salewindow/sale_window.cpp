@@ -93,6 +93,7 @@ void Form1::Open() {
   if (KassaSum(till_).IsZero()) c_.TxtXGT->hide();
   c_.TxtDate->setText(FormatDate(db::ServerToday(desk_.db)));
   scanner_.Open();
+  menus_->Item(Command::mnuOpt)->setChecked(desk_.settings.OptAccess);
   if (!isVisible()) {
     resize(sizeHint());
     move(screen()->availableGeometry().center().x() - width() / 2, screen()->availableGeometry().top());

@@ -6,6 +6,8 @@
 #include "common/splash.h"
 #include "platform/forms/form.h"
 #include "platform/forms/timer.h"
+#include "pos/admin/clients_window.h"
+#include "pos/exchange/data_window.h"
 #include "pos/receipt/till.h"
 #include "pos/salewindow/card_terminal.h"
 #include "pos/salewindow/fiscal_commands.h"
@@ -88,6 +90,14 @@ class Form1 : public forms::Form, public SaleView {
   void AskToClear(WhenEmpty reset);
   void AnnulCurrentLine(bool askWhileCounting);
 
+  // sale_window_till.cpp
+  void BindTillCommands();
+  void SwitchPrice();
+  void ToggleAutoRefresh();
+  void ToggleWholesaleAccess();
+  void ToggleInventory();
+  void RefreshAll();
+
   Desk& desk_;
   Till till_;
   SaleControls c_;
@@ -105,6 +115,8 @@ class Form1 : public forms::Form, public SaleView {
 
   forms::FormSlot<Dialog1> payment_;
   forms::FormSlot<common::frmSplash> about_;
+  forms::FormSlot<Form5> clients_{till_, *this};
+  forms::FormSlot<frmData> data_{till_, *this};
 };
 
 }  // namespace pos

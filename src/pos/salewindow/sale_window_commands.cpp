@@ -15,6 +15,7 @@ void Form1::BindCommands() {
   menus_->Bind(mnuChekDelete, [this] { AskToClear(WhenEmpty::PriceMode); });
   menus_->Bind(mnuReg, [this] { emit LoginRequested({}); });
   menus_->Bind(mnuAbout, [this] { about_.Show(); });
+  BindTillCommands();
 
   On(c_.CmdEnter, &CmdKey::clicked, [this] { PayCash(false, true); });
   On(c_.CmdEnterTerm, &CmdKey::clicked, [this] { Run(mnuEnterTerm); });

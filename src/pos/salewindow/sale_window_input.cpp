@@ -2,7 +2,9 @@
 
 #include <QMouseEvent>
 
+#include "pos/receipt/discount_cards.h"
 #include "pos/receipt/goods_entry.h"
+#include "pos/receipt/weighed_goods.h"
 #include "pos/salewindow/sale_window.h"
 
 namespace pos {
@@ -113,8 +115,13 @@ void Form1::RouteScan(const QString& scan) {
   FocusEntry();
   ClearItemEntry();
   c_.DataGrid1->SetHighlight(false);
-  if (startsWith(desk_.config.Text(ResourceConfig::PasswordCardPrefix))) {
+  const auto number = [](int prefix) { return QString::number(prefix); };
+  if (startsWith(number(desk_.settings.VesPrefix))) {
+    AddWeighedItemByBarcode(till_, scan);
+  } else if (startsWith(desk_.config.Text(ResourceConfig::PasswordCardPrefix))) {
     if (!desk_.RevisMode) emit LoginRequested(scan);
+  } else if (startsWith(number(desk_.settings.DkPrefix))) {
+    ApplyDiscountCard(till_, scan);
   } else {
     AddItemByBarcode(till_, scan);
   }
