@@ -1,0 +1,233 @@
+#include <QFile>
+
+#include "platform/system/text_file.h"
+#include "support/desk/grocery.h"
+
+namespace {
+
+using namespace support;
+using testing::ElementsAre;
+using testing::IsEmpty;
+namespace setting = common::setting;
+
+class TillCommands : public Grocery {
+ protected:
+  TillCommands() {
+    shop.db.Execute("UPDATE TOVAR SET ID=10500 WHERE COD=1");
+    shop.db.Execute(
+        "INSERT INTO KLIENT (COD,NAME,TOTAL,SUM1) VALUES (7,'ООО \"Ромашка\"',0,0), (8,'Бар \"Луна\"',0,0)");
+  }
+  void UseWholesale() { shop.Set(setting::kInputMode, 2); }
+  forms::DataGrid* Clients() { return Child<forms::DataGrid>(Window("Form5"), "DataGrid9"); }
+  QString Reserved() { return shop.Value("SELECT COD,KOL,PRISE,COST,SKID,T1 FROM CHECK2"); }
+};
+
+TEST_F(TillCommands, ThePriceSwitchAsksForAClientAndBooksTheSaleToIt) {
+  UseWholesale();
+  desk.LogInAs();
+  EXPECT_EQ(desk.Text("CmdOPT"), "Перекл. цену");
+  Click(desk.Window(), "CmdOPT");
+  EXPECT_EQ(Focused(), "DataGrid9");
+  EXPECT_THAT(GridRows(Clients()),
+              ElementsAre("8|Бар \"Луна\"|0,00|0,00||", "7|ООО \"Ромашка\"|0,00|0,00||"));
+  Press(Qt::Key_Down);
+  Press(Qt::Key_Return);
+  EXPECT_EQ(FindWindow("Form5"), nullptr);
+  EXPECT_TRUE(Child(desk.Window(), "TextOpt")->isVisible());
+
+  desk.Scan(kBread);
+  Press(Qt::Key_F1);
+  EXPECT_EQ(Told(), "Чек не пустой!");
+  EXPECT_THAT(desk.Lines(), ElementsAre("1|Хлеб белый|1,000|10,500|10,50"));
+  desk.PayCash();
+  EXPECT_EQ(shop.Value("SELECT OPER FROM KASSA"), "Оптовый чек: ООО \"Ромашка\"");
+  EXPECT_EQ(shop.Value("SELECT TOTAL FROM KLIENT WHERE COD=7"), "1050");
+  EXPECT_FALSE(desk.State().receipt.OptMode);
+  EXPECT_FALSE(Child(desk.Window(), "TextOpt")->isVisible());
+}
+
+TEST_F(TillCommands, EscapeLeavesTheClientOpenAndTheSwitchGoesBackToRetail) {
+  UseWholesale();
+  desk.LogInAs();
+  Press(Qt::Key_F1);
+  Press(Qt::Key_Escape);
+  EXPECT_TRUE(desk.State().receipt.OptMode);
+  EXPECT_EQ(desk.State().receipt.KlientSel, 0);
+  Press(Qt::Key_F1);
+  EXPECT_FALSE(desk.State().receipt.OptMode);
+  EXPECT_FALSE(Child(desk.Window(), "TextOpt")->isVisible());
+
+  shop.Set(setting::kInputMode, 0);
+  desk.LogInAs();
+  EXPECT_FALSE(CanChoose(desk.Window(), "mnuPer"));
+  EXPECT_FALSE(Child(desk.Window(), "CmdOPT")->isVisible());
+}
+
+TEST_F(TillCommands, TheClientsWindowAddsAndDeletesClients) {
+  UseWholesale();
+  desk.LogInAs();
+  desk.Choose("mnuKlient");
+  QWidget* const clients = Window("Form5");
+  Fill(clients, "TextCod", "7");
+  Fill(clients, "TextName", "Дубль");
+  Press(Qt::Key_Return);
+  EXPECT_EQ(Told(), "Клиент с таким кодом уже есть!");
+  Fill(clients, "TextCod", "9");
+  Press(Qt::Key_Return);
+  Fill(clients, "TextName", "Кафе 'У моря'");
+  Press(Qt::Key_Return);
+  EXPECT_EQ(Focused(), "DataGrid9");
+  EXPECT_EQ(Clients()->Text(Clients()->CurrentRow(), 1), "Кафе 'У моря'");
+  EXPECT_EQ(shop.Value("SELECT COD,NAME,TOTAL,SUM1 FROM KLIENT WHERE COD=9"), "9|Кафе 'У моря'|0|0");
+
+  desk.prompts.WillConfirm();
+  Click(clients, "CmdDelete");
+  EXPECT_EQ(shop.Count("KLIENT WHERE COD=9"), 0);
+  EXPECT_EQ(Clients()->RowCount(), 2);
+}
+
+TEST_F(TillCommands, TheReserveKeyPutsTheReceiptAsideAndBringsItBack) {
+  desk.LogInAs();
+  Press(Qt::Key_F7);
+  EXPECT_EQ(Told(), "Нельзя резервировать пустой чек!");
+  desk.Scan(kMilk);
+  desk.Scan(kBread);
+  desk.Scan(kBread);
+  const QStringList lines = desk.Lines();
+  ExpectAllOrNothing(shop, desk.State().db, desk.prompts, [&] { Press(Qt::Key_F7); });
+  EXPECT_THAT(desk.Lines(), IsEmpty());
+  EXPECT_EQ(desk.Text("TextRezerv"), "резерв: 2");
+  EXPECT_EQ(Reserved(), "2|1000|35900|35900|0|; 1|2000|12500|25000|0|");
+
+  desk.prompts.WillType("0");  // the cake whole
+  desk.Scan(kCake);
+  Press(Qt::Key_F7);
+  EXPECT_EQ(Told(), "Сначала необходимо очистить чек!");
+  desk.prompts.WillConfirm();
+  desk.Choose("mnuChekDelete");
+  ExpectAllOrNothing(shop, desk.State().db, desk.prompts, [&] { Press(Qt::Key_F7); });
+  EXPECT_EQ(desk.Lines(), lines);
+  EXPECT_EQ(shop.Count("CHECK2"), 0);
+  EXPECT_FALSE(Child(desk.Window(), "TextRezerv")->isVisible());
+}
+
+TEST_F(TillCommands, AWholesaleReceiptComesBackWithItsClientAndARetailOneWithout) {
+  UseWholesale();
+  desk.LogInAs();
+  Press(Qt::Key_F1);
+  Press(Qt::Key_Return);  // the first client, by name
+  desk.Scan(kBread);
+  Press(Qt::Key_F7);
+  EXPECT_FALSE(desk.State().receipt.OptMode);
+  Press(Qt::Key_F7);
+  EXPECT_TRUE(desk.State().receipt.OptMode);
+  EXPECT_EQ(desk.State().receipt.KlientSel, 8);
+  EXPECT_EQ(FindWindow("Form5"), nullptr);
+  EXPECT_THAT(desk.Lines(), ElementsAre("1|Хлеб белый|1,000|10,500|10,50"));
+
+  desk.prompts.WillConfirm();
+  desk.Choose("mnuChekDelete");
+  desk.Scan(kBread);
+  Press(Qt::Key_F7);
+  Press(Qt::Key_F7);
+  EXPECT_FALSE(desk.State().receipt.OptMode);
+  EXPECT_EQ(desk.State().receipt.KlientSel, 0);
+}
+
+TEST_F(TillCommands, CountingStockMakesEachEntryALineAndEndsOnlyOnceTheSheetIsWritten) {
+  desk.machine.clock.now = QDateTime(QDate(2024, 3, 5), QTime(9, 30, 15));
+  desk.LogInAs(pos::Role::Cashier);
+  desk.Scan(kBread);
+  desk.Choose("mnuRevis");
+  EXPECT_EQ(Told(), "Сначала необходимо очистить чек!");
+  EXPECT_FALSE(Child<QAction>(desk.Window(), "mnuRevis")->isChecked());
+  desk.prompts.WillConfirm();
+  desk.Choose("mnuChekDelete");
+
+  desk.prompts.WillConfirm(false);
+  desk.Choose("mnuRevis");
+  EXPECT_FALSE(Child<QAction>(desk.Window(), "mnuRevis")->isChecked());
+  desk.prompts.WillConfirm();
+  desk.Choose("mnuRevis");
+  EXPECT_TRUE(Child<QAction>(desk.Window(), "mnuRevis")->isChecked());
+  EXPECT_EQ(desk.Total(), "УЧЁТ");
+  for (const char* item :
+       {"mnuEnter", "mnuNonFisk", "mnuBack", "mnuPer", "mnuRezerv", "mnuReg", "mnuChekDelete"})
+    EXPECT_FALSE(CanChoose(desk.Window(), item)) << item;
+
+  desk.Scan(kBread);
+  desk.Scan(kBread);
+  desk.Enter(2, "-1");
+  EXPECT_EQ(desk.Text("TextRezerv"), "3");
+  desk.Choose("mnuRevis");
+  EXPECT_EQ(Told(), "Сначала необходимо выгрузить инвентаризацию!");
+
+  desk.Choose("mnuChangeData");
+  QWidget* const exchange = Window("frmData");
+  const QString path = desk.machine.home.Path("Report/Rev_05032024_093015.txt");
+  EXPECT_EQ(TextOf(exchange, "TextPath"), path);
+  Click(exchange, "CmdRevis");
+  EXPECT_EQ(Told(), "Выгрузка инвентаризации в файл\n\r" + path + "\n\rуспешно завершена!");
+  EXPECT_THAT(sys::ReadLines(path),
+              ElementsAre("1,\" 9:30:15 Хлеб белый \",1000", "1,\" 9:30:15 Хлеб белый \",1000",
+                          "2,\" 9:30:15 Молоко 2,5% 1л \",-1000"));
+  EXPECT_THAT(desk.Lines(), IsEmpty());
+  EXPECT_EQ(shop.Count("SPION"), 1);  // only the receipt cleared before counting
+
+  desk.prompts.WillConfirm();
+  desk.Choose("mnuRevis");
+  EXPECT_EQ(desk.Total(), "0,00");
+  EXPECT_TRUE(CanChoose(desk.Window(), "mnuEnter"));
+  EXPECT_FALSE(CanChoose(desk.Window(), "mnuKassa"));  // not a cashier's, before counting or after
+}
+
+TEST_F(TillCommands, ASheetThatCannotBeWrittenStays) {
+  desk.LogInAs();
+  desk.prompts.WillConfirm();
+  desk.Choose("mnuRevis");
+  desk.Scan(kBread);
+  desk.Choose("mnuChangeData");
+  QWidget* const exchange = Window("frmData");
+  Fill(exchange, "TextPath", desk.machine.home.Path("missing/folder/Rev.txt"));
+  Press(Qt::Key_Return);
+  EXPECT_THAT(Told().toStdString(), testing::HasSubstr("missing/folder/Rev.txt"));
+  EXPECT_EQ(desk.Lines().size(), 1);
+}
+
+TEST_F(TillCommands, WholesaleAccessNeedsTheAdministratorsPasswordAndWaitsForARestart) {
+  desk.LogInAs();
+  desk.prompts.WillType("123");
+  desk.Choose("mnuOpt");
+  EXPECT_EQ(Told(), "Пароль неверный!");
+  EXPECT_FALSE(Child<QAction>(desk.Window(), "mnuOpt")->isChecked());
+  desk.prompts.WillType("731586");
+  desk.Choose("mnuOpt");
+  EXPECT_EQ(Told(), "Параметры программы изменены!\n\rПерезапустите программу!");
+  EXPECT_TRUE(Child<QAction>(desk.Window(), "mnuOpt")->isChecked());
+  EXPECT_EQ(shop.Value("SELECT N5 FROM CONST WHERE COD=3"), "2");
+  EXPECT_FALSE(Child(desk.Window(), "CmdOPT")->isVisible());
+
+  desk.Start();
+  desk.LogInAs();
+  EXPECT_TRUE(Child(desk.Window(), "CmdOPT")->isVisible());
+  desk.prompts.WillType("731586");
+  desk.Choose("mnuOpt");
+  EXPECT_EQ(Told(), "Параметры программы изменены!\n\rПерезапустите программу!");
+  EXPECT_EQ(shop.Value("SELECT N5 FROM CONST WHERE COD=3"), "0");
+}
+
+TEST_F(TillCommands, TheRefreshShowsTheCatalogAndTheReserveAsTheyAreNow) {
+  desk.LogInAs();
+  desk.Choose("mnuAutoNew");
+  EXPECT_EQ(shop.Value("SELECT N3 FROM CONST WHERE COD=3"), "0");
+  EXPECT_FALSE(Child<QAction>(desk.Window(), "mnuAutoNew")->isChecked());
+  shop.db.Execute("UPDATE TOVAR SET PRISE=1300 WHERE COD=1");
+  shop.db.Execute("INSERT INTO CHECK2 (COD,NAME,KOL,PRISE,COST) VALUES (1,'Хлеб',1000,13000,13000)");
+  Press(Qt::Key_F11, Qt::ControlModifier);
+  EXPECT_THAT(GridRows(desk.Window(), "DataGrid1"), testing::Contains("1|Хлеб белый|10,000|13,00|481"));
+  EXPECT_EQ(desk.Text("TextRezerv"), "резерв: 1");
+  desk.Choose("mnuAutoNew");
+  EXPECT_EQ(shop.Value("SELECT N3 FROM CONST WHERE COD=3"), "1");
+}
+
+}  // namespace
