@@ -22,7 +22,11 @@ constexpr int kWholesaleAccess = 2;
 void Form1::BindTillCommands() {
   using enum Command;
   menus_->Bind(mnuPer, [this] { SwitchPrice(); });
-  menus_->Bind(mnuRezerv, [this] { ToggleReserve(till_); });
+  menus_->Bind(mnuRezerv, [this] {
+    ToggleReserve(till_);
+    // A receipt put aside at wholesale prices before a client was chosen still wants one.
+    if (desk_.receipt.OptMode && desk_.receipt.KlientSel == 0) clients_.Show();
+  });
   menus_->Bind(mnuRefresh, [this] { RefreshAll(); });
   menus_->Bind(mnuAutoNew, [this] { ToggleAutoRefresh(); });
   menus_->Bind(mnuOpt, [this] { ToggleWholesaleAccess(); });
