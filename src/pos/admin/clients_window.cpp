@@ -41,6 +41,10 @@ Form5::Form5(Till& till, QWidget& saleWindow)
   StayAbove(&saleWindow);
 
   OnEnter(DataGrid9, [this] { Pick(); });
+  OnKey(DataGrid9, [this](const forms::Key& key) {
+    if (key.Is(Qt::Key_Delete)) Delete();
+    return key.Is(Qt::Key_Delete);
+  });
   On(DataGrid9, &forms::DataGrid::doubleClicked, [this] { Pick(); });
   OnKey(this, [this](const forms::Key& key) {
     if (key.IsEscape()) {

@@ -33,6 +33,10 @@ frmData::frmData(Till& till, QWidget& saleWindow)
   Dir1->Open(common::DefaultReportFolder(till.desk.machine.home));
   Drive1->Drive(Dir1);
   OnEnter(TextPath, [this] { ExportRevis(); });
+  OnKey(this, [this](const forms::Key& key) {
+    if (key.IsEscape()) hide();
+    return key.IsEscape();
+  });
 }
 
 void frmData::OnActivate() {

@@ -80,10 +80,15 @@ TEST_F(TillCommands, TheClientsWindowAddsAndDeletesClients) {
   EXPECT_EQ(Clients()->Text(Clients()->CurrentRow(), 1), "Кафе 'У моря'");
   EXPECT_EQ(shop.Value("SELECT COD,NAME,TOTAL,SUM1 FROM KLIENT WHERE COD=9"), "9|Кафе 'У моря'|0|0");
 
+  desk.prompts.WillConfirm(false);
+  Press(Qt::Key_Delete);
+  EXPECT_EQ(shop.Count("KLIENT WHERE COD=9"), 1);
   desk.prompts.WillConfirm();
   Click(clients, "CmdDelete");
   EXPECT_EQ(shop.Count("KLIENT WHERE COD=9"), 0);
   EXPECT_EQ(Clients()->RowCount(), 2);
+  Press(Qt::Key_Escape);
+  EXPECT_EQ(FindWindow("Form5"), nullptr);
 }
 
 TEST_F(TillCommands, TheReserveKeyPutsTheReceiptAsideAndBringsItBack) {
@@ -192,6 +197,8 @@ TEST_F(TillCommands, ASheetThatCannotBeWrittenStays) {
   Press(Qt::Key_Return);
   EXPECT_THAT(Told().toStdString(), testing::HasSubstr("missing/folder/Rev.txt"));
   EXPECT_EQ(desk.Lines().size(), 1);
+  Press(Qt::Key_Escape);
+  EXPECT_EQ(FindWindow("frmData"), nullptr);
 }
 
 TEST_F(TillCommands, WholesaleAccessNeedsTheAdministratorsPasswordAndWaitsForARestart) {
