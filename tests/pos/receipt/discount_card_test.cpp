@@ -55,7 +55,7 @@ TEST_F(DiscountCards, APercentCardLastsUntilTheReceiptChanges) {
 TEST_F(DiscountCards, AKindOfCardGivesEachCategoryItsBestPercentWithinTheCardsSum) {
   desk.LogInAs();
   for (const char* barcode : {"487", "488", kBread}) desk.Scan(barcode);
-  desk.Scan(kKindCard);
+  ExpectAllOrNothing(shop, desk.State().db, desk.prompts, [&] { desk.Scan(kKindCard); });
   // Category 1 gets 10 % rather than the 5 % of a higher threshold; 2 lies above the card's sum, 0 has none.
   EXPECT_EQ(Discounts(), "7|10; 8|0; 1|0");
   EXPECT_EQ(Shown(), "262,50 242,50 Дисконтная карта Сумма:  500,00");
@@ -125,7 +125,7 @@ TEST_F(BonusVouchers, TheWriteOffKeepsWithinTheVoucherAndItsPercentAndClosesItWi
   desk.prompts.WillType("15");
   desk.Scan(kBonusCard);
   EXPECT_EQ(Discounts(), "3|15; 1|0");
-  desk.PayCash();
+  ExpectAllOrNothing(shop, desk.State().db, desk.prompts, [&] { desk.PayCash(); });
   EXPECT_EQ(shop.Value("SELECT TER,NUM,SUMM,SKID,RUN FROM VAUCHER"), "1|1|11250|1500|1");
   EXPECT_EQ(shop.Value("SELECT SKID,SUM2 FROM KASSA"), "15.000|97.500");
 }

@@ -56,6 +56,10 @@ TEST_F(TillCommands, EscapeLeavesTheClientOpenAndTheSwitchGoesBackToRetail) {
   Press(Qt::Key_F1);
   EXPECT_FALSE(desk.State().receipt.OptMode);
   EXPECT_FALSE(Child(desk.Window(), "TextOpt")->isVisible());
+  Press(Qt::Key_F1);
+  Press(Qt::Key_F4);  // in the clients window: back to retail
+  EXPECT_FALSE(desk.State().receipt.OptMode);
+  EXPECT_EQ(FindWindow("Form5"), nullptr);
 
   shop.Set(setting::kInputMode, 0);
   desk.LogInAs();
