@@ -89,6 +89,11 @@ TEST_F(EntryByCode, CigarettesAskThePackPriceAndEachPackIsALineOfItsOwn) {
   desk.prompts.WillType("50");
   EXPECT_TRUE(Add(4, "2"));
   EXPECT_EQ(desk.prompts.lastQuestion.proposal, "40,00");
+  for (const char* refused : {"0", "-5", "пять"}) {
+    desk.prompts.WillType(refused);
+    EXPECT_FALSE(Add(4));
+    EXPECT_EQ(Told(), "Неверно введена цена! Выберите товар снова...") << refused;
+  }
   desk.prompts.WillType("");
   EXPECT_FALSE(Add(4));
   EXPECT_TRUE(Add(1));
