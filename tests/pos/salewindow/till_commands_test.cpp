@@ -99,14 +99,15 @@ TEST_F(TillCommands, TheReserveKeyPutsTheReceiptAsideAndBringsItBack) {
   desk.LogInAs();
   Press(Qt::Key_F7);
   EXPECT_EQ(Told(), "Нельзя резервировать пустой чек!");
-  desk.Scan(kMilk);
+  desk.Enter(2, "9999");  // whose sum a single holds only roughly in thousandths
   desk.Scan(kBread);
   desk.Scan(kBread);
   const QStringList lines = desk.Lines();
+  ASSERT_EQ(lines.first(), "2|Молоко 2,5% 1л|9999,000|35,90|358964,10");
   ExpectAllOrNothing(shop, desk.State().db, desk.prompts, [&] { Press(Qt::Key_F7); });
   EXPECT_THAT(desk.Lines(), IsEmpty());
   EXPECT_EQ(desk.Text("TextRezerv"), "резерв: 2");
-  EXPECT_EQ(Reserved(), "2|1000|35900|35900|0|; 1|2000|12500|25000|0|");
+  EXPECT_EQ(Reserved(), "2|9999000|35900|358964000|0|; 1|2000|12500|25000|0|");
 
   desk.prompts.WillType("0");  // the cake whole
   desk.Scan(kCake);
