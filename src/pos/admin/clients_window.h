@@ -12,10 +12,9 @@ class Form5 : public forms::Form {
  public:
   Form5(Till& till, QWidget& saleWindow);
 
+ private:
   /// Reads the list again and puts the focus on it.
   void OnActivate() override;
-
- private:
   /// Keeps the client `current` current if there is one.
   void Reload(int current = 0);
   /// 0 when the list is empty.
