@@ -206,7 +206,12 @@ void Dialog5::SwitchStock() {
     CheckOst->setChecked(!shown);
     return;
   }
-  SaveStockShown(desk_.db, shown);
+  try {
+    SaveStockShown(desk_.db, shown);
+  } catch (...) {
+    CheckOst->setChecked(!shown);
+    throw;
+  }
   till_.view.ReloadGoods();
   SayRestart();
 }

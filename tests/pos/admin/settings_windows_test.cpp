@@ -174,6 +174,25 @@ TEST_F(SettingsWindows, WhatTheServerWindowSavesIsWhatTheNextLoginReads) {
   EXPECT_EQ(shop.Value("SELECT DISTINCT REZ FROM PERSON"), "2");
 }
 
+TEST_F(SettingsWindows, TheServerSettingsAndTheStockSwitchAreSavedWholeOrNotAtAll) {
+  shop.AddPerson(2, "Оля", 1);
+  desk.LogInAs();
+  desk.Scan(kBread);
+  desk.PayCash();
+  QWidget* const dialog = Open("mnuSkvis", "Dialog5");
+  Fill(dialog, "TextEnd", "До свидания");
+  PickEntry(dialog, "ComboLng", "язык 1");
+  ExpectAllOrNothing(shop, desk.State().db, desk.prompts, [&] { Click(dialog, "CmdSave"); });
+  EXPECT_EQ(Told(), kRestart);
+  EXPECT_EQ(shop.Value("SELECT DISTINCT REZ FROM PERSON"), "1");
+  ExpectAllOrNothing(shop, desk.State().db, desk.prompts, [&] {
+    EXPECT_TRUE(Child<QAbstractButton>(dialog, "CheckOst")->isChecked());
+    desk.prompts.WillConfirm();
+    Click(dialog, "CheckOst");
+  });
+  EXPECT_EQ(Told(), kRestart);
+}
+
 TEST_F(SettingsWindows, TheServerWindowRefusesBarcodePrefixesThatCouldBeConfused) {
   desk.LogInAs();
   QWidget* const dialog = Open("mnuSkvis", "Dialog5");
@@ -297,6 +316,26 @@ TEST_F(SettingsWindows, TheFiscalWindowStoresTheDriverAndMakesTheStampTableReady
   Click(window, "CmdPeriod");
   EXPECT_EQ(Told(), "Введите значение в формате даты!\n\rНапример: '31.12.2004'");
   EXPECT_EQ(Focused(), "Text1");
+}
+
+TEST_F(SettingsWindows, TheFiscalWindowRunsThePeriodReportAndTheEmergencyClosingOnTheDesksPrinter) {
+  shop.Set(setting::FiscalType(1), 4);
+  desk.LogInAs();
+  ScriptedComponents& driver = desk.machine.components;
+  QWidget* const window = Open("mnuFP", "Form7");
+  driver.TakeCalls();
+  Fill(window, "Text1", "1.2.2024");
+  Fill(window, "Text2", "29.02.2024");
+  Click(window, "Check1");
+  Click(window, "CmdPeriod");
+  EXPECT_THAT(driver.TakeCalls().join(' ').toStdString(),
+              testing::HasSubstr("PrintRepByDate('5829', '01.02.24', '29.02.24')"));
+  desk.prompts.WillConfirm(false);
+  Click(window, "CmdAnnul");
+  EXPECT_TRUE(driver.TakeCalls().isEmpty());
+  desk.prompts.WillConfirm();
+  Click(window, "CmdAnnul");
+  EXPECT_FALSE(driver.TakeCalls().isEmpty());
 }
 
 TEST(ReportPeriod, IsTheWholeMonthOfThirtyDaysAgoToItsRealLastDay) {
