@@ -264,6 +264,12 @@ void Dialog4::Open() {
   forms::FocusAndSelect(Text1);
 }
 
+void Dialog4::hideEvent(QHideEvent* event) {
+  constants_.Hide();
+  tare_.Hide();
+  SettingsForm::hideEvent(event);
+}
+
 void Dialog4::ShowScanner(const ScannerChoice& scanner) {
   OptSkan[scanner.port == 0 ? 0 : 1]->setChecked(true);
   Text5->setText(QString::number(scanner.port));

@@ -45,6 +45,10 @@ class Dialog4 : public SettingsForm {
   /// Shows the terminal's settings as they are stored now, with the receipt number selected.
   void Open();
 
+ protected:
+  /// Its two dialogs go with it.
+  void hideEvent(QHideEvent* event) override;
+
  private:
   QWidget* MakeReceiptFrame();
   QWidget* MakeMonitorFrame();

@@ -6,7 +6,7 @@
 namespace pos {
 
 AdminCommands::AdminCommands(Till& till, SaleMenus& menus, std::function<int()> goodsCount)
-    : till_(till), desk_(till.desk), goodsCount_(std::move(goodsCount)) {
+    : till_(till), desk_(till.desk), menus_(menus), goodsCount_(std::move(goodsCount)) {
   using enum Command;
   menus.Bind(mnuPers, [this] { staff_->Open(); });
   menus.Bind(mnuSkid, [this] { discounts_.Show(); });
@@ -22,6 +22,22 @@ AdminCommands::AdminCommands(Till& till, SaleMenus& menus, std::function<int()> 
   menus.Bind(mnuReadme, [this] {
     StartOutside("viewer", {CashierGuide(desk_.machine.home)}, kCashierGuideFile, "C:\\");
   });
+}
+
+void AdminCommands::HideForbidden() {
+  using enum Command;
+  const auto hide = [this](Command command, auto& window) {
+    if (!menus_.CanRun(command)) window.Hide();
+  };
+  hide(mnuPers, staff_);
+  hide(mnuSkid, discounts_);
+  hide(mnuSkvis, server_);
+  hide(mnuChange, terminal_);
+  hide(mnuFP, fiscal_);
+  hide(mnuTriv, counter_);
+  hide(mnuSpion, annulments_);
+  hide(mnuBonus, bonus_);
+  hide(mnuVesy, labelScales_);
 }
 
 void AdminCommands::StartOutside(const QString& program, const QStringList& arguments, const QString& file,

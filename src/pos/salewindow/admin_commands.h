@@ -20,6 +20,9 @@ class AdminCommands {
   /// `goodsCount` tells how many rows the sale window's goods list holds.
   AdminCommands(Till& till, SaleMenus& menus, std::function<int()> goodsCount);
 
+  /// After a login: hides the windows that the new user may not open, so that none is left to them open.
+  void HideForbidden();
+
  private:
   /// Starts the program that the settings file calls `program`, or says which file to put where.
   void StartOutside(const QString& program, const QStringList& arguments, const QString& file,
@@ -27,6 +30,7 @@ class AdminCommands {
 
   Till& till_;
   Desk& desk_;
+  SaleMenus& menus_;
   std::function<int()> goodsCount_;
   forms::FormSlot<Form3> staff_{desk_};
   forms::FormSlot<Dialog3> discounts_{desk_};

@@ -381,6 +381,7 @@ TEST_F(SettingsWindows, TheStaffEditorStoresAHashAndKeepsAManager) {
   EXPECT_TRUE(shop.Value("SELECT PASS FROM PERSON WHERE COD=7").startsWith("$argon2"));
   desk.LogIn("Оля", "секрет");
   EXPECT_EQ(desk.State().UserCode, 7);
+  EXPECT_EQ(FindWindow("Form3"), nullptr);
   EXPECT_FALSE(CanChoose(desk.Window(), "mnuPers"));
 
   desk.LogIn("Кассир3");
@@ -450,6 +451,8 @@ TEST_F(SettingsWindows, TheCashCounterAddsUpNotesAndCoinsAsTheyAreTyped) {
   EXPECT_EQ(TextOf(counter, "LabelSum(11)") + ' ' + TextOf(counter, "LabelTotal"), "1,00 3 501,00");
   Type("x");
   EXPECT_EQ(TextOf(counter, "LabelSum(12)") + ' ' + TextOf(counter, "LabelTotal"), "? 3 501,00");
+  Press(Qt::Key_Escape);
+  EXPECT_FALSE(counter->isVisible());
 }
 
 TEST_F(SettingsWindows, TheLabelScalesWindowListsWeighedGoodsAndKeepsItsTwoSettings) {
