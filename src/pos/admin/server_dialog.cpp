@@ -243,7 +243,8 @@ void Dialog5::DeleteSales() {
   }
   const QString shown = FormatDate(*day);
   if (!desk_.prompts.Confirm(desk_.Translate("Удалить записи по 23:59:59 ") + shown + " ?")) return;
-  common::DeleteOldSales(desk_.db, {.lastDay = *day});
+  // This edition writes no sold lines of its own, and leaves those of the other desks alone.
+  common::DeleteOldSales(desk_.db, {.lastDay = *day, .soldLines = !desk_.settings.PlimMode});
   desk_.prompts.Warn(desk_.Translate("Удалены записи по 23:59:59 ") + shown);
 }
 

@@ -79,16 +79,15 @@ void SavePlainPrinter(db::Connection& db, const common::Machine& machine, int te
   if (choice.feed < 0 || choice.feed > kMaxFeedLines || choice.codePage < 0 || choice.codePage > 0xFF)
     throw OutOfRange();
 
-  // The file first: should it fail, the database still says what the printer was set to.
-  QStringList options{choice.dosCodePage ? "1" : "0", "27", "116", QString::number(choice.codePage)};
-  for (const int byte : kPrinterCommandTail) options << QString::number(byte);
-  sys::WriteLines(machine.home.Path(kPrinterOptionsFile), {options.join(',')});
-
   db::Transaction transaction(db);
   common::WriteSetting(db, setting::PrintMode(terminal), static_cast<int>(choice.mode));
   common::WriteSetting(db, setting::PrinterPort(terminal), choice.port);
   common::WriteSetting(db, setting::PrintWidth(terminal), choice.width);
   common::WriteSetting(db, setting::FeedLines(terminal), choice.feed);
+  // Last before the commit, so that a file that cannot be written leaves the database as it was.
+  QStringList options{choice.dosCodePage ? "1" : "0", "27", "116", QString::number(choice.codePage)};
+  for (const int byte : kPrinterCommandTail) options << QString::number(byte);
+  sys::WriteLines(machine.home.Path(kPrinterOptionsFile), {options.join(',')});
   transaction.Commit();
 }
 
