@@ -25,6 +25,7 @@ constexpr sys::SettingsFile::Entry kFactorySettings[] = {
 
     {"programs/viewer", "mousepad --encoding=WINDOWS-1251"},
     {"programs/calculator", "galculator"},
+    {"programs/barcode", "BARCODE.exe"},
     {"programs/open", "xdg-open"},
     {"programs/terminal", "terminal.exe"},
 };

@@ -119,6 +119,7 @@ void Form1::ShowDesk() {
   settings.autoRefresh ? Timer2.Start() : Timer2.Stop();
 
   menus_->Update();
+  adminCommands_.HideForbidden();
   c_.CmdEnter->SetEnabled(menus_->CanRun(Command::mnuEnter));
   c_.CmdEnterTerm->SetEnabled(menus_->CanRun(Command::mnuEnterTerm));
   c_.CmdEsc->SetEnabled(menus_->CanRun(Command::mnuChekDelete));

@@ -9,6 +9,7 @@
 #include "pos/admin/clients_window.h"
 #include "pos/exchange/data_window.h"
 #include "pos/receipt/till.h"
+#include "pos/salewindow/admin_commands.h"
 #include "pos/salewindow/card_terminal.h"
 #include "pos/salewindow/fiscal_commands.h"
 #include "pos/salewindow/payment_dialog.h"
@@ -105,6 +106,7 @@ class Form1 : public forms::Form, public SaleView {
   SerialScanner scanner_;
   CardTerminal terminal_{till_, *this};
   FiscalCommands fiscalCommands_{till_, *menus_, terminal_, *this};
+  AdminCommands adminCommands_{till_, *menus_, [this] { return c_.DataGrid1->List().Count(); }};
   forms::Timer Timer1;  ///< ends the showing of the last receipt's change
   forms::Timer Timer2;  ///< the stock auto-refresh
   forms::Timer Timer3;  ///< one refresh after a receipt, for when that is off

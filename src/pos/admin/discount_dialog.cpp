@@ -1,0 +1,73 @@
+#include "pos/admin/discount_dialog.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+
+#include "platform/values/number_text.h"
+#include "pos/admin/field_checks.h"
+#include "pos/admin/shop_setup.h"
+
+namespace pos {
+
+Dialog3::Dialog3(Desk& desk)
+    : SettingsForm(desk, "Dialog3", "Скидки"),
+      Check1(Make<QCheckBox>("Check1", desk.Translate("Автоматическая скидка от суммы чека"))),
+      Text1(MakeNumberBox("Text1", 3)),
+      Text2(MakeNumberBox("Text2", 12)),
+      Check2(Make<QCheckBox>("Check2", desk.Translate("Бонусные карты"))),
+      Text3(MakeNumberBox("Text3", 3)),
+      Text4(MakeNumberBox("Text4", 3)) {
+  auto* automatic = MakeFrame("Frame1", "Автоматическая скидка");
+  auto* autoLayout = new QGridLayout(automatic);
+  autoLayout->addWidget(Check1, 0, 0, 1, 2);
+  autoLayout->addWidget(Make<QLabel>("Label1", desk.Translate("Скидка, %:")), 1, 0);
+  autoLayout->addWidget(Text1, 1, 1);
+  autoLayout->addWidget(Make<QLabel>("Label2", desk.Translate("При сумме чека от:")), 2, 0);
+  autoLayout->addWidget(Text2, 2, 1);
+
+  auto* bonus = MakeFrame("Frame2", "Бонусные карты");
+  auto* bonusLayout = new QGridLayout(bonus);
+  bonusLayout->addWidget(Check2, 0, 0, 1, 2);
+  bonusLayout->addWidget(Make<QLabel>("Label3", desk.Translate("Списание бонусов, не больше % чека:")), 1, 0);
+  bonusLayout->addWidget(Text3, 1, 1);
+  bonusLayout->addWidget(Make<QLabel>("Label4", desk.Translate("Начисление бонусов, % чека:")), 2, 0);
+  bonusLayout->addWidget(Text4, 2, 1);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(automatic);
+  layout->addWidget(bonus);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(MakeButton("OKButton", desk.Translate("Сохранить"), [this] { SaveDiscounts(); }));
+  buttons->addStretch();
+  buttons->addWidget(MakeButton("CancelButton", desk.Translate("Закрыть"), [this] { hide(); }));
+  layout->addLayout(buttons);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void Dialog3::OnActivate() {
+  const DiscountSetup setup = ReadDiscountSetup(desk_.db);
+  Check1->setChecked(setup.autoOn);
+  Text1->setText(QString::number(setup.percent));
+  Text2->setText(FormatNumber(setup.from));
+  Check2->setChecked(setup.bonusOn);
+  Text3->setText(QString::number(setup.bonusLimit));
+  Text4->setText(QString::number(setup.bonusAccrual));
+  forms::Focus(Check1);
+}
+
+void Dialog3::SaveDiscounts() {
+  if (!Save([this] {
+        SaveDiscountSetup(desk_.db, {.autoOn = Check1->isChecked(),
+                                     .percent = WholeIn(Text1->text(), 0, 100, "Text1"),
+                                     .from = AmountIn(Text2->text(), "Text2"),
+                                     .bonusOn = Check2->isChecked(),
+                                     .bonusLimit = WholeIn(Text3->text(), 0, 100, "Text3"),
+                                     .bonusAccrual = WholeIn(Text4->text(), 0, 100, "Text4")});
+      }))
+    return;
+  desk_.Inform("Параметры программы изменены!");
+  hide();
+}
+
+}  // namespace pos

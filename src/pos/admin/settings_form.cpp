@@ -1,0 +1,44 @@
+#include "pos/admin/settings_form.h"
+
+#include <QGroupBox>
+
+#include <algorithm>
+
+#include "pos/admin/field_checks.h"
+
+namespace pos {
+
+SettingsForm::SettingsForm(Desk& desk, const QString& name, const QString& caption)
+    : Form(desk.prompts, name, desk.Translate(caption)), desk_(desk) {
+  OnEscape(this, [this] { hide(); });
+}
+
+bool SettingsForm::Save(const std::function<void()>& work) {
+  try {
+    work();
+    return true;
+  } catch (const Refusal& refusal) {
+    desk_.Warn(refusal.Text());
+    if (auto* box = findChild<QLineEdit*>(refusal.control)) forms::FocusAndSelect(box);
+    return false;
+  }
+}
+
+void SettingsForm::SayRestart() const {
+  desk_.prompts.Inform(desk_.Translate("Параметры программы изменены!") + '\n' +
+                       desk_.Translate("Перезапустите программу!"));
+}
+
+QLineEdit* SettingsForm::MakeNumberBox(const QString& name, int digits) {
+  auto* box = Make<QLineEdit>(name);
+  box->setMaxLength(digits);
+  box->setAlignment(Qt::AlignRight);
+  box->setFixedWidth(box->fontMetrics().horizontalAdvance(QString(std::max(digits, 4) + 2, '0')) + 12);
+  return box;
+}
+
+QGroupBox* SettingsForm::MakeFrame(const QString& name, const QString& caption) {
+  return Make<QGroupBox>(name, desk_.Translate(caption));
+}
+
+}  // namespace pos
