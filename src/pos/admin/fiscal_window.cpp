@@ -17,9 +17,15 @@ struct FiscalTypeName {
   int type;
   const char* name;
 };
+// The models as the settings name them.
 constexpr FiscalTypeName kTypeNames[] = {
-    {0, "нет фискального принтера"}, {1, "MINI-FP6"},   {4, "Exellio FPU"}, {5, "OPOS (Datecs)"},
-    {7, "MINI-ФП54, MINI-ФП84"},     {9, "ZVK Fiscal"}, {10, "Мария-304Т"},
+    {0, "нет фискального принтера"},
+    {1, "MINI-FP6"},
+    {4, "Exellio FPU550,  FPU260"},
+    {5, "Datecs FP-T88, -T260 , -3141T, -101Smart (протокол Krypton)"},
+    {7, "MINI-ФП54,  MINI-ФП84 "},
+    {9, "внешний DLL-компонент ( ZVK_FiscalDll )"},
+    {10, "Мария-304Т"},
 };
 
 }  // namespace

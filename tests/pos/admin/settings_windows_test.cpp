@@ -297,7 +297,7 @@ TEST_F(SettingsWindows, TheFiscalWindowStoresTheDriverAndMakesTheStampTableReady
   shop.db.Execute("DROP TABLE AKZMARK");
   desk.LogInAs();
   QWidget* const window = Open("mnuFP", "Form7");
-  PickEntry(window, "ComboType", "9 - ZVK Fiscal");
+  PickEntry(window, "ComboType", "9 - внешний DLL-компонент ( ZVK_FiscalDll )");
   PickEntry(window, "ComboPort", "COM3");
   Click(window, "CheckTerm");
   PickEntry(window, "ComboAkz", "12");
