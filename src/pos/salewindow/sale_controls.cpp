@@ -58,7 +58,7 @@ SaleControls::SaleControls(forms::Form& window, Desk& desk) : canvas(window.Make
   txtName->setMaxLength(common::kNameLength);
   CmdChek = button("CmdChek", "в ЧЕК");
   CmdDel = button("CmdDel", "отмена");
-  CmdOPT = button("CmdOPT", "Переключить цену");
+  CmdOPT = button("CmdOPT", "Перекл. цену");
   DataGrid2 = worded(window.Make<forms::DataGrid>("DataGrid2"), nullptr);
   DataGrid2->SetHighlight(false);
 
