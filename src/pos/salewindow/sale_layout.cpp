@@ -257,6 +257,9 @@ void LayoutMainWindow(SaleControls& controls, const Desk& desk) {
   PlaceGoodsSide(controls, plan, desk.receipt.SkidOn());
   PlaceTotals(controls, plan, desk.settings.ChekSplit);
   PlaceEntry(controls, plan, desk.settings.OptAccess && !plan.touch);
+  // The wider layouts have room for the whole caption of the price switch.
+  if (plan.type != 0 && desk.settings.OptAccess && !plan.touch)
+    controls.CmdOPT->setText(desk.Translate("Переключить цену"));
   PlaceReceipt(controls, plan);
   PlaceHeader(controls, plan);
   PlaceTouchKeys(controls, plan);

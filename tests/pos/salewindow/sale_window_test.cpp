@@ -1,10 +1,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QScreen>
 #include <QSystemTrayIcon>
 
+#include "platform/forms/readout.h"
 #include "support/desk/grocery.h"
 
 namespace {
@@ -150,6 +153,23 @@ QStringList Misplaced(QWidget* window) {
   return misplaced;
 }
 
+/// The names of the buttons and labels whose caption is wider than they are. A readout makes its text
+/// smaller.
+QStringList Clipped(QWidget* window) {
+  QStringList clipped;
+  const auto check = [&](const QWidget* control, const QString& text, int room) {
+    if (control->isVisibleTo(window) && control->fontMetrics().horizontalAdvance(text) > room)
+      clipped << control->objectName() + ": " + text;
+  };
+  for (const QPushButton* button : Child(window, "canvas")->findChildren<QPushButton*>())
+    check(button, button->text(), button->contentsRect().width() - 4);
+  for (const QLabel* label : Child(window, "canvas")->findChildren<QLabel*>()) {
+    if (!dynamic_cast<const forms::Readout*>(label))
+      check(label, label->text(), label->contentsRect().width());
+  }
+  return clipped;
+}
+
 TEST_F(SaleWindow, EveryLayoutFitsTheScreenWithoutOverlaps) {
   GiveAutomaticDiscount(5, 0);
   shop.Set(setting::kReceiptSplit, "2111");
@@ -164,6 +184,10 @@ TEST_F(SaleWindow, EveryLayoutFitsTheScreenWithoutOverlaps) {
       laidOut.LogInAs();
       EXPECT_TRUE(laidOut.Window()->screen()->availableGeometry().contains(laidOut.Window()->geometry()));
       EXPECT_THAT(Misplaced(laidOut.Window()), testing::IsEmpty());
+      EXPECT_THAT(Clipped(laidOut.Window()), testing::IsEmpty());
+      const auto* const priceSwitch = Child<QPushButton>(laidOut.Window(), "CmdOPT");
+      EXPECT_EQ(priceSwitch->isVisibleTo(laidOut.Window()), mode == 2);
+      EXPECT_EQ(priceSwitch->text(), monitor != 0 && mode == 2 ? "Переключить цену" : "Перекл. цену");
     }
   }
 }
