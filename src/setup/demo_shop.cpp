@@ -206,7 +206,9 @@ bool AddDemoShop(db::Connection& db, const QDateTime& now, const QString& firstP
 QString DemoHints(db::Connection& db) {
   const QString goods = GoodsHints(db);
   if (goods.isEmpty()) return {};
-  return "This is the demo shop. " + LoginHint(db) + "Barcodes to try:\n" + goods + CardHint(db);
+  return "This is the demo shop. " + LoginHint(db) +
+         "Barcodes to try, each typed as a keyboard scanner sends it (Ctrl+B, the digits, Enter):\n" + goods +
+         CardHint(db);
 }
 
 }  // namespace setup
