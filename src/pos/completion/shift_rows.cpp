@@ -50,7 +50,8 @@ ReceiptOfDay ReceiptOf(db::Row row) {
 
 db::Recordset ReadOpenShift(db::Connection& db) {
   return db.Query(
-      "SELECT OPER,PLUS,MINUS,SUM1,SKID,SUM2,TER,PERS,DAT,TIM,NUM FROM KASSA WHERE N4 IS NULL"
+      "SELECT OPER,PLUS,MINUS,SUM1,SKID,SUM2,TER,PERS,DATE(DAT),DATE_FORMAT(TIM,'%k:%i:%s'),NUM FROM KASSA"
+      " WHERE N4 IS NULL"
       " ORDER BY DAT,TIM,ID");
 }
 

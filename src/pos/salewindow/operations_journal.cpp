@@ -69,8 +69,8 @@ Form2::Form2(Till& till, QWidget& saleWindow)
                          {"сумма 2", 900, Align::Right, 2},
                          {"тер", 405, Align::Centre},
                          {"кас", 405, Align::Centre},
-                         {"дата", 1500},
-                         {"время", 1500},
+                         {"дата", 1000},
+                         {"время", 800},
                          {"чек", 575}});
 
   const auto place = [&](QWidget* control, int left, int width) {

@@ -41,12 +41,12 @@ Dialog2::Dialog2(Till& till, QWidget& saleWindow)
   DataGrid5 = Make<forms::DataGrid>("DataGrid5");
   canvas->Place(DataGrid5, {15, 285, 4695, 1770});
   using forms::Align;
-  DataGrid5->SetColumns({{"№чека", 700},
-                         {"Сумма1", 900, Align::Right},
-                         {"Скид", 700, Align::Right},
-                         {"Терм", 550, Align::Centre},
-                         {"Кассир", 700, Align::Centre},
-                         {"Время", 900, Align::Default, std::nullopt, true}});
+  DataGrid5->SetColumns({{"№чека", 600},
+                         {"Сумма1", 800, Align::Right},
+                         {"Скид", 600, Align::Right},
+                         {"Терм", 450, Align::Centre},
+                         {"Кассир", 600, Align::Centre},
+                         {"Время", 700}});
   OKButton = MakeButton("OKButton", "OK", [this] { PrintCopy(); });
   canvas->Place(OKButton, {120, 2160, 2175, 375});
   CancelButton = MakeButton("CancelButton", "Cancel", [this] { Leave(); });
