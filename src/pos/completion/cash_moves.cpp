@@ -8,6 +8,12 @@
 #include "pos/completion/plain_printer.h"
 
 namespace pos {
+namespace {
+
+/// KASSA's amounts have twelve digits before the point.
+const Money kLargestAmount = Money::FromUnits(999'999'999'999);
+
+}  // namespace
 
 QStringList CashNoteLines(const Desk& desk, Money signedAmount, PrintMode medium) {
   const QString word =
@@ -21,6 +27,7 @@ QStringList CashNoteLines(const Desk& desk, Money signedAmount, PrintMode medium
 void KassaInOut(Till& till, CashMove move, const Decimal& typed) {
   Desk& desk = till.desk;
   const Money amount = RoundToKopeck(typed);
+  if (amount > kLargestAmount || -amount > kLargestAmount) throw OutOfRange();
   const Money drawer = KassaSum(till);
   CashRow row{.operation = move == CashMove::Deposit ? "Ввод в кассу" : "Вывод из кассы"};
   if (move == CashMove::Deposit) {

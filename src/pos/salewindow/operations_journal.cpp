@@ -90,6 +90,12 @@ Form2::Form2(Till& till, QWidget& saleWindow)
   canvas_->SetFontSize(LblSum, 14);
   place(CmdExit = MakeButton("CmdExit", desk_.Translate("ВЫХОД"), [this] { Exit(); }), 8880, 1215);
   ShowSearch(false);
+  QWidget* previous = DataGrid3;
+  for (QWidget* next : std::initializer_list<QWidget*>{Text1, CmdFiltr, Text2, CmdFilCheck, CmdMinus,
+                                                       TextDate, CmdPlus, CmdDat, CmdExit, DataGrid4}) {
+    setTabOrder(previous, next);
+    previous = next;
+  }
 
   On(DataGrid3, &forms::DataGrid::doubleClicked, [this] { Search(); });
   OnKey(DataGrid3, [this](const forms::Key& key) {

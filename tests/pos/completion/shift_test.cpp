@@ -148,7 +148,8 @@ TEST_F(Shift, DepositsAndWithdrawalsMoveTheDrawerSum) {
     QString typed, message;
   } refused[] = {{"500,01", "НЕДОСТАТОЧНО НАЛИЧНЫХ В КАССЕ!"},
                  {"", "Операция отменена!"},
-                 {"много", "Введите числовое значение!"}};
+                 {"много", "Введите числовое значение!"},
+                 {"1000000000000", "Число вне допустимого диапазона!"}};
   for (const auto& c : refused) {
     MoveCash(Qt::Key_F9, c.typed);
     EXPECT_EQ(Told(), c.message) << c.typed;
@@ -186,6 +187,30 @@ TEST_F(Shift, TheXReportTotalsThisTerminalsOpenShiftOnly) {
                           "Сбор                 0,73", "Акциз                 0,00", kRule,
                           "Кол-во оплач.чеков: 2", "Последний чек № 7", "01.03.2024"));
   EXPECT_EQ(shop.Count("KASSA WHERE N4 IS NULL"), 6);
+}
+
+TEST_F(Shift, ThePagePrinterGetsTheReportsAndNotesInItsOwnLayout) {
+  shop.Set(setting::PrintMode(1), 0);
+  desk.LogInAs();
+  const QString kRule = "---------------";  // as the reader of the printed page sees it
+  MoveCash(Qt::Key_F8, "50");
+  EXPECT_EQ(desk.machine.printer.Jobs(), 3) << "the login slip, the note, and the page that opens the drawer";
+  desk.Scan(kBread);
+  Return();
+  EXPECT_EQ(Told(), "Продажи отсутствуют!");
+  desk.PayCash();
+  desk.Scan(kBread);
+  Return();
+  EXPECT_THAT(desk.machine.printer.LastLines(),
+              ElementsAre("Лавка", "ВОЗВРАТНЫЙ ЧЕК", "Кассир 13 № 2", "01.03.2024 9:05:00", kRule,
+                          "Хлеб белый", "1 x 12,50 = 12,50", kRule, "ВОЗВРАТ 12,50"));
+  desk.Choose("mnuXX");
+  EXPECT_THAT(
+      desk.machine.printer.LastLines(),
+      ElementsAre("Х - ОТЧЁТ Касса №1", "Кассир №13 Кассир3", kRule, "Сумма продаж 12,50", "Скидка: 0 = 0,00",
+                  "Сумма со скид 12,50", "Сумма термин 0,00", "Сумма наличн 12,50", kRule,
+                  "Возврат товара -12,50", kRule, "Аванс 50,00", "Инкассация 0,00", kRule, "В КАССЕ 50,00",
+                  kRule, "Кол-во оплач.чеков: 1", "Последний чек № 2", "01.03.2024"));
 }
 
 TEST_F(Shift, TheZReportClosesExactlyWhatItTotalledAndThenNothingSells) {
