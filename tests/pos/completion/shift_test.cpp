@@ -90,6 +90,16 @@ TEST_F(Shift, AReturnMustBeCoveredByTodaysSalesOfEachCode) {
   EXPECT_EQ(shop.Value("SELECT SUM(KOL) FROM PROD"), "0");
 }
 
+TEST_F(Shift, ThePlimEditionReturnsWithoutAskingForTodaysSales) {
+  CashDesk plim(shop, "103=1");
+  plim.LogInAs();
+  plim.Scan(kMilk);
+  plim.Choose("mnuBack");
+  EXPECT_EQ(shop.Value("SELECT OPER,SUM1,SUM2,NUM FROM KASSA"), "  Возврат товара|-35.900|-35.900|1");
+  EXPECT_EQ(shop.Count("PROD") + shop.Count("TOVAR WHERE KOL<>0"), 0);
+  EXPECT_EQ(plim.PrintFile().last(), "ВОЗВРАТ                 35,90");
+}
+
 TEST_F(Shift, AReturnFailedAtAnyStatementChangesNothing) {
   shop.db.Execute("UPDATE CONST SET N8=1, N9='105Сбор', N10='210Акциз' WHERE COD=1");
   desk.LogInAs();
