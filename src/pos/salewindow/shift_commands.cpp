@@ -51,10 +51,15 @@ ShiftCommands::ShiftCommands(Till& till, SaleMenus& menus, forms::FormSlot<Dialo
   menus.Bind(mnuPrint, [this] { ListReceipts(); });
   menus.Bind(mnuSale, [this] { OpenJournal(); });
 
-  // The journal stays above the sale window only until the cashier works there again.
-  for (const char* grid : {"DataGrid1", "DataGrid2"}) {
-    if (auto* control = saleWindow.findChild<QWidget*>(grid))
-      saleWindow.OnFocusIn(control, [this] { journal_.Hide(); });
+  // The journal stays above the sale window only until the cashier works in its grids again.
+  for (const char* name : {"DataGrid1", "DataGrid2"}) {
+    auto* grid = saleWindow.findChild<forms::DataGrid*>(name);
+    if (!grid) continue;
+    saleWindow.OnFocusIn(grid, [this] { journal_.Hide(); });
+    saleWindow.OnEvent(grid->viewport(), QEvent::MouseButtonPress, [this](QEvent&) {
+      journal_.Hide();
+      return false;
+    });
   }
 }
 

@@ -245,4 +245,17 @@ TEST_F(Shift, TheZReportClosesExactlyWhatItTotalledAndThenNothingSells) {
   EXPECT_TRUE(CanChoose(desk.Window(), "mnuEnter"));
 }
 
+TEST_F(Shift, AZReportThatCannotBePrintedStillClosesTheShiftAndSaysSo) {
+  shop.Set(setting::PrintMode(1), 1);
+  desk.machine.settings.Set("ports/COM1", desk.machine.home.Path("missing/printer"));
+  desk.LogInAs();
+  Told();
+  desk.Scan(kBread);
+  desk.PayCash();
+  Told();
+  desk.Choose("mnuZZ");
+  EXPECT_TRUE(Told().startsWith("Касса обнулена, но Z-отчёт не напечатан!\n"));
+  EXPECT_EQ(shop.Value("SELECT N4 FROM KASSA"), "10");
+}
+
 }  // namespace

@@ -163,6 +163,11 @@ TEST_F(ShiftWindows, TheJournalShowsTheDayAndFindsLinesByReceiptCodeAndDay) {
   Click(Child<forms::DataGrid>(journal, "DataGrid4")->viewport());
   Type("5");
   EXPECT_EQ(FindWindow("Form2"), nullptr);
+
+  // Working in the sale window puts the journal away.
+  Press(Qt::Key_F3);
+  ClickRow(Child<forms::DataGrid>(window, "DataGrid1"), 0);
+  EXPECT_EQ(FindWindow("Form2"), nullptr);
 }
 
 }  // namespace
