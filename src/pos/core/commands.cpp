@@ -28,7 +28,8 @@ constexpr struct RoleRights {
 
 constexpr Command kNotWhileCounting[] = {mnuEnter, mnuEnterTerm,  mnuNonFisk, mnuBack, mnuBackFisk,
                                          mnuPer,   mnuChekDelete, mnuRezerv,  mnuReg};
-constexpr Command kNeedAnOpenShift[] = {mnuEnter, mnuEnterTerm, mnuNonFisk, mnuXX, mnuZZ};
+constexpr Command kNeedAnOpenShift[] = {mnuEnter, mnuEnterTerm, mnuNonFisk, mnuIn, mnuOut,
+                                        mnuBack,  mnuPrint,     mnuXX,      mnuZZ};
 
 bool Among(std::span<const Command> commands, Command command) {
   return std::ranges::count(commands, command) > 0;

@@ -115,19 +115,24 @@ void FiscalPrinter::PrintChekFisk(const Sale& sale, const Lines& lines, bool las
   PrintReceipt([&](FiscalDriver& driver) { driver.PrintSale({sale, lines, last}); });
 }
 
-bool FiscalPrinter::PrintReturn(int cashier, int terminal) {
+FiscalPrinter::ReturnPrint FiscalPrinter::PrintReturn(int cashier, int terminal) {
   bool completed = false;
-  PrintReceipt([&](FiscalDriver& driver) {
+  const bool synced = std::exchange(articlesSynced_, true);
+  const bool ran = Run(OnFailure::GoOn, [&](FiscalDriver& driver) {
     completed = driver.PrintReturn({desk_.receipt.lines, desk_.ReceiptTotals().ChekSum, cashier, terminal});
   });
-  return completed;
+  if (!ran || !synced) desk_.Alert(kPrinterOff);
+  if (!completed) return ReturnPrint::Aborted;
+  return ran && FindType(desk_.settings.FiskType) ? ReturnPrint::Registered : ReturnPrint::NotRegistered;
 }
 
-bool FiscalPrinter::PrintReturnFisk() { return PrintReturn(desk_.UserCode, desk_.TermNum); }
+FiscalPrinter::ReturnPrint FiscalPrinter::PrintReturnFisk() {
+  return PrintReturn(desk_.UserCode, desk_.TermNum);
+}
 
 void FiscalPrinter::BackFisk() {
   OpenBoxFisk();
-  if (RequirePrinter()) PrintReturn(0, 0);
+  if (RequirePrinter()) static_cast<void>(PrintReturn(0, 0));
 }
 
 void FiscalPrinter::LastChkFisk() {

@@ -17,6 +17,12 @@ enum class OnFailure;
 /// otherwise, an operation does nothing on a terminal without a fiscal printer.
 class FiscalPrinter {
  public:
+  /// What became of a return on the fiscal printer.
+  enum class ReturnPrint {
+    Registered,
+    NotRegistered,  ///< the printer is off, or the type has no driver: the return goes on without it
+    Aborted,        ///< the driver broke it off, so nothing may be booked
+  };
   enum class CashOut {
     Done,
     Refused,  ///< the printer has no such document, or the drawer too little cash
@@ -37,9 +43,8 @@ class FiscalPrinter {
   /// Programs the open receipt's goods into a printer that sells by article; to be called before a return.
   /// A driver that is off is reported by the fiscal return that follows.
   void ArticleSync() { SyncArticles(desk_.receipt.lines); }
-  /// Registers the open receipt as the return that the user is booking, and leaves the drawer shut. False
-  /// when the driver aborted it, so that nothing may be booked.
-  [[nodiscard]] bool PrintReturnFisk();
+  /// Registers the open receipt as the return that the user is booking, and leaves the drawer shut.
+  [[nodiscard]] ReturnPrint PrintReturnFisk();
   /// Opens the drawer and registers the open receipt as a return that is booked nowhere else. Says so when
   /// there is no fiscal printer.
   void BackFisk();
@@ -88,7 +93,7 @@ class FiscalPrinter {
   bool RunOrReport(const Work& work);
   void PrintReceipt(const Work& work);
   void SyncArticles(const Lines& lines);
-  bool PrintReturn(int cashier, int terminal);
+  ReturnPrint PrintReturn(int cashier, int terminal);
   bool RequirePrinter() const;
 
   Desk& desk_;

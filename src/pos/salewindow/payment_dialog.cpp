@@ -12,6 +12,7 @@ namespace {
 constexpr QSize kSmall(4110, 1170);
 constexpr QSize kWithKeypad(4110, 4520);
 constexpr int kLongestAmount = 15;
+constexpr std::uint32_t kDepositBlue = 0xC00000;
 
 }  // namespace
 
@@ -84,16 +85,29 @@ void Dialog1::ShowKeypad(bool shown) {
 }
 
 void Dialog1::OpenForCash(bool nonFiscal) {
+  TxtSw.reset();
   PayKind = 0;
   NonFisk = nonFiscal;
   Open({"ОПЛАТА.", "Сумма к оплате:", kBlack, kBlack, Qt::AlignHCenter}, {}, TxtCash);
 }
 
 void Dialog1::OpenForCard() {
+  TxtSw.reset();
   PayKind = desk_.config.Number(ResourceConfig::CardPayKind);
   NonFisk = false;
   Open({"Оплата через терминал", "ПОДТВЕРДИТЕ СУММУ", kDarkRed, kBlue, Qt::AlignRight},
        FormatNumber(desk_.ReceiptTotals().due), OKButton->isHidden() ? CmdOK : OKButton);
+}
+
+void Dialog1::OpenForCashMove(CashMove move) {
+  TxtSw = move;
+  PayKind = 0;
+  NonFisk = false;
+  const bool deposit = move == CashMove::Deposit;
+  const std::uint32_t colour = deposit ? kDepositBlue : kDarkRed;
+  Open({deposit ? "ВВОД суммы В кассу" : "ВЫВОД суммы ИЗ кассы", deposit ? "Аванс" : "Инкассация", colour,
+        colour, Qt::AlignLeft},
+       {}, TxtCash);
 }
 
 void Dialog1::Open(const Wording& wording, const QString& amount, QWidget* focus) {
@@ -109,6 +123,7 @@ void Dialog1::Open(const Wording& wording, const QString& amount, QWidget* focus
 }
 
 void Dialog1::OplataOK(bool nonFiscal) {
+  if (TxtSw) return MoveCash(*TxtSw);
   Payment payment{.PayKind = PayKind, .NonFisk = nonFiscal};
   if (!TxtCash->text().isEmpty() || payment.ByCard()) {
     const std::optional<Decimal> amount = ParseNumber(TxtCash->text());
@@ -123,6 +138,21 @@ void Dialog1::OplataOK(bool nonFiscal) {
     Finish();
     emit Paid();
   });
+}
+
+void Dialog1::MoveCash(CashMove move) {
+  if (TxtCash->text().isEmpty()) {
+    desk_.Inform("Операция отменена!");
+    return Finish();
+  }
+  const std::optional<Decimal> amount = ParseNumber(TxtCash->text());
+  if (!amount) {
+    TxtCash->clear();
+    return Refuse("Введите числовое значение!");
+  }
+  KassaInOut(till_, move, *amount);
+  Finish();
+  till_.view.FocusGoods();
 }
 
 void Dialog1::Refuse(const char* message) {

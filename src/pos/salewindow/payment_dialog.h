@@ -6,6 +6,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/readout.h"
 #include "platform/forms/twips.h"
+#include "pos/completion/cash_moves.h"
 #include "pos/receipt/till.h"
 
 namespace pos {
@@ -20,6 +21,8 @@ class Dialog1 : public forms::Form {
   void OpenForCash(bool nonFiscal);
   /// With the amount due filled in.
   void OpenForCard();
+  /// For a deposit or a withdrawal, whether or not the receipt has lines.
+  void OpenForCashMove(CashMove move);
   /// The on-screen keypad stays until the next payment or Cancel.
   void ShowKeypad(bool shown);
   /// Leaves the screen, empty and without the keypad.
@@ -44,6 +47,7 @@ class Dialog1 : public forms::Form {
   QPushButton* MakeButton(const QString& name, const QString& caption, QRect twips, forms::Handler click);
   void Open(const Wording& wording, const QString& amount, QWidget* focus);
   void OplataOK(bool nonFiscal);
+  void MoveCash(CashMove move);
   void Refuse(const char* message);
   void Leave();
 
@@ -56,6 +60,7 @@ class Dialog1 : public forms::Form {
   QList<QWidget*> keypad_;
   int PayKind = 0;
   bool NonFisk = false;
+  std::optional<CashMove> TxtSw;  ///< none while paying a receipt
 };
 
 }  // namespace pos

@@ -122,8 +122,10 @@ void Form1::ShowDesk() {
   adminCommands_.HideForbidden();
   c_.CmdEnter->SetEnabled(menus_->CanRun(Command::mnuEnter));
   c_.CmdEnterTerm->SetEnabled(menus_->CanRun(Command::mnuEnterTerm));
-  c_.CmdEsc->SetEnabled(menus_->CanRun(Command::mnuChekDelete));
-  c_.CmdRez->SetEnabled(menus_->CanRun(Command::mnuRezerv));
+  // After a Z report nothing on the touch screen leads to a sale.
+  c_.CmdEsc->SetEnabled(menus_->CanRun(Command::mnuChekDelete) && !desk_.shiftClosed);
+  c_.CmdRez->SetEnabled(menus_->CanRun(Command::mnuRezerv) && !desk_.shiftClosed);
+  for (CmdKey* panel : c_.CmdG) panel->SetEnabled(!desk_.shiftClosed);
   c_.CmdOPT->setEnabled(menus_->CanRun(Command::mnuPer));
 
   FormatSaleGrids(c_, desk_);

@@ -16,6 +16,7 @@
 #include "pos/salewindow/sale_controls.h"
 #include "pos/salewindow/sale_menus.h"
 #include "pos/salewindow/serial_scanner.h"
+#include "pos/salewindow/shift_commands.h"
 
 namespace pos {
 
@@ -119,6 +120,7 @@ class Form1 : public forms::Form, public SaleView {
   forms::FormSlot<common::frmSplash> about_;
   forms::FormSlot<Form5> clients_{till_, *this};
   forms::FormSlot<frmData> data_{till_, *this};
+  ShiftCommands shiftCommands_{till_, *menus_, payment_, *this, [this] { BeginScan(); }};
 };
 
 }  // namespace pos

@@ -8,6 +8,7 @@ namespace {
 
 using namespace pos;
 using namespace support;
+using Return = FiscalPrinter::ReturnPrint;
 
 class FiscalReceipt : public FiscalTest {
  protected:
@@ -231,7 +232,7 @@ TEST_F(FiscalReceipt, AReturnGoesToEachDriverInItsOwnWords) {
   for (const auto& [type, calls] : expected) {
     Start(type);
     Answers("get_plu_info;1234;", "0;1234;");
-    EXPECT_TRUE(fiscal->PrintReturnFisk());
+    EXPECT_EQ(fiscal->PrintReturnFisk(), type == 3 ? Return::NotRegistered : Return::Registered);
     EXPECT_EQ(Calls(), calls) << type;
     fiscal->BackFisk();
     EXPECT_EQ(Calls(), QString(calls).replace("&17b, '5829', &2b", "&0b, '5829', &0b")) << type;
@@ -250,7 +251,8 @@ TEST_F(FiscalReceipt, ADriverThatFailsIsReportedOnceAndStillGetsTheRestOfTheRece
     Sell({});
     EXPECT_EQ(Told(), kPrinterOff) << type;
     fiscal->ArticleSync();
-    EXPECT_EQ(fiscal->PrintReturnFisk(), type != 4 && type != 5) << type;
+    EXPECT_EQ(fiscal->PrintReturnFisk(), type == 4 || type == 5 ? Return::Aborted : Return::NotRegistered)
+        << type;
     EXPECT_EQ(Told(), kPrinterOff) << type;
   }
 
@@ -262,7 +264,7 @@ TEST_F(FiscalReceipt, ADriverThatFailsIsReportedOnceAndStillGetsTheRestOfTheRece
 TEST_F(FiscalReceipt, TheExellioCancelsAReceiptAtTheFirstRefusal) {
   Start(4);
   driver.Returns("LastError", 12, 2);
-  EXPECT_FALSE(fiscal->PrintReturnFisk());
+  EXPECT_EQ(fiscal->PrintReturnFisk(), Return::Aborted);
   EXPECT_EQ(Calls(),
             "OpenReturnReceipt(&17b, '5829', &2b) ? RegistrItem(&7L, &2d, 0, 0) ? "
             "RegistrItem(&1234L, &0.5d, 0, 0) ? ShowError(-1) CancelReceipt()");
@@ -286,12 +288,12 @@ TEST_F(FiscalReceipt, TheDatecsStopsOnlyWhenTheReceiptCannotBegin) {
 
   driver.Returns("ErrorString", "Paper");
   driver.Returns("ResultCode", 114, 2);
-  EXPECT_TRUE(fiscal->PrintReturnFisk());
+  EXPECT_EQ(fiscal->PrintReturnFisk(), Return::Registered);
   EXPECT_TRUE(Calls().endsWith("EndFiscalReceipt(true) ? ErrorString?"));
   EXPECT_EQ(pc.prompts.TakeMessages(), QStringList(3, "Error 114: Paper"));
 
   EXPECT_EQ(Sell({}), "ClearError() FiscalReceiptType=4 BeginFiscalReceipt(true) ? ErrorString?");
-  EXPECT_FALSE(fiscal->PrintReturnFisk());
+  EXPECT_EQ(fiscal->PrintReturnFisk(), Return::Aborted);
   EXPECT_EQ(pc.prompts.TakeMessages(), QStringList(2, "Error 114: Paper"));
 }
 

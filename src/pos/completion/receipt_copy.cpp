@@ -1,0 +1,70 @@
+#include "pos/completion/receipt_copy.h"
+
+#include "platform/db/structure.h"
+#include "platform/values/dates.h"
+#include "platform/values/number_text.h"
+#include "platform/values/text.h"
+#include "pos/completion/plain_printer.h"
+
+namespace pos {
+namespace {
+
+std::vector<CopiedLine> ReadCopiedLines(db::Connection& db, const ReceiptOfDay& receipt) {
+  const Period today = CalendarDay(db::ServerToday(db));
+  std::vector<CopiedLine> items;
+  for (const db::Row row :
+       db.Query("SELECT NAME,KOL,PRISE FROM PROD WHERE TER=? AND NUM=? AND DATETIME >= ? AND DATETIME < ?"
+                " ORDER BY DATETIME,ID",
+                {receipt.terminal, receipt.number, today.from, today.to})) {
+    items.push_back({row[0].Text(), row[1].Thousandths<Quantity>(), row[2].Thousandths<Money>()});
+  }
+  return items;
+}
+
+}  // namespace
+
+QStringList CopyLines(const Desk& desk, const ReceiptOfDay& receipt, const std::vector<CopiedLine>& items,
+                      PrintMode medium) {
+  const Settings& settings = desk.settings;
+  const int width = settings.PrnWidth;
+  const bool page = medium == PrintMode::Page;
+  const auto word = [&](const char* russian) { return desk.Translate(russian); };
+  const auto padded = [](Money amount) { return PadLeft(FormatNumber(amount), 12); };
+
+  QStringList lines(settings.ChekHead.begin(), settings.ChekHead.end());
+  lines << "  " + word("КОПИЯ ЧЕКА") + " № " + QString::number(receipt.number)
+        << word("Кассир") + ' ' + QString::number(receipt.cashier)
+        << word("Касса") + ' ' + QString::number(receipt.terminal) + Blanks(4) + FormatTime(receipt.time)
+        << settings.ChekSep;
+  for (const CopiedLine& item : items) {
+    const int decimals = settings.PriceDecimals();
+    const QString price = FormatNumber(Money::Round(item.price, decimals, Rounding::HalfAway), decimals);
+    if (item.quantity == Quantity::FromUnits(1)) {
+      lines << (page ? item.name.left(width - 7) + "  " + price
+                     : PadRight(item.name.left(width - 8), width - 8) + PadLeft(price, 8));
+      continue;
+    }
+    const QString quantity = FormatGeneral(item.quantity);
+    // The sum is worked out from the price as printed.
+    const QString sum = FormatNumber(item.quantity * *ParseNumber(price));
+    lines << item.name.left(width)
+          << (page ? quantity + " x " + price + "   = " + sum
+                   : PadRight(quantity + " x " + PadLeft(price, 8), width - 8) + PadLeft(sum, 8));
+  }
+  lines << settings.ChekSep;
+  const Money sum = RoundToKopeck(receipt.sum);
+  const Money discount = RoundToKopeck(receipt.discount);
+  if (discount.IsPositive()) {
+    lines << word("Промеж. Cумма") + ' ' + padded(sum) << word("Скидка") + Blanks(7) + padded(discount);
+  }
+  return lines << word("ИТОГО") + Blanks(8) + padded(sum - discount)
+               << FormatDate(desk.machine.clock.Now().date());
+}
+
+void CopyChekNF(Desk& desk, const ReceiptOfDay& receipt) {
+  const std::vector<CopiedLine> items = ReadCopiedLines(desk.db, receipt);
+  PrintDocument(desk, Drawer::StaysShut,
+                [&](PrintMode medium) { return CopyLines(desk, receipt, items, medium); });
+}
+
+}  // namespace pos

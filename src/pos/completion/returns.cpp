@@ -1,0 +1,153 @@
+#include "pos/completion/returns.h"
+
+#include <map>
+
+#include "platform/db/structure.h"
+#include "platform/values/dates.h"
+#include "platform/values/number_text.h"
+#include "platform/values/text.h"
+#include "pos/completion/booking.h"
+#include "pos/completion/plain_printer.h"
+#include "pos/completion/sales_record.h"
+#include "pos/receipt/open_receipt.h"
+
+namespace pos {
+namespace {
+
+constexpr const char* kNoSales = "Продажи отсутствуют!";
+constexpr int kNameLength = 25;
+
+using Return = FiscalPrinter::ReturnPrint;
+
+bool SoldToday(db::Connection& db, const Period& today) {
+  return !db.Query("SELECT ID FROM PROD WHERE DATETIME >= ? AND DATETIME < ? LIMIT 1", {today.from, today.to})
+              .Empty();
+}
+
+/// Whether today's sales of each code, returns deducted, cover what the receipt takes back of it.
+bool BackTest(db::Connection& db, const Period& today, const Lines& lines) {
+  std::map<int, Quantity> returned;
+  for (const ReceiptLine& line : lines) returned[line.code] += line.quantity;
+  for (const auto& [code, quantity] : returned) {
+    const Quantity sold = db.Query("SELECT SUM(KOL) FROM PROD WHERE COD=? AND DATETIME >= ? AND DATETIME < ?",
+                                   {code, today.from, today.to})
+                              .Scalar()
+                              .Thousandths<Quantity>();
+    if (quantity > sold) return false;
+  }
+  return true;
+}
+
+/// The lines as the return books them: negative, without discount, the classification code trimmed.
+Lines Negated(const Lines& lines) {
+  Lines negated = lines;
+  for (ReceiptLine& line : negated) {
+    line.quantity = -line.quantity;
+    line.cost = -line.cost;
+    line.discountPercent = 0;
+    line.ukt = line.ukt.trimmed();
+  }
+  return negated;
+}
+
+QString PriceText(const Desk& desk, Money price) {
+  const int decimals = desk.settings.PriceDecimals();
+  return FormatNumber(Money::Round(price, decimals, Rounding::HalfAway), decimals);
+}
+
+}  // namespace
+
+QStringList ReturnLines(const Desk& desk, const ReturnPrintout& printout, PrintMode medium) {
+  const Settings& settings = desk.settings;
+  const int width = settings.PrnWidth;
+  const bool page = medium == PrintMode::Page;
+  QStringList lines{settings.ChekHead[0],
+                    settings.ChekHead[1],
+                    settings.ChekHead[2],
+                    desk.Translate("ВОЗВРАТНЫЙ ЧЕК") + "  ",
+                    desk.Translate("Кассир") + ' ' + QString::number(printout.cashier) + "    № " +
+                        QString::number(printout.number),
+                    FormatDateTime(printout.time),
+                    settings.ChekSep};
+  for (const ReceiptLine& line : printout.lines) {
+    const QString price = PriceText(desk, line.price);
+    const QString quantity = FormatGeneral(line.quantity);
+    // The sum is worked out from the price as printed.
+    const QString sum = FormatNumber(line.quantity * *ParseNumber(price));
+    lines << line.name.left(kNameLength).left(width)
+          << (page ? quantity + " x " + price + "   = " + sum
+                   : PadRight(quantity + " x " + price, width - 8) + PadLeft(sum, 8));
+  }
+  lines << settings.ChekSep;
+  if (settings.taxes.TaxOn) {
+    for (size_t kind = 0; kind < 2; ++kind)
+      lines << settings.taxes.kinds[kind].TaxName + "   " + FormatNumber(-printout.taxes[kind]);
+  }
+  const QString total = FormatNumber(printout.total);
+  lines << desk.Translate("ВОЗВРАТ") + (page ? Blanks(4) + total : Blanks(10) + PadLeft(total, 12));
+  return lines;
+}
+
+void BackChek(Till& till) {
+  Desk& desk = till.desk;
+  const Settings& settings = desk.settings;
+  const Period today = CalendarDay(db::ServerToday(desk.db));
+  if (!settings.PlimMode && !SoldToday(desk.db, today)) return desk.Warn(kNoSales);
+  const bool fiscal =
+      settings.FiskType > 0 && desk.Confirm("Провести возвратный чек через Фискальный Регистратор?");
+  if (!settings.PlimMode && !BackTest(desk.db, today, desk.receipt.lines)) return desk.Warn(kNoSales);
+  if (desk.OpenReceiptTable().Read() != desk.receipt.lines) {
+    RecalcReceiptTotals(till);
+    return desk.Warn(ReceiptChanged().Text());
+  }
+
+  // The printer takes the return before anything is booked, so that one that it breaks off leaves no rows.
+  const Return printed = fiscal ? till.fiscal.PrintReturnFisk() : Return::NotRegistered;
+  if (printed == Return::Aborted) return;
+
+  const Lines& lines = desk.receipt.lines;
+  const Money total = desk.ReceiptTotals().ChekSum;
+  const Lines negated = Negated(lines);
+  const TaxAmounts taxes = BookedTaxes(settings.taxes, negated);
+  Booking booking;
+  try {
+    booking = BookOpenReceipt(desk.db, desk.TermNum, desk.UserCode, lines, [&](const Booking& open) {
+      InsertSoldLines(desk.db, settings, open, {.lines = negated},
+                      [&](const Article&) { return printed == Return::Registered; });
+      if (!settings.OstHide) RaiseSoldCounters(desk.db, lines, -1);
+      return CashRow{.operation = "  Возврат товара",
+                     .sum = -total,
+                     .cash = -total,
+                     .fiscal = printed == Return::Registered,
+                     .taxes = taxes};
+    });
+  } catch (const Error& error) {
+    if (!fiscal) throw;
+    RecalcReceiptTotals(till);
+    return desk.prompts.Alert(desk.Translate("Возвратный чек напечатан, но не записан!") + '\n' +
+                              error.Text());
+  }
+
+  const ReturnPrintout printout{.lines = lines,
+                                .total = total,
+                                .cashier = desk.UserCode,
+                                .number = booking.number,
+                                .time = desk.machine.clock.Now(),
+                                .taxes = taxes.value_or(std::array<Money, 2>{})};
+  desk.receipt = {};
+  desk.ChekNo = booking.number;
+  desk.TouchGroup = 0;
+  till.view.ShowClosed(-total);
+  if (fiscal) {
+    till.fiscal.OpenBoxFisk();
+  } else {
+    TryToPrint(desk, "Возврат записан, но не напечатан!", [&] {
+      PrintDocument(desk, Drawer::Opens,
+                    [&](PrintMode medium) { return ReturnLines(desk, printout, medium); });
+    });
+    if (settings.PrnMode == PrintMode::None && settings.FiskType == 0) ShowPrintFile(desk);
+  }
+  till.view.FocusGoods();
+}
+
+}  // namespace pos

@@ -1,0 +1,173 @@
+#include "platform/system/text_file.h"
+#include "support/desk/grocery.h"
+
+namespace {
+
+using namespace support;
+using testing::ElementsAre;
+using testing::IsEmpty;
+namespace setting = common::setting;
+
+class ShiftWindows : public Grocery {
+ protected:
+  ShiftWindows() {
+    shop.db.Execute("UPDATE CONST SET N6='Лавка', N7='', N8='', N9='' WHERE COD=3");
+    shop.Set(setting::PrintMode(1), 2);
+    shop.Set(setting::PrintWidth(1), 24);
+    desk.machine.clock.now = QDateTime(QDate(2024, 3, 1), QTime(9, 5));
+  }
+
+  /// Two receipts: 2 × bread and milk, then half a bread with a discount of 10 %.
+  void SellTwice() {
+    desk.LogInAs();
+    desk.Enter(1, "2");
+    desk.Scan(kMilk);
+    desk.PayCash();
+    GiveAutomaticDiscount(10, 0);
+    desk.Enter(1, "0,5");
+    desk.PayCash();
+    shop.db.Execute("UPDATE KASSA SET TIM=CONCAT(DATE(TIM),' 09:0',NUM)");
+  }
+  QString Viewed() { return desk.machine.programs.started.join(" | "); }
+
+  static constexpr const char* kRule = "- - - - - - - - - - - - ";
+};
+
+TEST_F(ShiftWindows, TheReceiptListPrintsACopyOfTheChosenReceipt) {
+  desk.LogInAs();
+  desk.Choose("mnuPrint");
+  EXPECT_EQ(Told(), "Продажи отсутствуют!");
+  EXPECT_EQ(FindWindow("Dialog2"), nullptr);
+
+  SellTwice();
+  desk.Choose("mnuPrint");
+  QWidget* dialog = Window("Dialog2");
+  EXPECT_THAT(GridRows(dialog, "DataGrid5"),
+              ElementsAre("1|60,90|0,00|1|13|9:01:00", "2|6,25|0,62|1|13|9:02:00"));
+  EXPECT_EQ(Focused(), "DataGrid5");
+  Press(Qt::Key_Up);
+  Press(Qt::Key_Return);
+  EXPECT_THAT(desk.PrintFile(),
+              ElementsAre("Лавка", "", "", "", "  КОПИЯ ЧЕКА № 1", "Кассир 13", "Касса 1    9:01:00", kRule,
+                          "Хлеб белый", "2 x    12,50       25,00", "Молоко 2,5% 1л     35,90", kRule,
+                          "ИТОГО               60,90", "01.03.2024"));
+  EXPECT_EQ(Viewed(), "viewer " + desk.machine.home.Path("Print"));
+  EXPECT_EQ(FindWindow("Dialog2"), nullptr);
+  EXPECT_EQ(Focused(), "DataGrid1");
+
+  desk.Choose("mnuPrint");
+  Press(Qt::Key_Return);
+  EXPECT_THAT(desk.PrintFile().mid(7), ElementsAre(kRule, "Хлеб белый", "0,5 x    12,50      6,25", kRule,
+                                                   "Промеж. Cумма         6,25", "Скидка               0,62",
+                                                   "ИТОГО                5,63", "01.03.2024"));
+
+  const QStringList before = desk.PrintFile();
+  for (const auto& [key, modifiers, focus] : {std::tuple{Qt::Key_Escape, Qt::NoModifier, "DataGrid1"},
+                                              std::tuple{Qt::Key_B, Qt::ControlModifier, "TxtSkaner"}}) {
+    desk.Choose("mnuPrint");
+    Press(key, modifiers);
+    EXPECT_EQ(FindWindow("Dialog2"), nullptr);
+    EXPECT_EQ(Focused(), focus);
+  }
+  desk.Choose("mnuPrint");
+  Click(Window("Dialog2"), "CancelButton");
+  EXPECT_EQ(desk.PrintFile(), before);
+}
+
+TEST_F(ShiftWindows, TheLastReceiptCopyIsThisTerminalsOwn) {
+  SellTwice();
+  shop.db.Execute("INSERT INTO KASSA (SUM1,SKID,SUM2,TER,NUM,DAT,TIM) VALUES (9,0,9,2,77,NOW(),NOW())");
+  Activate(desk.Window());
+  Press(Qt::Key_F12);
+  EXPECT_EQ(desk.PrintFile().at(4), "  КОПИЯ ЧЕКА № 2");
+
+  shop.Set(setting::PrintMode(1), 1);
+  const QString device = desk.machine.home.Path("printer");
+  desk.machine.settings.Set("ports/COM1", device);
+  sys::WriteFile(device, {});
+  desk.LogInAs();
+  sys::WriteFile(device, {});
+  Press(Qt::Key_F12);
+  EXPECT_TRUE(sys::ReadFile(device).startsWith("\xCB\xE0\xE2\xEA\xE0\r\n"))
+      << "no drawer kick before the copy";
+
+  shop.Set(setting::FiscalType(1), 3);
+  desk.LogInAs();
+  EXPECT_FALSE(CanChoose(desk.Window(), "mnuLastChkNF"));
+}
+
+TEST_F(ShiftWindows, TheJournalShowsTheDayAndFindsLinesByReceiptCodeAndDay) {
+  SellTwice();
+  desk.Scan(kBread);
+  desk.Choose("mnuBack");
+  QWidget* const window = desk.Window();
+  Activate(window);
+  Press(Qt::Key_F3);
+  QWidget* journal = Window("Form2");
+  const auto lines = [&] {
+    QStringList shown = GridRows(journal, "DataGrid3");
+    for (QString& line : shown) line = line.section('|', 0, 7) + '|' + line.section('|', 9);
+    return shown;
+  };
+  EXPECT_THAT(lines(), ElementsAre("1|Хлеб белый|2,000|12,500|0,000|25,000|1|13|1",
+                                   "2|Молоко 2,5% 1л|1,000|35,900|0,000|35,900|1|13|1",
+                                   "1|Хлеб белый|0,500|12,500|0,625|5,625|1|13|2",
+                                   "1|Хлеб белый|-1,000|12,500|0,000|-12,500|1|13|3"));
+  EXPECT_EQ(GridRows(journal, "DataGrid4").size(), 3);
+  EXPECT_EQ(Focused(), "DataGrid3");
+
+  Press(Qt::Key_Up);
+  Press(Qt::Key_Return);
+  EXPECT_EQ(TextOf(journal, "Text1") + ' ' + TextOf(journal, "Text2"), "1 2");
+  DoubleClickRow(Child<forms::DataGrid>(journal, "DataGrid3"), 0);
+  EXPECT_FALSE(Child(journal, "DataGrid4")->isVisible());
+  EXPECT_EQ(lines().size(), 4);
+
+  const struct {
+    QString box, typed, button;
+    int lines;
+    QString total;
+  } views[] = {{"Text2", "1", "CmdFilCheck", 2, "60,90"},
+               {"Text2", "9", "CmdFilCheck", 0, "0,00"},
+               {"Text1", "1", "CmdFiltr", 3, ""},
+               {"TextDate", "01.01.2020 г.", "CmdDat", 0, "0,00"},
+               {"Text2", "1,5", "CmdFilCheck", 0, "0,00"}};
+  for (const auto& v : views) {
+    Fill(journal, v.box, v.typed);
+    Click(journal, v.button);
+    if (v.typed == "1,5") {
+      EXPECT_EQ(Told(), "Введите числовое значение!");
+      EXPECT_EQ(TextOf(journal, "Text2") + Focused(), "Text2");
+      continue;
+    }
+    EXPECT_EQ(lines().size(), v.lines) << v.typed;
+    EXPECT_EQ(TextOf(journal, "LblSum"), v.total) << v.typed;
+  }
+  Click(journal, "CmdMinus");
+  EXPECT_EQ(TextOf(journal, "TextDate"), QDate::currentDate().addDays(-1).toString("dd.MM.yyyy") + " г.");
+  Click(journal, "CmdPlus");
+  Click(journal, "CmdDat");
+  EXPECT_EQ(TextOf(journal, "LblSum"), "54,03");
+
+  // Esc keeps the view for the next time; the exit goes back to today's lines.
+  ClickRow(Child<forms::DataGrid>(journal, "DataGrid3"), 0);
+  Press(Qt::Key_Escape);
+  EXPECT_EQ(FindWindow("Form2"), nullptr);
+  EXPECT_EQ(Focused(), "DataGrid1");
+  Press(Qt::Key_F3);
+  EXPECT_TRUE(Child(journal, "CmdExit")->isVisible());
+  Click(journal, "CmdExit");
+  EXPECT_EQ(FindWindow("Form2"), nullptr);
+  Press(Qt::Key_F3);
+  EXPECT_TRUE(Child(journal, "DataGrid4")->isVisible());
+  Click(Child<forms::DataGrid>(journal, "DataGrid4")->viewport());
+  Type("5");
+  EXPECT_EQ(FindWindow("Form2"), nullptr);
+
+  // Working in the sale window puts the journal away.
+  Press(Qt::Key_F3);
+  ClickRow(Child<forms::DataGrid>(window, "DataGrid1"), 0);
+  EXPECT_EQ(FindWindow("Form2"), nullptr);
+}
+
+}  // namespace
