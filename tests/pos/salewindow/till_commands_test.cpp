@@ -25,7 +25,7 @@ class TillCommands : public Grocery {
 TEST_F(TillCommands, ThePriceSwitchAsksForAClientAndBooksTheSaleToIt) {
   UseWholesale();
   desk.LogInAs();
-  EXPECT_EQ(desk.Text("CmdOPT"), "Перекл. цену");
+  EXPECT_EQ(desk.Text("CmdOPT"), "Переключить цену");  // the wider layouts spell it out
   Click(desk.Window(), "CmdOPT");
   EXPECT_EQ(Focused(), "DataGrid9");
   EXPECT_THAT(GridRows(Clients()),
