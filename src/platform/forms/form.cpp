@@ -119,6 +119,7 @@ void Form::Show() {
     owner_->winId();  // makes its native window
     windowHandle()->setTransientParent(owner_->windowHandle());
   }
+  if (!isVisible() && QApplication::activeWindow() != this) opener_ = QApplication::activeWindow();
   setWindowState(windowState() & ~Qt::WindowMinimized);
   show();
   raise();
@@ -153,7 +154,9 @@ void Form::CloseOthers() {
 bool Form::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate && isVisible()) BecomeCurrent();
   if (event->type() == QEvent::Hide && !event->spontaneous()) {
-    if (current_ && owner_ && owner_->isVisible()) owner_->activateWindow();
+    // Without a window manager, or with one that picks another window, the focus would be nowhere.
+    QWidget* const back = owner_ ? owner_.data() : opener_.data();
+    if (current_ && back && back->isVisible()) back->activateWindow();
     CeaseToBeCurrent();
   }
   return Panel::event(event);

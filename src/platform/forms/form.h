@@ -89,7 +89,8 @@ class Form : public Panel {
  public:
   Form(Prompts& prompts, const QString& name, const QString& caption);
 
-  /// Shows the window and brings it forward.
+  /// Shows the window and brings it forward. Hidden again, it hands the activation back to its owner, or else
+  /// to the window that was active when it was shown.
   void Show();
   /// Makes this a dialog that stays above `owner`, opens over its middle and hands it the keys that were
   /// already on their way when the dialog was hidden.
@@ -116,6 +117,7 @@ class Form : public Panel {
 
   bool current_ = false;
   QPointer<QWidget> owner_;
+  QPointer<QWidget> opener_;  ///< the window that was active when this one was shown
 };
 
 /// Holds a form that is made on first use, keeps its state while hidden, and starts afresh after being

@@ -164,6 +164,31 @@ TEST_F(Documents, OnlyOneDailyReportOfADayIsEverPosted) {
   EXPECT_EQ(GetOstKol(shop.db, kBread), Units("-1"));
 }
 
+TEST_F(Documents, AReportAndAnInventoryAreSavedAndPostedWhollyOrNotAtAll) {
+  Post(DocType::PurchaseInvoice, "01.03.2024", {Line(kBread, "10", "12"), Line(kCheese, "3", "150")});
+  Sell(
+      "(1,2000,31000,0,'2024-03-05 12:00:00'),(2,1000,200000,7,'2024-03-05 13:00:00'),"
+      "(3,1000,30000,0,'2024-03-05 14:00:00')");
+  DailyReport report(shop.db);
+  report.Fill({2024, 3, 5}, 0);
+  support::ExpectAllOrNothing(shop, shop.db, prompts, [&] {
+    report.Save({DailyReport::DateOf({2024, 3, 5})}, now);
+  });
+  support::ExpectAllOrNothing(shop, shop.db, prompts, [&] { report.Post(); });
+
+  Inventory inventory(shop.db);
+  inventory.Fill(std::nullopt);
+  inventory.SetCount(shop.Value("SELECT ID FROM DOCINVENT WHERE COD=1").toInt(), Units("7,5"));
+  inventory.Save({now}, now);
+  support::ExpectAllOrNothing(shop, shop.db, prompts, [&] { inventory.Post(); });
+
+  EXPECT_EQ(shop.Value("SELECT DTYPE,RUN FROM JOURNAL ORDER BY ID"),
+            "Приходная накладная|OK; Дневной Отчёт|OK; ИНВЕНТАРИЗАЦИЯ|OK");
+  EXPECT_EQ(RegisterRows(report.Entry().DocNum),
+            "1|-2000|-31000|8000|1; 2|-1000|-200000|2000|1; 3|-1000|-30000|0|0");
+  EXPECT_EQ(RegisterRows(inventory.Entry().DocNum), "1|-500|-6000|7500|1");
+}
+
 TEST_F(Documents, InventoryIsFilledByLocationAndPostsEveryDifference) {
   Post(DocType::PurchaseInvoice, "01.03.2024", {Line(kBread, "10", "12"), Line(kCheese, "3", "150,005")});
   shop.db.Execute("UPDATE TOVAR SET N2=21 WHERE COD=?", {kCheese});

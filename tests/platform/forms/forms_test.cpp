@@ -64,6 +64,22 @@ TEST_F(Forms, AMessageBoxIsNeitherADeactivationNorALossOfFocus) {
   EXPECT_THAT(log, ElementsAre("activate", "deactivate", "activate"));
 }
 
+TEST_F(Forms, AWindowHiddenOrClosedGivesTheFocusBackToTheOneItWasOpenedFrom) {
+  Click(slot.Show().box);
+  for (const bool close : {false, true}) {
+    forms::Form card(prompts, "card", "");
+    card.Show();
+    Settle();
+    if (close)
+      card.close();
+    else
+      card.hide();
+    Settle();
+    EXPECT_EQ(QApplication::activeWindow(), &slot.Get()) << close;
+    EXPECT_EQ(Focused(), "box") << close;
+  }
+}
+
 TEST_F(Forms, AFailingHandlerIsShownAndTheWindowGoesOn) {
   Click(slot.Show().box);
   Press(Qt::Key_Return);
