@@ -79,6 +79,7 @@ Form1::Form1(Desk& desk, FiscalPrinter& fiscal, TradeScales& scales)
   ConnectGrids();
   ConnectKeys();
   BindCommands();
+  ConnectTouch();
   ClearItemEntry();
 }
 
@@ -86,6 +87,7 @@ Form1::~Form1() = default;
 
 void Form1::Open() {
   payment_.Hide();  // it was opened under the last user's rights
+  if (touchScreen_) touchScreen_->Leave();
   ShowDesk();
   ReloadGoods();
   desk_.reservedLines = ReceiptTable(desk_.db, desk_.RezervNum).Count();
@@ -123,6 +125,7 @@ void Form1::ShowDesk() {
   c_.CmdEsc->SetEnabled(menus_->CanRun(Command::mnuChekDelete));
   c_.CmdRez->SetEnabled(menus_->CanRun(Command::mnuRezerv));
   c_.CmdOPT->setEnabled(menus_->CanRun(Command::mnuPer));
+  EnableTouchKeys();
 
   FormatSaleGrids(c_, desk_);
   LayoutMainWindow(c_, desk_);
@@ -134,6 +137,7 @@ void Form1::ShowReceipt() {
   ShowLines();
   ShowTotals();
   ShowMarks();
+  if (touchScreen_ && touchScreen_->isVisible()) touchScreen_->KeysKol();
 }
 
 void Form1::ShowLines() {

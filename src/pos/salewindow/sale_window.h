@@ -8,16 +8,21 @@
 #include "platform/forms/timer.h"
 #include "pos/receipt/till.h"
 #include "pos/salewindow/card_terminal.h"
+#include "pos/salewindow/code_keypad.h"
 #include "pos/salewindow/fiscal_commands.h"
+#include "pos/salewindow/hot_key_window.h"
 #include "pos/salewindow/payment_dialog.h"
 #include "pos/salewindow/sale_controls.h"
 #include "pos/salewindow/sale_menus.h"
 #include "pos/salewindow/serial_scanner.h"
+#include "pos/salewindow/touch_screen.h"
+#include "pos/touch/panel_editor.h"
 
 namespace pos {
 
 /// Its concerns have a file each: what it shows (sale_window.cpp), keys and scans (sale_window_input.cpp),
-/// finding and entering goods (sale_window_entry.cpp) and its commands (sale_window_commands.cpp).
+/// finding and entering goods (sale_window_entry.cpp), its commands (sale_window_commands.cpp) and touch mode
+/// (sale_window_touch.cpp).
 class Form1 : public forms::Form, public SaleView {
   Q_OBJECT
 
@@ -38,7 +43,7 @@ class Form1 : public forms::Form, public SaleView {
   void ShowGoods(int code) override { c_.DataGrid1->MoveToCode(code); }
   void ShowAnnulled(const ReceiptLine& line) override;
   void FocusGoods() override;
-  void FocusEntry() override { FocusGoods(); }
+  void FocusEntry() override;
   void ShowOperation() override;
   void ShowClosed(Money rest) override;
   void ShowDrawerSum(Money sum, bool visible) override;
@@ -88,6 +93,16 @@ class Form1 : public forms::Form, public SaleView {
   void AskToClear(WhenEmpty reset);
   void AnnulCurrentLine(bool askWhileCounting);
 
+  // sale_window_touch.cpp
+  void ConnectTouch();
+  frmKeys& TouchScreen();
+  void OpenTouchPanel(int group);
+  void LeaveTouchPanel();
+  void EnableTouchKeys();
+  void ToggleTouchMode(int state);
+  std::unique_ptr<Dialog9> MakeCodeKeypad();
+  std::unique_ptr<Form6> MakePanelEditor();
+
   Desk& desk_;
   Till till_;
   SaleControls c_;
@@ -105,6 +120,10 @@ class Form1 : public forms::Form, public SaleView {
 
   forms::FormSlot<Dialog1> payment_;
   forms::FormSlot<common::frmSplash> about_;
+  std::unique_ptr<frmKeys> touchScreen_;
+  forms::FormSlot<Dialog9> codeKeypad_{[this] { return MakeCodeKeypad(); }};
+  forms::FormSlot<Form4> hotKeys_{desk_};
+  forms::FormSlot<Form6> panelEditor_{[this] { return MakePanelEditor(); }};
 };
 
 }  // namespace pos
