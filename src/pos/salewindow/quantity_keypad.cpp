@@ -102,6 +102,10 @@ CmdKey* Dialog7::MakeKey(const QString& name, const QString& caption, QRect twip
 }
 
 void Dialog7::Open(const TileGoods& goods, int left, int top) {
+  setWindowTitle(desk_.Translate("КОЛИЧЕСТВО"));
+  CmdClr->setText(desk_.Translate("Очистить"));
+  CmdVes->setText(desk_.Translate("ВЕСЫ"));
+  CmdDel->setText(desk_.Translate("удалить количество"));
   code_ = goods.code;
   LblName->setText(goods.name);
   LblPorz->setText(goods.PortionCaption());

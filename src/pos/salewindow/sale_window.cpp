@@ -194,6 +194,7 @@ void Form1::ShowOperation() {
 }
 
 void Form1::ShowClosed(Money rest) {
+  if (touchScreen_) touchScreen_->Leave();  // the next receipt starts from the sale window
   ShowReceipt();
   ShowOperation();
   c_.TextSumma->setText(FormatNumber(rest));

@@ -136,6 +136,10 @@ void frmKeys::PlaceFrame() {
 }
 
 void frmKeys::SelectHotkeyPanel(int group) {
+  // The language may have changed with the user.
+  CmdRez->setText(desk_.Translate("рез"));
+  CmdEnterTerm->setText(desk_.Translate("терминал"));
+  CmdEnter->setText(desk_.Translate("ОПЛАТА."));
   desk_.TouchGroup = group;
   till_.view.BeginEntry();
   PlaceFrame();
