@@ -48,7 +48,6 @@ frmKeys::frmKeys(Till& till, QWidget& saleWindow)
   setAutoFillBackground(true);
   forms::SetBackColour(this, forms::kButtonFace);
   Frame1->setFrameStyle(QFrame::NoFrame);
-  canvas_->Place(Frame1, {kFrameLeft, 0, kFrameWidth, kDesign.height()});
 
   for (int key = 1; key <= common::kKeysPerLevel; ++key) {
     CmdKeyMax* const tile = Make<CmdKeyMax>(QString("CmdK(%1)").arg(key));
@@ -63,19 +62,22 @@ frmKeys::frmKeys(Till& till, QWidget& saleWindow)
 
   // The scanner's box lies under the exit key: it is there for the keys, not for the eye.
   TxtSkaner->setFrame(false);
-  CmdOut = MakeKey("CmdOut", "Х", {.BackColor = kRed, .ForeColor = kHighlightText, .SizeFont = 12});
-  CmdRez = MakeKey("CmdRez", desk_.Translate("рез"), {.BackColor = kPaleYellow, .SizeFont = 10});
-  CmdEnterTerm =
-      MakeKey("CmdEnterTerm", desk_.Translate("терминал"), {.BackColor = kPaleCyan, .SizeFont = 10});
+  CmdOut =
+      Make<CmdKey>("CmdOut", "Х", TouchLook{.BackColor = kRed, .ForeColor = kHighlightText, .SizeFont = 12});
+  CmdRez =
+      Make<CmdKey>("CmdRez", desk_.Translate("рез"), TouchLook{.BackColor = kPaleYellow, .SizeFont = 10});
+  CmdEnterTerm = Make<CmdKey>("CmdEnterTerm", desk_.Translate("терминал"),
+                              TouchLook{.BackColor = kPaleCyan, .SizeFont = 10});
   CmdEnter = Make<CmdKeyFocus>("CmdEnter", desk_.Translate("ОПЛАТА."), TouchLook{.BackColor = kPaleGreen});
   for (int panel = 1; panel <= common::kPanelsPerMenu; ++panel) {
-    CmdKey* const key = MakeKey(QString("CmdG(%1)").arg(panel), {}, {.ForeColor = kDarkBlue, .SizeFont = 11});
+    CmdKey* const key = Make<CmdKey>(QString("CmdG(%1)").arg(panel), QString(),
+                                     TouchLook{.ForeColor = kDarkBlue, .SizeFont = 11});
     CmdG.at(static_cast<size_t>(panel - 1)) = key;
     On(key, &CmdKey::clicked, [this, panel] { SelectHotkeyPanel(panel); });
   }
   for (int level = 1; level <= common::kPanelLevels; ++level) {
-    CmdKey* const key = MakeKey(QString("CmdG1(%1)").arg(level), QString::number(level),
-                                {.ForeColor = kDarkBlue, .SizeFont = 14});
+    CmdKey* const key = Make<CmdKey>(QString("CmdG1(%1)").arg(level), QString::number(level),
+                                     TouchLook{.ForeColor = kDarkBlue, .SizeFont = 14});
     CmdG1.at(static_cast<size_t>(level - 1)) = key;
     On(key, &CmdKey::clicked, [this, level] { ShowLevel(level); });
   }
@@ -97,16 +99,12 @@ frmKeys::frmKeys(Till& till, QWidget& saleWindow)
     return true;
   });
   OnKey(TxtSkaner, [this](const forms::Key& key) {
+    if (key.IsCtrl('B')) TxtSkaner->clear();  // a scan that begins anew
     const bool ended = key.IsEnter() || key.IsCtrl('A');
     if (ended) emit Scanned(TxtSkaner->text());
-    return ended;
+    return ended || key.IsCtrl('B');
   });
   PlaceFrame();
-}
-
-CmdKey* frmKeys::MakeKey(const QString& name, const QString& caption, const TouchLook& look) {
-  auto* key = Make<CmdKey>(name, caption, look);
-  return key;
 }
 
 QRect frmKeys::Place(const Settings& settings) {

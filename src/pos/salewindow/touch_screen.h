@@ -49,7 +49,6 @@ class frmKeys : public forms::Panel {
   void ScanBegun();
 
  private:
-  CmdKey* MakeKey(const QString& name, const QString& caption, const TouchLook& look);
   void KeysFill(int panel, int level);
   void PlaceFrame();
   void ShowLevel(int level);
