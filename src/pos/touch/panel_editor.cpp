@@ -162,6 +162,7 @@ QWidget* Form6::BuildGoods() {
     if (!letter || !letter->isPrint()) return false;
     forms::Focus(TextFind);
     TextFind->insert(*letter);
+    FindTovPanel(TextFind->text());
     return true;
   });
 

@@ -172,6 +172,9 @@ TEST_F(TouchScreen, TheCodeKeypadTypesACodeAndEntersOneUnit) {
   desk.LogInAs();
   Click(desk.Window(), "txtKod");
   QWidget* const keypad = Window("Dialog9");
+  Click(keypad, "CmdOK");
+  EXPECT_EQ(Told(), "Введите числовое значение!");
+  EXPECT_TRUE(keypad->isVisible());
   for (const char* key : {"Cmd1", "Cmd2", "CmdClr", "Cmd0", "Cmd2"}) Click(keypad, key);
   EXPECT_EQ(desk.Text("txtKod"), "02");
   Click(keypad, "CmdOK");

@@ -97,6 +97,22 @@ TEST_F(DeskPanelEditor, ClearingAllPanelsAsksForThePasswordAndSparesTheDigitKeys
   EXPECT_EQ(TextOf(editor, "CmdM(1)"), "");
 }
 
+TEST_F(DeskPanelEditor, AKeysGoodsAreDraggedOntoAnEmptyKeyOnlyOnceConfirmed) {
+  shop.db.Execute("UPDATE HOTKEYS SET CODE=3 WHERE ID=104");
+  shop.db.Execute("UPDATE HOTKEYS SET CODE=4 WHERE ID=105");
+  Open();
+  Drag(Key(4), Key(5));
+  desk.prompts.WillConfirm(false);
+  Drag(Key(4), Key(9));
+  EXPECT_EQ(Layout(), "104|3; 105|4");
+  ExpectAllOrNothing(shop, desk.State().db, desk.prompts, [&] {
+    desk.prompts.WillConfirm();
+    Drag(Key(4), Key(9));
+  });
+  EXPECT_EQ(Layout(), "105|4; 109|3");
+  EXPECT_EQ(TextOf(editor, "CmdM(9)") + '|' + TextOf(editor, "CmdM(4)"), "3|");
+}
+
 TEST_F(DeskPanelEditor, OnlyCashiersAndManagersMayLayThePanelsOut) {
   desk.LogInAs(pos::Role::Junior);
   EXPECT_FALSE(CanChoose(desk.Window(), "mnuSens") || CanChoose(desk.Window(), "mnuHot"));
