@@ -12,6 +12,15 @@ QString TileGoods::PortionCaption() const {
   return "x " + FormatGeneral(Decimal::Scaled(portion, 3));
 }
 
+std::array<QString, common::kPanelsPerMenu> ReadPanelNames(db::Connection& db) {
+  std::array<QString, common::kPanelsPerMenu> names;
+  for (const db::Row row : db.Query("SELECT COD,T9 FROM CONST WHERE COD BETWEEN 1 AND ? ORDER BY COD",
+                                    {common::kPanelsPerMenu})) {
+    names.at(static_cast<size_t>(row[0].Int() - 1)) = row[1].Text();
+  }
+  return names;
+}
+
 std::vector<TileGoods> ReadTiles(db::Connection& db, common::PanelLevel keys) {
   // One row per goods, on its lowest key: the editor too takes the later keys of the same goods for copies.
   const db::Recordset rows =

@@ -3,6 +3,7 @@
 
 #include <QString>
 
+#include <array>
 #include <vector>
 
 #include "common/panel_keys.h"
@@ -22,6 +23,9 @@ struct TileGoods {
   /// "x 0,25" for a portion of a quarter; nothing for none or a whole unit.
   QString PortionCaption() const;
 };
+
+/// The names of the first menu's panels, the first first.
+std::array<QString, common::kPanelsPerMenu> ReadPanelNames(db::Connection& db);
 
 /// The keys whose goods are on sale: in the catalog, with a retail price and not withdrawn.
 std::vector<TileGoods> ReadTiles(db::Connection& db, common::PanelLevel keys);

@@ -51,7 +51,7 @@ Form4::Form4(Desk& desk)
 
 void Form4::Requery() {
   const int row = std::max(0, DataGrid8->CurrentRow());
-  DataGrid8->Bind(desk_.db.Query("SELECT ID,CODE FROM HOTKEYS WHERE ID>=0 AND ID<10 ORDER BY ID"));
+  DataGrid8->Bind(common::ReadDigitKeys(desk_.db));
   DataGrid8->SetCurrentRow(row);
   CmdEdit->setEnabled(DataGrid8->RowCount() > 0);
 }

@@ -156,10 +156,7 @@ void frmKeys::ShowLevel(int level) {
 }
 
 void frmKeys::KeysFill(int panel, int level) {
-  const db::Recordset names = desk_.db.Query(
-      "SELECT COD,T9 FROM CONST WHERE COD BETWEEN 1 AND ? ORDER BY COD", {common::kPanelsPerMenu});
-  for (const db::Row row : names)
-    desk_.settings.panelNames.at(static_cast<size_t>(row[0].Int() - 1)) = row[1].Text();
+  desk_.settings.panelNames = ReadPanelNames(desk_.db);
   ShowPanelNames();
   Label1->setText(desk_.settings.panelNames.at(static_cast<size_t>(panel - 1)));
   for (int shown = 1; CmdKey * key : CmdG1) key->SetEnabled(shown++ != level);

@@ -7,12 +7,11 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 
-#include "common/goods_rows.h"
 #include "common/key_block.h"
 #include "common/passwords.h"
 #include "common/shop_settings.h"
-#include "platform/db/sql.h"
 #include "platform/values/number_text.h"
+#include "pos/core/goods.h"
 
 namespace pos {
 namespace {
@@ -151,9 +150,7 @@ QWidget* Form6::BuildGoods() {
   DataGrid1->SetColumns({{"cod", 500, forms::Align::Right},
                          {.caption = "name", .width = 3100, .stretch = true},
                          {"price", 600, forms::Align::Right, 2}});
-  DataGrid1->Bind(desk_.db.Query(QString("SELECT COD,NAME,ROUND(PRISE/100,2) FROM TOVAR WHERE PRISE>0 AND %1"
-                                         " ORDER BY %2,COD")
-                                     .arg(common::kMainGoodsRow, db::Cyrillic("NAME"))));
+  DataGrid1->Bind(ListPricedGoods(desk_.db));
   layout->addWidget(DataGrid1, 1);
   OnEnter(DataGrid1, [this] { PickGoods(); });
   On(DataGrid1, &forms::DataGrid::doubleClicked, [this] { PickGoods(); });
