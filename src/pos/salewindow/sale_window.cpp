@@ -88,6 +88,8 @@ Form1::~Form1() = default;
 void Form1::Open() {
   payment_.Hide();  // it was opened under the last user's rights
   if (touchScreen_) touchScreen_->Leave();
+  panelEditor_.Hide();  // like the payment dialog, it may not be the new user's to use
+  hotKeys_.Hide();
   ShowDesk();
   ReloadGoods();
   desk_.reservedLines = ReceiptTable(desk_.db, desk_.RezervNum).Count();

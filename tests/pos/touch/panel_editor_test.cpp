@@ -114,7 +114,10 @@ TEST_F(DeskPanelEditor, AKeysGoodsAreDraggedOntoAnEmptyKeyOnlyOnceConfirmed) {
 }
 
 TEST_F(DeskPanelEditor, OnlyCashiersAndManagersMayLayThePanelsOut) {
+  Open();
+  desk.Choose("mnuHot");
   desk.LogInAs(pos::Role::Junior);
+  EXPECT_FALSE(FindWindow("Form6") || FindWindow("Form4")) << "they were the last user's to use";
   EXPECT_FALSE(CanChoose(desk.Window(), "mnuSens") || CanChoose(desk.Window(), "mnuHot"));
   desk.LogInAs(pos::Role::Cashier);
   EXPECT_TRUE(CanChoose(desk.Window(), "mnuSens") && CanChoose(desk.Window(), "mnuHot"));
