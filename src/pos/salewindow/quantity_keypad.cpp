@@ -108,6 +108,13 @@ void Dialog7::Open(const TileGoods& goods, int left, int top) {
   CmdDel->setText(desk_.Translate("удалить количество"));
   code_ = goods.code;
   LblName->setText(goods.name);
+  // A long name takes a smaller font rather than lose its end.
+  for (double points = 10; points >= 7; points -= 1) {
+    canvas_->SetFontSize(LblName, points, true);
+    const QRect needed =
+        QFontMetrics(LblName->font()).boundingRect(LblName->rect(), Qt::TextWordWrap, goods.name);
+    if (needed.height() <= LblName->height() && needed.width() <= LblName->width()) break;
+  }
   LblPorz->setText(goods.PortionCaption());
   LblCod->setText("code" + QString::number(goods.code));
   TxtCash->clear();
