@@ -13,6 +13,10 @@ db::Recordset ReadPanelKeys(db::Connection& db, PanelLevel keys) {
       {keys.panel, keys.level});
 }
 
+db::Recordset ReadDigitKeys(db::Connection& db) {
+  return db.Query("SELECT ID,CODE FROM HOTKEYS WHERE ID>=0 AND ID<? ORDER BY ID", {kDigitKeys});
+}
+
 void SetKeyCode(db::Connection& db, int keyId, int code) {
   db.Execute("UPDATE HOTKEYS SET CODE=? WHERE ID=?", {code, keyId});
 }

@@ -15,6 +15,8 @@ struct PanelLevel {
   friend auto operator<=>(const PanelLevel&, const PanelLevel&) = default;
 };
 
+/// The keyboard's digit keys have the IDs from 0 to one less than this.
+inline constexpr int kDigitKeys = 10;
 /// The rows above this ID are touch keys; those below are the keyboard's digit keys.
 inline constexpr int kBeforeFirstPanelKey = 100;
 
@@ -23,6 +25,9 @@ enum PanelKeyColumn { kKeyId, kKeyNumber, kKeyCode, kKeyGoodsName, kKeyPrice, kK
 
 /// One row for each key, in the keys' order.
 db::Recordset ReadPanelKeys(db::Connection& db, PanelLevel keys);
+
+/// ID and CODE of the keyboard's digit keys, 0 to 9.
+db::Recordset ReadDigitKeys(db::Connection& db);
 
 /// Code 0 empties the key. The code need not be in the catalog.
 void SetKeyCode(db::Connection& db, int keyId, int code);

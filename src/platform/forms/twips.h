@@ -41,6 +41,7 @@ class Canvas : public QWidget {
   explicit Canvas(QWidget* parent = nullptr) : QWidget(parent) {}
 
   void SetDesignSize(QSize twips);
+  QSize DesignSize() const { return design_; }
   /// Makes `control` a child at that place, or moves it there. It must live as long as the canvas.
   void Place(QWidget* control, QRect twips);
   void SetFontSize(QWidget* control, double points, bool bold = false);

@@ -1,5 +1,6 @@
 #include "pos/core/goods.h"
 
+#include "common/goods_rows.h"
 #include "platform/db/sql.h"
 
 namespace pos {
@@ -56,6 +57,12 @@ std::vector<NamedCode> FindNamesContaining(db::Connection& db, const QString& fr
     if (found.empty() || found.back().code != row[1].Int()) found.push_back({row[0].Text(), row[1].Int()});
   }
   return found;
+}
+
+db::Recordset ListPricedGoods(db::Connection& db) {
+  return db.Query(
+      QString("SELECT COD,NAME,ROUND(PRISE/100,2) FROM TOVAR WHERE PRISE>0 AND %1 ORDER BY %2,COD")
+          .arg(common::kMainGoodsRow, db::Cyrillic("NAME")));
 }
 
 int HotKeyGoods(db::Connection& db, int digit) {

@@ -52,6 +52,9 @@ struct NamedCode {
 /// The items with `fragment` in their name, in either case, in name order.
 std::vector<NamedCode> FindNamesContaining(db::Connection& db, const QString& fragment);
 
+/// COD, NAME and the retail price of every item that has one, in name order.
+db::Recordset ListPricedGoods(db::Connection& db);
+
 /// The goods code on a digit key; 0 when there is none.
 int HotKeyGoods(db::Connection& db, int digit);
 

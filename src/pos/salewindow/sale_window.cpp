@@ -79,6 +79,7 @@ Form1::Form1(Desk& desk, FiscalPrinter& fiscal, TradeScales& scales)
   ConnectGrids();
   ConnectKeys();
   BindCommands();
+  ConnectTouch();
   ClearItemEntry();
 }
 
@@ -86,6 +87,9 @@ Form1::~Form1() = default;
 
 void Form1::Open() {
   payment_.Hide();  // it was opened under the last user's rights
+  if (touchScreen_) touchScreen_->Leave();
+  panelEditor_.Hide();  // like the payment dialog, it may not be the new user's to use
+  hotKeys_.Hide();
   ShowDesk();
   ReloadGoods();
   desk_.reservedLines = ReceiptTable(desk_.db, desk_.RezervNum).Count();
@@ -127,6 +131,7 @@ void Form1::ShowDesk() {
   c_.CmdRez->SetEnabled(menus_->CanRun(Command::mnuRezerv) && !desk_.shiftClosed);
   for (CmdKey* panel : c_.CmdG) panel->SetEnabled(!desk_.shiftClosed);
   c_.CmdOPT->setEnabled(menus_->CanRun(Command::mnuPer));
+  EnableTouchKeys();
 
   FormatSaleGrids(c_, desk_);
   LayoutMainWindow(c_, desk_);
@@ -138,6 +143,7 @@ void Form1::ShowReceipt() {
   ShowLines();
   ShowTotals();
   ShowMarks();
+  if (touchScreen_ && touchScreen_->isVisible()) touchScreen_->KeysKol();
 }
 
 void Form1::ShowLines() {
@@ -194,6 +200,7 @@ void Form1::ShowOperation() {
 }
 
 void Form1::ShowClosed(Money rest) {
+  if (touchScreen_) touchScreen_->Leave();  // the next receipt starts from the sale window
   ShowReceipt();
   ShowOperation();
   c_.TextSumma->setText(FormatNumber(rest));

@@ -11,17 +11,22 @@
 #include "pos/receipt/till.h"
 #include "pos/salewindow/admin_commands.h"
 #include "pos/salewindow/card_terminal.h"
+#include "pos/salewindow/code_keypad.h"
 #include "pos/salewindow/fiscal_commands.h"
+#include "pos/salewindow/hot_key_window.h"
 #include "pos/salewindow/payment_dialog.h"
 #include "pos/salewindow/sale_controls.h"
 #include "pos/salewindow/sale_menus.h"
 #include "pos/salewindow/serial_scanner.h"
 #include "pos/salewindow/shift_commands.h"
+#include "pos/salewindow/touch_screen.h"
+#include "pos/touch/panel_editor.h"
 
 namespace pos {
 
 /// Its concerns have a file each: what it shows (sale_window.cpp), keys and scans (sale_window_input.cpp),
-/// finding and entering goods (sale_window_entry.cpp) and its commands (sale_window_commands.cpp).
+/// finding and entering goods (sale_window_entry.cpp), its commands (sale_window_commands.cpp) and touch mode
+/// (sale_window_touch.cpp).
 class Form1 : public forms::Form, public SaleView {
   Q_OBJECT
 
@@ -42,7 +47,7 @@ class Form1 : public forms::Form, public SaleView {
   void ShowGoods(int code) override { c_.DataGrid1->MoveToCode(code); }
   void ShowAnnulled(const ReceiptLine& line) override;
   void FocusGoods() override;
-  void FocusEntry() override { FocusGoods(); }
+  void FocusEntry() override;
   void ShowOperation() override;
   void ShowClosed(Money rest) override;
   void ShowDrawerSum(Money sum, bool visible) override;
@@ -99,6 +104,15 @@ class Form1 : public forms::Form, public SaleView {
   void ToggleWholesaleAccess();
   void ToggleInventory();
   void RefreshAll();
+  // sale_window_touch.cpp
+  void ConnectTouch();
+  frmKeys& TouchScreen();
+  void OpenTouchPanel(int group);
+  void LeaveTouchPanel();
+  void EnableTouchKeys();
+  void ToggleTouchMode(int state);
+  std::unique_ptr<Dialog9> MakeCodeKeypad();
+  std::unique_ptr<Form6> MakePanelEditor();
 
   Desk& desk_;
   Till till_;
@@ -121,6 +135,10 @@ class Form1 : public forms::Form, public SaleView {
   forms::FormSlot<Form5> clients_{till_, *this};
   forms::FormSlot<frmData> data_{till_, *this};
   ShiftCommands shiftCommands_{till_, *menus_, payment_, *this, [this] { BeginScan(); }};
+  std::unique_ptr<frmKeys> touchScreen_;
+  forms::FormSlot<Dialog9> codeKeypad_{[this] { return MakeCodeKeypad(); }};
+  forms::FormSlot<Form4> hotKeys_{desk_};
+  forms::FormSlot<Form6> panelEditor_{[this] { return MakePanelEditor(); }};
 };
 
 }  // namespace pos

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 #include "platform/forms/readout.h"
 
 namespace pos {
@@ -76,7 +78,8 @@ void CmdKey::paintEvent(QPaintEvent*) {
     painter.drawPixmap(QRectF(place, image_.deviceIndependentSize() * scale_), image_, image_.rect());
   }
 
-  const QRect room = face.toRect().adjusted(4, 1, -4, -1);
+  const int margin = std::clamp(static_cast<int>(face.width()) / 16, 1, 4);  // narrow keys need every pixel
+  const QRect room = face.toRect().adjusted(margin, 1, -margin, -1);
   const int flags = (look_.Alignment | Qt::AlignVCenter).toInt() | Qt::TextWordWrap;
   QFont caption = font();
   caption.setPixelSize(forms::FontPixels(look_.SizeFont, scale_));
