@@ -13,6 +13,7 @@
 #include "pos/salewindow/sale_controls.h"
 #include "pos/salewindow/sale_menus.h"
 #include "pos/salewindow/serial_scanner.h"
+#include "pos/salewindow/shared_windows.h"
 
 namespace pos {
 
@@ -105,6 +106,7 @@ class Form1 : public forms::Form, public SaleView {
 
   forms::FormSlot<Dialog1> payment_;
   forms::FormSlot<common::frmSplash> about_;
+  SharedWindows shared_{desk_, [this] { ReloadGoods(); }};
 };
 
 }  // namespace pos

@@ -15,6 +15,8 @@ void Form1::BindCommands() {
   menus_->Bind(mnuChekDelete, [this] { AskToClear(WhenEmpty::PriceMode); });
   menus_->Bind(mnuReg, [this] { emit LoginRequested({}); });
   menus_->Bind(mnuAbout, [this] { about_.Show(); });
+  menus_->Bind(mnuTabel, [this] { shared_.ShowPersonPivot(); });
+  menus_->Bind(mnuImpTov, [this] { shared_.ShowCatalogImport(); });
 
   On(c_.CmdEnter, &CmdKey::clicked, [this] { PayCash(false, true); });
   On(c_.CmdEnterTerm, &CmdKey::clicked, [this] { Run(mnuEnterTerm); });
