@@ -62,8 +62,10 @@ TEST_F(SharedWindows, AnyCashierCanReplaceTheCatalogWithTheAdministratorsPasswor
   EXPECT_EQ(desk.prompts.lastQuestion.title, "пароль системного администратора");
   EXPECT_EQ(shop.Count("TOVAR"), 7);
 
-  desk.prompts.WillType("731586");
-  Click(window, "CmdRun");
+  ExpectAllOrNothing(shop, desk.State().db, desk.prompts, [&] {
+    desk.prompts.WillType("731586");
+    Click(window, "CmdRun");
+  });
   EXPECT_EQ(desk.prompts.TakeMessage(), "Загрузка справочника завершена!");
   EXPECT_FALSE(window->isVisible());
   EXPECT_TRUE(Child(window, "ProgressBar1")->isHidden());
