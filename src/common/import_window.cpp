@@ -1,5 +1,6 @@
 #include "common/import_window.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QGridLayout>
 #include <QListWidget>
@@ -110,6 +111,8 @@ void frmImpTov::ShowForCounts(Mode mode, CountReceiver receiver) {
 }
 
 void frmImpTov::ShowFor(Mode mode) {
+  // A catalog import hides the window, and the window that asked for it must then have the focus back.
+  if (QWidget* opener = QApplication::activeWindow(); opener && opener != this) StayAbove(opener);
   if (std::exchange(ImportMode, mode) != mode) TextPath->clear();
   const ModeLook& look = LookOf(mode);
   setWindowTitle(look.caption);

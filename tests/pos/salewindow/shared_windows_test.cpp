@@ -68,6 +68,7 @@ TEST_F(SharedWindows, AnyCashierCanReplaceTheCatalogWithTheAdministratorsPasswor
   });
   EXPECT_EQ(desk.prompts.TakeMessage(), "Загрузка справочника завершена!");
   EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(Focused(), "DataGrid1");
   EXPECT_TRUE(Child(window, "ProgressBar1")->isHidden());
   EXPECT_EQ(shop.Value("SELECT COD,NAME,PRISE FROM TOVAR ORDER BY COD"), "7|Кефир|4590; 9|Сок|12000");
   EXPECT_THAT(GridRows(desk.Window(), "DataGrid1"),
