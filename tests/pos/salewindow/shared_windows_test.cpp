@@ -16,17 +16,22 @@ class SharedWindows : public Grocery {
   SharedWindows() { desk.machine.clock.now = QDateTime({2024, 3, 15}, {9, 30, 15}); }
 };
 
-TEST_F(SharedWindows, TheTableByCashierIsForManagersOfTheFullEdition) {
+TEST_F(SharedWindows, EachRoleReachesWhatItMayAndTheTableByCashierNeedsTheFullEdition) {
   shop.Set(common::setting::kShiftHour, 0);
   AddSoldLines(shop, {{.time = "2024-03-01 12:00:00", .person = 13, .price = "12,50"},
                       {.time = "2024-03-02 09:00:00", .person = 13, .quantity = "2"}});
   const struct {
     Role role;
-    bool offered;
-  } cases[] = {{Role::Cashier, false}, {Role::Guard, false}, {Role::Senior, true}, {Role::Manager, true}};
+    bool pivot;
+    bool import;
+  } cases[] = {{Role::Cashier, false, true},
+               {Role::Guard, false, false},
+               {Role::Senior, true, true},
+               {Role::Manager, true, true}};
   for (const auto& c : cases) {
     desk.LogInAs(c.role);
-    EXPECT_EQ(CanChoose(desk.Window(), "mnuTabel"), c.offered) << static_cast<int>(c.role);
+    EXPECT_EQ(CanChoose(desk.Window(), "mnuTabel"), c.pivot) << static_cast<int>(c.role);
+    EXPECT_EQ(CanChoose(desk.Window(), "mnuImpTov"), c.import) << static_cast<int>(c.role);
   }
 
   desk.Choose("mnuTabel");
