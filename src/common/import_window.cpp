@@ -59,6 +59,10 @@ frmImpTov::frmImpTov(Machine& machine, db::Connection& db, Wording wording)
   Option1[0]->setChecked(true);
   List1->setUniformItemSizes(true);
   ProgressBar1->setTextVisible(false);
+  // At a cash desk the bar shows only while an import runs; its room is kept so that nothing moves then.
+  QSizePolicy keepRoom = ProgressBar1->sizePolicy();
+  keepRoom.setRetainSizeWhenHidden(true);
+  ProgressBar1->setSizePolicy(keepRoom);
   ProgressBar1->setVisible(!wording_.AtCashDesk());
 
   On(Dir1, &forms::FolderList::PathChanged, [this] { ListFiles(); });
