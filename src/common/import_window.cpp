@@ -1,5 +1,6 @@
 #include "common/import_window.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QGridLayout>
 #include <QListWidget>
@@ -58,6 +59,10 @@ frmImpTov::frmImpTov(Machine& machine, db::Connection& db, Wording wording)
   Option1[0]->setChecked(true);
   List1->setUniformItemSizes(true);
   ProgressBar1->setTextVisible(false);
+  // At a cash desk the bar shows only while an import runs; its room is kept so that nothing moves then.
+  QSizePolicy keepRoom = ProgressBar1->sizePolicy();
+  keepRoom.setRetainSizeWhenHidden(true);
+  ProgressBar1->setSizePolicy(keepRoom);
   ProgressBar1->setVisible(!wording_.AtCashDesk());
 
   On(Dir1, &forms::FolderList::PathChanged, [this] { ListFiles(); });
@@ -110,6 +115,8 @@ void frmImpTov::ShowForCounts(Mode mode, CountReceiver receiver) {
 }
 
 void frmImpTov::ShowFor(Mode mode) {
+  // A catalog import hides the window, and the window that asked for it must then have the focus back.
+  if (QWidget* opener = QApplication::activeWindow(); opener && opener != this) StayAbove(opener);
   if (std::exchange(ImportMode, mode) != mode) TextPath->clear();
   const ModeLook& look = LookOf(mode);
   setWindowTitle(look.caption);

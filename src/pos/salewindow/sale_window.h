@@ -18,6 +18,7 @@
 #include "pos/salewindow/sale_controls.h"
 #include "pos/salewindow/sale_menus.h"
 #include "pos/salewindow/serial_scanner.h"
+#include "pos/salewindow/shared_windows.h"
 #include "pos/salewindow/shift_commands.h"
 #include "pos/salewindow/touch_screen.h"
 #include "pos/touch/panel_editor.h"
@@ -139,6 +140,7 @@ class Form1 : public forms::Form, public SaleView {
   forms::FormSlot<Dialog9> codeKeypad_{[this] { return MakeCodeKeypad(); }};
   forms::FormSlot<Form4> hotKeys_{desk_};
   forms::FormSlot<Form6> panelEditor_{[this] { return MakePanelEditor(); }};
+  SharedWindows shared_{desk_, [this] { ReloadGoods(); }};
 };
 
 }  // namespace pos

@@ -16,6 +16,8 @@ void Form1::BindCommands() {
   menus_->Bind(mnuReg, [this] { emit LoginRequested({}); });
   menus_->Bind(mnuAbout, [this] { about_.Show(); });
   BindTillCommands();
+  menus_->Bind(mnuTabel, [this] { shared_.ShowPersonPivot(); });
+  menus_->Bind(mnuImpTov, [this] { shared_.ShowCatalogImport(); });
 
   On(c_.CmdEnter, &CmdKey::clicked, [this] { PayCash(false, true); });
   On(c_.CmdEnterTerm, &CmdKey::clicked, [this] { Run(mnuEnterTerm); });

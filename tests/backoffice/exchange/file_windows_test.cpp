@@ -40,6 +40,7 @@ TEST_F(FileWindows, AnImportedCatalogAppearsOnItsPage) {
   Click(office.window, "CmdImportTov");
   office.prompts.WillType("731586");
   EXPECT_EQ(Load("price.xlsx"), "Загрузка справочника завершена!");
+  EXPECT_EQ(Focused(), "CmdImportTov");
   EXPECT_EQ(GridRows(office.window, "DataGrid1").join("; ").section('|', 0, 1), "5|Квас");
 }
 

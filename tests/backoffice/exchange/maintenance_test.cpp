@@ -70,8 +70,9 @@ TEST_F(Maintenance, InPlimModePurgesCashRowsOnly) {
   office.Start(BackOffice::Mode::Plim);
   Click(office.window, "CmdDelProdPlim");
   QWidget* dialog = Window("frmClearPlim");
+  EXPECT_EQ(TextOf(dialog, "LabelProd"), "В таблице продаж 3 строк.\nПервая создана 30.11.2024 10:00:00");
   Fill(dialog, "Text4", "01.12.2024");
-  Purge(dialog);
+  ExpectAllOrNothing(shop, office.State().db, office.prompts, [&] { Purge(dialog); });
   EXPECT_EQ(office.prompts.TakeMessage(), "Удалены записи по 23:59:59 01.12.2024");
   EXPECT_EQ(RowsLeft(), "3 1 3 2170");
   EXPECT_EQ(TextOf(dialog, "LabelProd"), "В таблице реализации 1 строк. Первая создана 02.12.2024 0:00:00");
