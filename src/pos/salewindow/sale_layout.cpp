@@ -191,6 +191,10 @@ void PlaceReceipt(SaleControls& c, const Plan& plan) {
 void PlaceHeader(SaleControls& c, const Plan& plan) {
   const int middle = plan.ReceiptLeft();
   const int right = plan.monitor.right;
+  const int drawerEnd = std::min(middle + 2400, right - 4270);
+  // Where there is room, "Время чека:" gets more than its design width: scaled down, its font shrinks less
+  // than its place, as a font's size is whole pixels.
+  const int timeLabel = std::max(drawerEnd, right - 4570);
   const std::pair<QWidget*, int> lefts[] = {
       {c.Label2, 0},
       {c.TxtTerm, 1050},
@@ -200,8 +204,8 @@ void PlaceHeader(SaleControls& c, const Plan& plan) {
       {c.Label4, middle - 2320},
       {c.TxtDate, middle - 1640},
       {c.TxtXGT, middle},
-      {nullptr, std::min(middle + 2400, right - 4270)},
-      {c.Label5, right - 4270},
+      {nullptr, drawerEnd},
+      {c.Label5, timeLabel},
       {c.TxtTime, right - 3175},
       {c.Label6, right - 1945},
       {c.TxtNChek, right - 1110},

@@ -154,7 +154,7 @@ QStringList Misplaced(QWidget* window) {
 }
 
 /// The names of the buttons and labels whose caption is wider than they are. A readout makes its text
-/// smaller.
+/// smaller, but not below a size that can still be read.
 QStringList Clipped(QWidget* window) {
   QStringList clipped;
   const auto check = [&](const QWidget* control, const QString& text, int room) {
@@ -164,8 +164,16 @@ QStringList Clipped(QWidget* window) {
   for (const QPushButton* button : Child(window, "canvas")->findChildren<QPushButton*>())
     check(button, button->text(), button->contentsRect().width() - 4);
   for (const QLabel* label : Child(window, "canvas")->findChildren<QLabel*>()) {
-    if (!dynamic_cast<const forms::Readout*>(label))
+    if (!dynamic_cast<const forms::Readout*>(label)) {
       check(label, label->text(), label->contentsRect().width());
+      continue;
+    }
+    const QRect room = label->contentsRect().adjusted(2, 0, -2, 0);
+    const int flags = label->alignment().toInt() | Qt::TextSingleLine;
+    const QFont fitted = forms::FittedFont(label->font(), label->text(), room.size(), flags);
+    if (label->isVisibleTo(window) &&
+        QFontMetrics(fitted).boundingRect(room, flags, label->text()).width() > room.width())
+      clipped << label->objectName() + ": " + label->text();
   }
   return clipped;
 }
