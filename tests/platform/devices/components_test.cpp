@@ -18,7 +18,7 @@ class InstalledDriver : public testing::Test {
     const QString path = pc.home.Path("drivers/Test.Driver");
     QDir().mkpath(pc.home.Path("drivers"));
     sys::WriteFile(path, "#!/bin/sh\n" + script);
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return components.Create("Test.Driver");
   }
 
