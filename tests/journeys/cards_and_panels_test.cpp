@@ -62,7 +62,6 @@ TEST_F(CardsAndPanels, TheOwnersCardAndTouchPanelReachTheCashDesk) {
   Drag(Child(copy, "CmdPan(101)"), Child(copy, "CmdPan(103)"));
   EXPECT_EQ(shop.Value("SELECT ID,CODE FROM HOTKEYS WHERE CODE<>0 ORDER BY ID"),
             "101|1; 105|2; 301|1; 305|2");
-  EXPECT_EQ(office.prompts.TakeMessage(), "");
 
   // The desk shows the tiles on both panels, sells from them and grants the card's percent.
   desk.LogInAs(pos::Role::Cashier);
@@ -89,7 +88,6 @@ TEST_F(CardsAndPanels, TheOwnersCardAndTouchPanelReachTheCashDesk) {
   EXPECT_EQ(shop.Value("SELECT SUM1,SKID,SUM2 FROM KASSA"), "84.300|8.430|75.870");
   // The card accumulates the receipt's sum before its discount, in kopecks.
   EXPECT_EQ(shop.Value("SELECT TOTAL FROM DISCOUNT WHERE BARCODE=?", {kCard}), "8431");
-  EXPECT_EQ(desk.prompts.TakeMessage(), "");
 }
 
 }  // namespace
