@@ -1,12 +1,14 @@
 // Every menu item of the sale window and of the back office's main window does something in each edition and
 // mode: none is offered without the code behind it, and none is disabled but by a rule that the user can
 // know.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMetaEnum>
 
 #include "pos/salewindow/sale_menus.h"
+#include "pos/touch/touch_controls.h"
 #include "support/desk/grocery.h"
 #include "support/office/back_office.h"
 
@@ -31,6 +33,16 @@ QStringList ShownItems(const QWidget* window, bool onlyDisabled = false) {
   };
   walk(window->findChild<QMenuBar*>()->actions());
   return shown;
+}
+
+/// The touch keys beside the receipt and on the touch screen that show but cannot be pressed.
+QStringList GreyKeys(QWidget* window) {
+  QStringList grey;
+  for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+    const auto* key = dynamic_cast<const pos::CmdKey*>(button);
+    if (key && key->isVisibleTo(window) && !key->Enabled()) grey << key->objectName();
+  }
+  return grey;
 }
 
 /// The commands that a desk's rules would let its user run but that have nothing bound to them.
@@ -70,6 +82,11 @@ TEST(SaleWindowItems, AManagerCanUseEveryShownItemInEachEditionAndMode) {
     EXPECT_EQ(ShownItems(desk.Window(), true), c.disabled) << which;
     EXPECT_GT(ShownItems(desk.Window()).size(), 25) << which;
     EXPECT_EQ(Unbound(desk), QStringList()) << which;
+    if (c.inputMode != 1) continue;
+    EXPECT_EQ(GreyKeys(desk.Window()), QStringList()) << which;
+    Click(desk.Window(), "CmdG1");
+    // The level key of the level on view is the only one that cannot be pressed.
+    EXPECT_EQ(GreyKeys(desk.Window()), QStringList{"CmdG1(1)"}) << which;
   }
 }
 
