@@ -141,7 +141,8 @@ TEST(MainWindowItems, EveryShownItemOpensItsWindowInEachMode) {
     QWidget* const window = office.Start(c.mode);
     QStringList outcomes;
     for (const QString& item : ShownItems(window)) {
-      const QWidgetList before = QApplication::topLevelWidgets();
+      QWidgetList before = QApplication::topLevelWidgets();
+      before.removeIf([](const QWidget* shown) { return !shown->isVisible(); });
       office.prompts.lastBox = {};
       office.prompts.lastQuestion = {};
       if (item == "mnuDelOneDoc") office.prompts.WillType("");
@@ -149,7 +150,7 @@ TEST(MainWindowItems, EveryShownItemOpensItsWindowInEachMode) {
       Choose(window, item);
       QString outcome = item + '=';
       for (QWidget* opened : QApplication::topLevelWidgets()) {
-        if (!opened->isVisible() || before.contains(opened)) continue;
+        if (!opened->isVisible() || before.contains(opened)) continue;  // or it was open already
         outcome += opened->objectName();
         opened->close();
       }
