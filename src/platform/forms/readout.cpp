@@ -6,7 +6,7 @@ namespace forms {
 
 QFont FittedFont(QFont font, const QString& text, QSize room, int flags) {
   constexpr int kSmallestPixels = 7;
-  for (int pixels = QFontInfo(font).pixelSize(); pixels > kSmallestPixels; pixels -= 1 + pixels / 24) {
+  for (int pixels = QFontInfo(font).pixelSize(); pixels >= kSmallestPixels; pixels -= 1 + pixels / 24) {
     font.setPixelSize(pixels);
     const QSize needed = QFontMetrics(font).boundingRect(QRect({}, room), flags, text).size();
     if (needed.width() <= room.width() && needed.height() <= room.height()) break;
