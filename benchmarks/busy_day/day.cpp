@@ -3,7 +3,8 @@
 // At chosen points of the day it kills a desk or the server outright and starts it again. Once every desk has
 // sold its share, the back office closes the day, and the auditor checks what was booked against what the
 // desks confirmed. The last line of the output is the result:
-//   receipts R  confirmed C  desk-kills K  server-kills S  seconds T  discrepancies D
+//   receipts R  confirmed C  unanswered U  desk-kills K  server-kills S  seconds T  discrepancies D
+// U counts the times that a desk could not find out at once whether a receipt was booked.
 // usage: dorvano-busy-day [--seed N] [--receipts N] [--desks N] [--desk-kills N] [--server-kills N]
 //                         [--minutes N]
 
@@ -166,6 +167,16 @@ int Confirmed(const QString& folder) {
   return count;
 }
 
+/// How many times a desk told its cashier that it did not know whether a receipt was booked.
+int Unanswered(const QString& folder) {
+  int count = 0;
+  for (const QFileInfo& file : QDir(folder).entryInfoList({"desk*.log"})) {
+    QFile log(file.filePath());
+    if (log.open(QIODevice::ReadOnly)) count += static_cast<int>(log.readAll().count("Неизвестно, записан"));
+  }
+  return count;
+}
+
 /// A process of the day that may be killed and is then started again.
 struct Worker {
   QString name;
@@ -308,15 +319,17 @@ int RunDay(const Plan& plan) {
   // A day that is kept keeps its database too, for a closer look.
   if (qEnvironmentVariableIsSet("DORVANO_BUSY_KEEP")) (void)shop.release();
   shop.reset();
-  std::cout
-      << QString("receipts %1  confirmed %2  desk-kills %3  server-kills %4  seconds %5  discrepancies %6\n")
-             .arg(receipts)
-             .arg(Confirmed(folder))
-             .arg(deskKills)
-             .arg(serverKills)
-             .arg(clock.elapsed() / 1000)
-             .arg(discrepancies)
-             .toStdString();
+  std::cout << QString(
+                   "receipts %1  confirmed %2  unanswered %3  desk-kills %4  server-kills %5  seconds %6"
+                   "  discrepancies %7\n")
+                   .arg(receipts)
+                   .arg(Confirmed(folder))
+                   .arg(Unanswered(folder))
+                   .arg(deskKills)
+                   .arg(serverKills)
+                   .arg(clock.elapsed() / 1000)
+                   .arg(discrepancies)
+                   .toStdString();
   return discrepancies;
 }
 
