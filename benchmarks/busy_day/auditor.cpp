@@ -144,7 +144,8 @@ std::map<int, DeskJournal> ReadJournals(const std::string& folder) {
 
 class Audit {
  public:
-  Audit(Database& db, std::map<int, DeskJournal> journals) : db_(db), journals_(std::move(journals)) {}
+  Audit(Database& db, std::map<int, DeskJournal> journals, bool dayOpen)
+      : db_(db), journals_(std::move(journals)), dayOpen_(dayOpen) {}
 
   int Run() {
     Receipts();
@@ -152,7 +153,7 @@ class Audit {
     ZReports();
     SoldCounters();
     CardTotals();
-    DailyReport();
+    if (!dayOpen_) DailyReport();
     return discrepancies_;
   }
 
@@ -319,14 +320,16 @@ class Audit {
 
   Database& db_;
   std::map<int, DeskJournal> journals_;
+  bool dayOpen_;
   int discrepancies_ = 0;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::cerr << "usage: dorvano-audit CONNECTION JOURNAL-FOLDER\n";
+  const bool dayOpen = argc == 4 && std::string(argv[3]) == "--open-day";
+  if (argc != 3 && !dayOpen) {
+    std::cerr << "usage: dorvano-audit CONNECTION JOURNAL-FOLDER [--open-day]\n";
     return 2;
   }
   try {
@@ -334,7 +337,7 @@ int main(int argc, char** argv) {
     std::map<int, DeskJournal> journals = ReadJournals(argv[2]);
     const long long receipts = db.Number("SELECT COUNT(*) FROM KASSA WHERE NUM>0");
     const long long lines = db.Number("SELECT COUNT(*) FROM PROD");
-    const int discrepancies = Audit(db, std::move(journals)).Run();
+    const int discrepancies = Audit(db, std::move(journals), dayOpen).Run();
     std::cout << "audited " << receipts << " receipts and " << lines << " sold lines: discrepancies "
               << discrepancies << '\n';
     return discrepancies == 0 ? 0 : 1;

@@ -2,7 +2,8 @@
 // a free loopback port, makes a shop, and runs the desks and the back office on it as separate processes.
 // At chosen points of the day it kills a desk or the server outright and starts it again. Once every desk has
 // sold its share, the back office closes the day, and the auditor checks what was booked against what the
-// desks confirmed. The last line of the output is the result:
+// desks confirmed, once before the back office closes the day and once after. The last line of the output is
+// the result:
 //   receipts R  confirmed C  unanswered U  desk-kills K  server-kills S  seconds T  discrepancies D
 // U counts the times that a desk could not find out at once whether a receipt was booked.
 // usage: dorvano-busy-day [--seed N] [--receipts N] [--desks N] [--desk-kills N] [--server-kills N]
@@ -197,6 +198,21 @@ struct Worker {
   }
 };
 
+/// Runs the auditor and returns the number of discrepancies that it found.
+int Audit(const QString& connection, const QString& folder, bool dayOpen) {
+  QProcess auditor;
+  auditor.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  auditor.start(Program("dorvano-audit"),
+                QStringList{connection, folder} + (dayOpen ? QStringList{"--open-day"} : QStringList{}));
+  if (!auditor.waitForFinished(600'000)) throw Error("the auditor did not finish");
+  const QStringList report = QString::fromUtf8(auditor.readAllStandardOutput()).trimmed().split('\n');
+  for (const QString& line : report) std::cout << line.toStdString() << '\n';
+  bool counted = false;
+  const int discrepancies = report.last().section(' ', -1).toInt(&counted);
+  if (!counted) throw Error("the auditor gave no count");
+  return discrepancies;
+}
+
 /// Returns the number of discrepancies that the auditor found, or -1 when the day did not end well.
 int RunDay(const Plan& plan) {
   QElapsedTimer clock;
@@ -297,6 +313,8 @@ int RunDay(const Plan& plan) {
   }
   KillNow(*office.process);
 
+  // The day is audited before the back office closes it, which sets the sold counters anew, and after.
+  int discrepancies = Audit(connection, folder, true);
   QProcess closing;
   closing.setProcessChannelMode(QProcess::ForwardedChannels);
   closing.start(Program("dorvano-busy-office"), {connection, "--close-day"});
@@ -304,16 +322,7 @@ int RunDay(const Plan& plan) {
     std::cerr << "the back office could not close the day\n";
     return -1;
   }
-
-  QProcess auditor;
-  auditor.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  auditor.start(Program("dorvano-audit"), {connection, folder});
-  if (!auditor.waitForFinished(600'000)) throw Error("the auditor did not finish");
-  const QStringList report = QString::fromUtf8(auditor.readAllStandardOutput()).trimmed().split('\n');
-  for (const QString& line : report) std::cout << line.toStdString() << '\n';
-  bool counted = false;
-  const int discrepancies = report.last().section(' ', -1).toInt(&counted);
-  if (!counted) throw Error("the auditor gave no count");
+  discrepancies += Audit(connection, folder, false);
 
   const int receipts = shop->db.Query("SELECT COUNT(*) FROM KASSA WHERE NUM>0").Scalar().Int();
   // A day that is kept keeps its database too, for a closer look.

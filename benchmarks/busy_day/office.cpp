@@ -1,4 +1,5 @@
-// dorvano-busy-office: the back office of the busy day. While the desks sell it keeps its sales views fresh;
+// dorvano-busy-office: the back office of the busy day. While the desks sell it keeps its sales views and the
+// catalog's counters fresh;
 // at the end of the day it makes the daily report of the day's sales, posts it and sets the catalog's
 // counters from it, through the same document that its window works.
 // usage: dorvano-busy-office CONNECTION --during | --close-day
@@ -30,12 +31,15 @@ void Watch(const QString& connection) {
   Log(office.prompts);
   if (!office.window) throw Error("the back office did not start");
   for (;;) {
-    for (const char* tab : {"jurn", "prod"}) {
+    for (const char* tab : {"jurn", "prod", "sprav"}) {
       office.OpenTab(tab);
       Log(office.prompts);
       QCoreApplication::processEvents();
       QThread::msleep(kPause);
     }
+    // The catalog's balances and sold counters, brought up to date while the desks sell.
+    support::Click(office.window, "CmdRefrTov");
+    Log(office.prompts);
   }
 }
 
