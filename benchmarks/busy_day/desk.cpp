@@ -96,10 +96,12 @@ class BusyDesk {
   /// Messages are part of a busy day; they go to the log.
   void Take() {
     for (const QString& message : desk_.prompts.TakeMessages())
-      std::cerr << "desk " << options_.terminal << ": " << message.simplified().toStdString() << '\n';
+      std::cerr << "desk " << options_.terminal << " " << step_ << ": " << message.simplified().toStdString()
+                << '\n';
   }
 
   void LogIn() {
+    step_ = "login";
     for (int attempt = 1;; ++attempt) {
       try {
         desk_.LogIn(CashierName(options_.terminal), kPassword);
@@ -127,6 +129,7 @@ class BusyDesk {
   }
 
   void Sell() {
+    step_ = "scan";
     const int lines = 1 + Roll(4);
     for (int line = 0; line < lines; ++line) {
       desk_.Scan(GoodsBarcode(SomeGoods()));
@@ -140,6 +143,7 @@ class BusyDesk {
   }
 
   void Pay(bool byCard) {
+    step_ = "pay";
     Write("begin sale");
     Book([&] { byCard ? desk_.PayByCard() : desk_.PayCash(); },
          [&](const pos::Sale& sale) {
@@ -153,6 +157,7 @@ class BusyDesk {
   }
 
   void Return() {
+    step_ = "return";
     const int index = Roll(static_cast<int>(sold_.size()));
     desk_.Scan(GoodsBarcode(sold_[index]));
     Take();
@@ -193,6 +198,7 @@ class BusyDesk {
   }
 
   void MoveCash() {
+    step_ = "cash";
     const bool deposit = Roll(2) == 0;
     const int amount = deposit ? 100 + Roll(900) : 1 + Roll(200);
     Write("begin cash");
@@ -208,6 +214,7 @@ class BusyDesk {
   }
 
   void ZReport() {
+    step_ = "z";
     pos::Desk& state = desk_.State();
     QString last;
     try {
@@ -249,8 +256,9 @@ class BusyDesk {
   std::mt19937 random_;
   CashDesk desk_;
   int receipts_ = 0;
-  bool closedLast_ = false;  ///< the last thing booked was a Z report
-  QList<int> sold_;          ///< goods of this desk's sales, one for each line not yet taken back
+  const char* step_ = "start";  ///< for the log
+  bool closedLast_ = false;     ///< the last thing booked was a Z report
+  QList<int> sold_;             ///< goods of this desk's sales, one for each line not yet taken back
 };
 
 }  // namespace
