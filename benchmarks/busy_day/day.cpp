@@ -7,7 +7,7 @@
 //   receipts R  confirmed C  unanswered U  desk-kills K  server-kills S  seconds T  discrepancies D
 // U counts the times that a desk could not find out at once whether a receipt was booked.
 // usage: dorvano-busy-day [--seed N] [--receipts N] [--desks N] [--desk-kills N] [--server-kills N]
-//                         [--minutes N]
+//                         [--minutes N] [--tamper]
 
 #include <netinet/in.h>
 #include <signal.h>
@@ -24,6 +24,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <random>
@@ -47,6 +48,7 @@ struct Plan {
   int deskKills = 24;
   int serverKills = 4;
   int minutes = 60;
+  bool tamper = false;  ///< at the end, spoils the books to see that the auditor notices
 };
 
 QString Program(const QString& name) { return QCoreApplication::applicationDirPath() + '/' + name; }
@@ -198,19 +200,66 @@ struct Worker {
   }
 };
 
-/// Runs the auditor and returns the number of discrepancies that it found.
-int Audit(const QString& connection, const QString& folder, bool dayOpen) {
+/// What the auditor printed, and the number of discrepancies that it found.
+struct AuditReport {
+  QStringList lines;
+  int discrepancies = 0;
+};
+
+AuditReport Audit(const QString& connection, const QString& folder, bool dayOpen, bool quiet = false) {
   QProcess auditor;
   auditor.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   auditor.start(Program("dorvano-audit"),
                 QStringList{connection, folder} + (dayOpen ? QStringList{"--open-day"} : QStringList{}));
   if (!auditor.waitForFinished(600'000)) throw Error("the auditor did not finish");
-  const QStringList report = QString::fromUtf8(auditor.readAllStandardOutput()).trimmed().split('\n');
-  for (const QString& line : report) std::cout << line.toStdString() << '\n';
+  AuditReport report{QString::fromUtf8(auditor.readAllStandardOutput()).trimmed().split('\n')};
+  if (!quiet) {
+    for (const QString& line : report.lines) std::cout << line.toStdString() << '\n';
+  }
   bool counted = false;
-  const int discrepancies = report.last().section(' ', -1).toInt(&counted);
+  report.discrepancies = report.lines.last().section(' ', -1).toInt(&counted);
   if (!counted) throw Error("the auditor gave no count");
-  return discrepancies;
+  return report;
+}
+
+/// Spoils the books in ways that the auditor must each find, and tells of any that it misses.
+bool AuditorFindsFaults(db::Connection& db, const QString& connection, const QString& folder) {
+  const auto first = [&](const QString& sql) { return db.Query(sql).Scalar().AsValue(); };
+  const struct {
+    std::function<void()> spoil;
+    QString found;
+  } faults[] = {
+      {[&] {
+         db.Execute("DELETE FROM PROD WHERE ID=?",
+                    {first("SELECT MIN(ID) FROM PROD WHERE (TER,NUM) IN"
+                           " (SELECT TER,NUM FROM PROD GROUP BY TER,NUM HAVING COUNT(*)>1)")});
+       },
+       "is booked otherwise than confirmed"},
+      {[&] {
+         db.Execute(
+             "INSERT INTO KASSA (OPER,SUM1,SKID,SUM2,PLUS,MINUS,TER,PERS,DAT,TIM,NUM,N4,N5) SELECT OPER,SUM1,SKID,"
+             "SUM2,PLUS,MINUS,TER,PERS,DAT,TIM,NUM,N4,N5 FROM KASSA WHERE NUM>0 ORDER BY ID LIMIT 1");
+       },
+       " times"},
+      {[&] { db.Execute("UPDATE TOVAR SET KOL=KOL+1000 WHERE COD=1 AND COD1=1"); }, "sold, the sold lines"},
+      {[&] { db.Execute("UPDATE DISCOUNT SET TOTAL=TOTAL+1 WHERE REZ=1"); }, "card 1 totals"},
+      {[&] { db.Execute("UPDATE KASSA SET N4=NULL WHERE N4 IS NOT NULL ORDER BY ID LIMIT 1"); },
+       "totalled but did not close"},
+      {[&] { db.Execute("DELETE FROM KASSA WHERE ID=?", {first("SELECT MIN(ID) FROM KASSA WHERE NUM=0")}); },
+       "that is not booked"},
+      {[&] { db.Execute("UPDATE REGISTR SET KOL=KOL-1000 WHERE DOCTYP=0 ORDER BY ID LIMIT 1"); },
+       "the daily report has goods"},
+  };
+  for (const auto& fault : faults) fault.spoil();
+  const QString found = Audit(connection, folder, false, true).lines.join('\n');
+  bool all = true;
+  for (const auto& fault : faults) {
+    if (found.contains(fault.found)) continue;
+    std::cout << "the auditor missed a fault: " << fault.found.toStdString() << '\n';
+    all = false;
+  }
+  if (all) std::cout << "the auditor found each of " << std::size(faults) << " faults made on purpose\n";
+  return all;
 }
 
 /// Returns the number of discrepancies that the auditor found, or -1 when the day did not end well.
@@ -314,7 +363,7 @@ int RunDay(const Plan& plan) {
   KillNow(*office.process);
 
   // The day is audited before the back office closes it, which sets the sold counters anew, and after.
-  int discrepancies = Audit(connection, folder, true);
+  int discrepancies = Audit(connection, folder, true).discrepancies;
   QProcess closing;
   closing.setProcessChannelMode(QProcess::ForwardedChannels);
   closing.start(Program("dorvano-busy-office"), {connection, "--close-day"});
@@ -322,7 +371,8 @@ int RunDay(const Plan& plan) {
     std::cerr << "the back office could not close the day\n";
     return -1;
   }
-  discrepancies += Audit(connection, folder, false);
+  discrepancies += Audit(connection, folder, false).discrepancies;
+  if (plan.tamper && !AuditorFindsFaults(shop->db, connection, folder)) return -1;
 
   const int receipts = shop->db.Query("SELECT COUNT(*) FROM KASSA WHERE NUM>0").Scalar().Int();
   // A day that is kept keeps its database too, for a closer look.
@@ -359,10 +409,15 @@ int main(int argc, char** argv) {
   number("desk-kills", "Times that a desk is killed.", plan.deskKills);
   number("server-kills", "Times that the server is killed.", plan.serverKills);
   number("minutes", "The longest the day may take.", plan.minutes);
+  options.addOption({"tamper", "At the end, spoils the books in several ways that the auditor must find."});
   options.process(application);
-  plan = {options.value("seed").toUInt(),        options.value("receipts").toInt(),
-          options.value("desks").toInt(),        options.value("desk-kills").toInt(),
-          options.value("server-kills").toInt(), options.value("minutes").toInt()};
+  plan = {options.value("seed").toUInt(),
+          options.value("receipts").toInt(),
+          options.value("desks").toInt(),
+          options.value("desk-kills").toInt(),
+          options.value("server-kills").toInt(),
+          options.value("minutes").toInt(),
+          options.isSet("tamper")};
   try {
     const int discrepancies = busy::RunDay(plan);
     return discrepancies == 0 ? 0 : 1;
