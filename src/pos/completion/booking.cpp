@@ -31,11 +31,17 @@ void Complete(db::Connection& db, db::Transaction& transaction, Booking& booking
       {row.operation, row.sum.Exact(), row.discount.Exact(), row.cash.Exact(), row.deposit.Exact(),
        row.withdrawal.Exact(), booking.terminal, booking.cashier, booking.moment, booking.moment,
        booking.number, row.card, Mark(row.fiscal), TaxColumn(row.taxes, 0), TaxColumn(row.taxes, 1)});
-  CommitOrLook(transaction, [&] {
-    return !db.Query("SELECT ID FROM KASSA WHERE ID=? AND TER=? AND NUM=? LOCK IN SHARE MODE",
-                     {booking.cashRow, booking.terminal, booking.number})
-                .Empty();
-  });
+  try {
+    transaction.Commit();
+  } catch (const db::CommitUnanswered&) {
+    bool stored = false;
+    try {
+      stored = IsBooked(db, booking);
+    } catch (const db::Error&) {
+      throw BookingUnknown(booking);
+    }
+    if (!stored) throw;
+  }
 }
 
 db::Value ServerNow(db::Connection& db) { return db.Query("SELECT NOW()").Scalar().AsValue(); }
@@ -91,12 +97,11 @@ void InsertSoldLines(db::Connection& db, const Settings& settings, const Booking
   db.InsertRows("PROD", "COD,NAME,KOL,PRISE,SKID,SUM2,TER,PERS,DATETIME,REZ,NUM,N1,N5,N6,UKT,N8,N9", rows);
 }
 
-void CommitOrLook(db::Transaction& transaction, const std::function<bool()>& stored) {
-  try {
-    transaction.Commit();
-  } catch (const db::CommitUnanswered&) {
-    if (!stored()) throw;
-  }
+bool IsBooked(db::Connection& db, const Booking& booking) {
+  // A share lock waits for the commit of a row that is still being inserted.
+  return !db.Query("SELECT ID FROM KASSA WHERE ID=? AND TER=? AND NUM=? LOCK IN SHARE MODE",
+                   {booking.cashRow, booking.terminal, booking.number})
+              .Empty();
 }
 
 }  // namespace pos

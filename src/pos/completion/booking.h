@@ -42,11 +42,20 @@ struct CashRow {
   TaxAmounts taxes;
 };
 
+/// The connection broke at the commit, and the server could not be asked whether the operation was stored.
+class BookingUnknown : public db::ConnectionLost {
+ public:
+  explicit BookingUnknown(const Booking& unanswered) : booking(unanswered) {}
+  Booking booking;
+};
+
 /// Writes an operation's other rows and returns its cash row. It is called anew after a deadlock.
 using RowWriter = std::function<CashRow(const Booking&)>;
 
 /// In one transaction takes the terminal's next number, writes the rows and empties the open receipt. Throws
-/// ReceiptChanged unless that still holds the lines `seen`.
+/// ReceiptChanged unless that still holds the lines `seen`. When the server's answer to the commit is lost it
+/// looks whether the rows are there: it throws db::CommitUnanswered when they are not, and BookingUnknown
+/// when it cannot look.
 Booking BookOpenReceipt(db::Connection& db, int terminal, int cashier, const Lines& seen,
                         const RowWriter& write);
 /// Books an operation that has no goods and takes no number.
@@ -56,8 +65,8 @@ void BookCashRow(db::Connection& db, int terminal, int cashier, const CashRow& r
 void InsertSoldLines(db::Connection& db, const Settings& settings, const Booking& booking,
                      const Receipt& receipt, const std::function<bool(const Article&)>& isFiscal);
 
-/// Commits. If the server's answer is lost, `stored` looks whether the work is there. It must read with
-/// LOCK IN SHARE MODE, which waits for a commit that is still under way.
-void CommitOrLook(db::Transaction& transaction, const std::function<bool()>& stored);
+/// Whether the operation that `booking` describes is stored. It waits for a commit that is still under way,
+/// and throws db::Error while the server cannot be asked.
+bool IsBooked(db::Connection& db, const Booking& booking);
 
 }  // namespace pos

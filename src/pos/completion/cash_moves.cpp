@@ -6,6 +6,7 @@
 #include "pos/completion/booking.h"
 #include "pos/completion/closing.h"
 #include "pos/completion/plain_printer.h"
+#include "pos/completion/unanswered.h"
 
 namespace pos {
 namespace {
@@ -26,6 +27,7 @@ QStringList CashNoteLines(const Desk& desk, Money signedAmount, PrintMode medium
 
 void KassaInOut(Till& till, CashMove move, const Decimal& typed) {
   Desk& desk = till.desk;
+  if (!SettleUnanswered(till)) return;
   const Money amount = RoundToKopeck(typed);
   if (amount > kLargestAmount || -amount > kLargestAmount) throw OutOfRange();
   const Money drawer = KassaSum(till);

@@ -2,6 +2,7 @@
 
 #include "pos/completion/sale_printout.h"
 #include "pos/completion/sales_record.h"
+#include "pos/completion/unanswered.h"
 #include "pos/receipt/open_receipt.h"
 
 namespace pos {
@@ -26,23 +27,31 @@ bool RequireSale(const Desk& desk) {
 
 void CloseChek(Till& till, const Payment& payment, const std::function<void()>& booked) {
   Desk& desk = till.desk;
-  if (!RequireSale(desk)) return;
+  if (!SettleUnanswered(till, booked) || !RequireSale(desk)) return;
 
+  const Sale paid{.receipt = desk.receipt,
+                  .totals = desk.ReceiptTotals(),
+                  .payment = payment,
+                  .ChekTer = desk.TermNum,
+                  .ChekPers = desk.UserCode,
+                  .cashierName = desk.userName,
+                  .time = desk.machine.clock.Now()};
   BookedSale record;
   try {
-    record = RecordSale(desk.db, desk.settings,
-                        {.receipt = desk.receipt,
-                         .totals = desk.ReceiptTotals(),
-                         .payment = payment,
-                         .ChekTer = desk.TermNum,
-                         .ChekPers = desk.UserCode,
-                         .cashierName = desk.userName,
-                         .time = desk.machine.clock.Now()});
+    record = RecordSale(desk.db, desk.settings, paid);
   } catch (const ReceiptChanged& changed) {
     RecalcReceiptTotals(till);
     return desk.Warn(changed.Text());
+  } catch (const BookingUnknown& unknown) {
+    return KeepUnanswered(till, paid, unknown, false);
+  } catch (const db::CommitUnanswered& lost) {
+    return desk.prompts.Alert(lost.Text() + '\n' + desk.Translate("Чек не записан! Повторите оплату."));
   }
+  FinishSale(till, record, booked);
+}
 
+void FinishSale(Till& till, const BookedSale& record, const std::function<void()>& booked) {
+  Desk& desk = till.desk;
   // From here on nothing needs the database, so nothing can leave the sale looking unpaid.
   desk.receipt = {};
   desk.ChekNo = record.sale.ChekNo;

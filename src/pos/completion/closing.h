@@ -14,8 +14,13 @@ bool Settles(const Payment& payment, Money due);
 bool RequireSale(const Desk& desk);
 
 /// Books the sale, calls `booked`, prints it and readies the till for the next receipt. When the sale is
-/// refused or cannot be booked the receipt stays open and `booked` is not called.
+/// refused or cannot be booked the receipt stays open and `booked` is not called. When the server's answer
+/// to the booking is lost and nobody can tell whether the sale was stored, the next operation finds out.
 void CloseChek(Till& till, const Payment& payment, const std::function<void()>& booked);
+
+struct BookedSale;
+/// What follows a booked sale: the till is readied for the next receipt and the sale is printed.
+void FinishSale(Till& till, const BookedSale& record, const std::function<void()>& booked);
 
 /// Shows the drawer sum of the open shift to those who may see it, and returns it.
 Money KassaSum(Till& till);

@@ -9,6 +9,7 @@
 #include "pos/completion/booking.h"
 #include "pos/completion/plain_printer.h"
 #include "pos/completion/sales_record.h"
+#include "pos/completion/unanswered.h"
 #include "pos/receipt/open_receipt.h"
 
 namespace pos {
@@ -91,6 +92,7 @@ QStringList ReturnLines(const Desk& desk, const ReturnPrintout& printout, PrintM
 void BackChek(Till& till) {
   Desk& desk = till.desk;
   const Settings& settings = desk.settings;
+  if (!SettleUnanswered(till)) return;
   const Period today = CalendarDay(db::ServerToday(desk.db));
   if (!settings.PlimMode && !SoldToday(desk.db, today)) return desk.Warn(kNoSales);
   const bool fiscal =
@@ -105,8 +107,13 @@ void BackChek(Till& till) {
   const Return printed = fiscal ? till.fiscal.PrintReturnFisk() : Return::NotRegistered;
   if (printed == Return::Aborted) return;
 
-  const Lines& lines = desk.receipt.lines;
-  const Money total = desk.ReceiptTotals().ChekSum;
+  const Sale returned{.receipt = desk.receipt,
+                      .totals = desk.ReceiptTotals(),
+                      .ChekTer = desk.TermNum,
+                      .ChekPers = desk.UserCode,
+                      .time = desk.machine.clock.Now()};
+  const Lines& lines = returned.receipt.lines;
+  const Money total = returned.totals.ChekSum;
   const Lines negated = Negated(lines);
   const TaxAmounts taxes = BookedTaxes(settings.taxes, negated);
   Booking booking;
@@ -121,24 +128,41 @@ void BackChek(Till& till) {
                      .fiscal = printed == Return::Registered,
                      .taxes = taxes};
     });
+  } catch (const BookingUnknown& unknown) {
+    return KeepUnanswered(till, returned, unknown, true, fiscal);
+  } catch (const db::CommitUnanswered& lost) {
+    if (!fiscal) return desk.prompts.Alert(lost.Text() + '\n' + desk.Translate("Возврат не записан!"));
+    RecalcReceiptTotals(till);
+    return desk.prompts.Alert(desk.Translate("Возвратный чек напечатан, но не записан!") + '\n' +
+                              lost.Text());
   } catch (const Error& error) {
     if (!fiscal) throw;
     RecalcReceiptTotals(till);
     return desk.prompts.Alert(desk.Translate("Возвратный чек напечатан, но не записан!") + '\n' +
                               error.Text());
   }
+  Sale booked = returned;
+  booked.ChekNo = booking.number;
+  FinishReturn(till, booked, fiscal);
+}
 
-  const ReturnPrintout printout{.lines = lines,
-                                .total = total,
-                                .cashier = desk.UserCode,
-                                .number = booking.number,
-                                .time = desk.machine.clock.Now(),
-                                .taxes = taxes.value_or(std::array<Money, 2>{})};
+void FinishReturn(Till& till, const Sale& booked, bool printedAlready) {
+  Desk& desk = till.desk;
+  const Settings& settings = desk.settings;
+  const Lines& lines = booked.receipt.lines;
+  const Money total = booked.totals.ChekSum;
+  const ReturnPrintout printout{
+      .lines = lines,
+      .total = total,
+      .cashier = booked.ChekPers,
+      .number = booked.ChekNo,
+      .time = desk.machine.clock.Now(),
+      .taxes = BookedTaxes(settings.taxes, Negated(lines)).value_or(std::array<Money, 2>{})};
   desk.receipt = {};
-  desk.ChekNo = booking.number;
+  desk.ChekNo = booked.ChekNo;
   desk.TouchGroup = 0;
   till.view.ShowClosed(-total);
-  if (fiscal) {
+  if (printedAlready) {
     till.fiscal.OpenBoxFisk();
   } else {
     TryToPrint(desk, "Возврат записан, но не напечатан!", [&] {

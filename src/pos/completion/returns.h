@@ -12,6 +12,9 @@ namespace pos {
 /// printer where there is one. Refused unless every item was sold today in at least the quantity returned.
 /// The receipt must have lines.
 void BackChek(Till& till);
+/// What follows a booked return: the till is readied for the next receipt, and the return receipt printed
+/// unless the fiscal printer took it before the booking.
+void FinishReturn(Till& till, const Sale& booked, bool printedAlready);
 
 /// What a plain return receipt is printed from.
 struct ReturnPrintout {

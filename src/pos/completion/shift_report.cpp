@@ -7,6 +7,7 @@
 #include "pos/completion/closing.h"
 #include "pos/completion/plain_printer.h"
 #include "pos/completion/sales_record.h"
+#include "pos/completion/unanswered.h"
 
 namespace pos {
 namespace {
@@ -100,6 +101,7 @@ void XReportNF(Till& till) {
 
 void ZReportNF(Till& till) {
   Desk& desk = till.desk;
+  if (!SettleUnanswered(till)) return;
   if (!AnyShiftHasRows(desk.db)) return desk.Alert(kNoSales);
   // The rows that are totalled are exactly those that are closed, and the shift is closed before a word of
   // it is printed.

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <optional>
+
 #include "common/machine.h"
 #include "platform/db/connection.h"
 #include "pos/core/built_in_config.h"
@@ -17,6 +19,14 @@ inline constexpr const char* kProgramTitle = "DORVANO";
 
 /// PERSON.ROLE. The staff editor stores 0 to 4; any value above 5 has a manager's rights.
 enum class Role { Junior = 0, Cashier = 1, Senior = 2, Manager = 3, Guard = 4, Restricted = 5 };
+
+/// A sale or return whose commit went unanswered while the server could not be asked whether it was stored.
+struct UnansweredBooking {
+  Sale sale;                 ///< as it would be printed, with the number that it took
+  std::int64_t cashRow = 0;  ///< the ID of its KASSA row, if it was stored
+  bool isReturn = false;
+  bool printedAlready = false;  ///< a return that the fiscal printer took before the booking
+};
 
 struct Desk {
   Desk(common::Machine& host, BuiltInConfig builtIn)
@@ -47,6 +57,8 @@ struct Desk {
   bool shiftClosed = false;  ///< by a Z report, until the next login
   int TouchGroup = 0;        ///< the open touch panel; 0 for none
   int ChekNo = 0;            ///< of the last receipt or return of this run
+  /// Settled before the next booking, so that nothing is paid twice or booked without a word.
+  std::optional<UnansweredBooking> unanswered;
 
   ReceiptTable OpenReceiptTable() { return {db, TermNum}; }
   Totals ReceiptTotals() const { return TotalsOf(receipt.lines, receipt.SkidOn(), settings.taxes); }

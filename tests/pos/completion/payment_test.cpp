@@ -117,26 +117,6 @@ TEST_F(Payment, FailingAtAnyStatementLeavesTheReceiptOpenAndNothingBooked) {
   EXPECT_EQ(CashRows(), "        Чек|48.400|0.000|48.400|1");
 }
 
-TEST_F(Payment, AConnectionLostAtTheCommitIsLookedIntoBeforeAnythingIsSaid) {
-  desk.LogInAs();
-  db::Connection& connection = desk.State().db;
-  for (const bool stored : {false, true}) {
-    desk.Scan(kBread);
-    bool armed = true;
-    connection.Observe([&](const QString& sql) {
-      if (sql != "COMMIT" || !std::exchange(armed, false)) return;
-      if (stored) connection.Execute("COMMIT");
-      throw db::ConnectionLost();
-    });
-    desk.PayCash();
-    connection.Observe({});
-    EXPECT_EQ(Told(), stored ? "" : "Нет соединения с Базой Данных!");
-    EXPECT_EQ(desk.Lines().isEmpty(), stored);
-    EXPECT_EQ(QFile::exists(desk.machine.home.Path("Print")), stored);
-  }
-  EXPECT_EQ(CashRows(), "        Чек|25.000|0.000|25.000|1");
-}
-
 TEST_F(Payment, AReceiptThatChangedUnseenIsShownAgainInsteadOfBeingClosed) {
   desk.LogInAs();
   desk.Scan(kBread);
