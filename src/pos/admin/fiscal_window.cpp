@@ -87,7 +87,8 @@ QWidget* Form7::MakePeriodFrame() {
 QWidget* Form7::MakeEmergencyFrame() {
   auto* frame = MakeFrame("Frame3", "Аварийное закрытие открытого чека");
   auto* layout = new QVBoxLayout(frame);
-  const auto button = [&](const char* name, const char* caption, const char* question, forms::Handler work) {
+  const auto button = [&](const char* name, const char* caption, const char* question,
+                          const forms::Handler& work) {
     layout->addWidget(MakeButton(name, desk_.Translate(caption), [this, question, work] {
       if (desk_.Confirm(question)) work();
     }));
