@@ -105,13 +105,13 @@ QBoxLayout* DocForm::BuildFoot() {
 }
 
 void DocForm::MakeEditable(Receiver add, std::function<void(db::Row line)> change) {
-  const auto addLine = [this, add](const PickedGoods& goods) {
+  const auto addLine = [this, add = std::move(add)](const PickedGoods& goods) {
     add(goods);
     ShowLines();
     DataGrid7->MoveLast();
   };
   const auto onCurrentLine = [this](std::function<void(db::Row)> command) {
-    return [this, command] {
+    return [this, command = std::move(command)] {
       const std::optional<db::Row> line = DataGrid7->CurrentRecord();
       if (line && !Doc().Entry().DocRun) command(*line);
     };

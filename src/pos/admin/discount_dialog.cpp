@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QPushButton>
 
 #include "platform/values/number_text.h"
 #include "pos/admin/field_checks.h"
