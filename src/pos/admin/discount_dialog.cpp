@@ -34,11 +34,8 @@ Dialog3::Dialog3(Desk& desk)
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(automatic);
   layout->addWidget(bonus);
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(MakeButton("OKButton", desk.Translate("Сохранить"), [this] { SaveDiscounts(); }));
-  buttons->addStretch();
-  buttons->addWidget(MakeButton("CancelButton", desk.Translate("Закрыть"), [this] { hide(); }));
-  layout->addLayout(buttons);
+  layout->addLayout(MakeButtonRow(
+      {MakeButton("OKButton", desk.Translate("Сохранить"), [this] { SaveDiscounts(); })}, "CancelButton"));
   layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

@@ -32,12 +32,9 @@ Dialog5::Dialog5(Till& till)
   layout->addWidget(MakeBarcodeFrame(), 0, 1);
   layout->addWidget(MakeGoodsFrame(), 1, 1);
   layout->addWidget(MakeSalesFrame(), 2, 1);
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(
-      MakeButton("CmdSave", desk_.Translate("Сохранить настройки"), [this] { SaveSettings(); }));
-  buttons->addStretch();
-  buttons->addWidget(MakeButton("CmdClose", desk_.Translate("Закрыть"), [this] { hide(); }));
-  layout->addLayout(buttons, 2, 0, Qt::AlignBottom);
+  layout->addLayout(MakeButtonRow({MakeButton("CmdSave", desk_.Translate("Сохранить настройки"),
+                                              [this] { SaveSettings(); })}),
+                    2, 0, Qt::AlignBottom);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

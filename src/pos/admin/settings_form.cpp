@@ -1,5 +1,6 @@
 #include "pos/admin/settings_form.h"
 
+#include <QBoxLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QPushButton>
@@ -41,6 +42,14 @@ QLineEdit* SettingsForm::MakeNumberBox(const QString& name, int digits) {
 
 QGroupBox* SettingsForm::MakeFrame(const QString& name, const QString& caption) {
   return Make<QGroupBox>(name, desk_.Translate(caption));
+}
+
+QBoxLayout* SettingsForm::MakeButtonRow(std::initializer_list<QWidget*> buttons, const QString& closeName) {
+  auto* row = new QHBoxLayout;
+  for (QWidget* button : buttons) row->addWidget(button);
+  row->addStretch();
+  row->addWidget(MakeButton(closeName, desk_.Translate("Закрыть"), [this] { hide(); }));
+  return row;
 }
 
 void SettingsForm::AddRow(QGridLayout* grid, int row, const QString& name, const QString& caption,

@@ -33,12 +33,8 @@ frmSpion::frmSpion(Desk& desk)
   DataGrid1->setMinimumSize(720, 420);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(DataGrid1);
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(
-      MakeButton("CmdClear", desk.Translate("Очистить таблицу удалений"), [this] { ClearLog(); }));
-  buttons->addStretch();
-  buttons->addWidget(MakeButton("CmdClose", desk.Translate("Закрыть"), [this] { hide(); }));
-  layout->addLayout(buttons);
+  layout->addLayout(MakeButtonRow(
+      {MakeButton("CmdClear", desk.Translate("Очистить таблицу удалений"), [this] { ClearLog(); })}));
 }
 
 void frmSpion::OnActivate() {

@@ -39,11 +39,9 @@ Form3::Form3(Desk& desk)
   auto* layout = new QGridLayout(this);
   layout->addWidget(DataGrid6, 0, 0);
   layout->addWidget(frame, 0, 1);
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(MakeButton("CmdDel", desk.Translate("Удалить выбранного"), [this] { DeleteMember(); }));
-  buttons->addStretch();
-  buttons->addWidget(MakeButton("CmdClose", desk.Translate("Закрыть"), [this] { hide(); }));
-  layout->addLayout(buttons, 1, 0, 1, 2);
+  layout->addLayout(
+      MakeButtonRow({MakeButton("CmdDel", desk.Translate("Удалить выбранного"), [this] { DeleteMember(); })}),
+      1, 0, 1, 2);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
   OnEnter(TextPass, [this] { AddMember(); });

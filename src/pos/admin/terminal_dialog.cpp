@@ -120,12 +120,10 @@ Dialog4::Dialog4(Desk& desk)
   layout->addWidget(MakeScalesFrame(), 2, 0);
   layout->addWidget(MakeScannerFrame(), 0, 1, 2, 1);
   layout->addWidget(MakePrinterFrame(), 2, 1, 2, 1);
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(MakeButton("CmdConst", desk.Translate("Константы..."), [this] { constants_.Show(); }));
-  buttons->addWidget(MakeButton("CmdTara", desk.Translate("Тара..."), [this] { tare_.Show(); }));
-  buttons->addStretch();
-  buttons->addWidget(MakeButton("CmdClose", desk.Translate("Закрыть"), [this] { hide(); }));
-  layout->addLayout(buttons, 4, 0, 1, 2);
+  layout->addLayout(
+      MakeButtonRow({MakeButton("CmdConst", desk.Translate("Константы..."), [this] { constants_.Show(); }),
+                     MakeButton("CmdTara", desk.Translate("Тара..."), [this] { tare_.Show(); })}),
+      4, 0, 1, 2);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
