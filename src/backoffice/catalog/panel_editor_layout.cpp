@@ -12,6 +12,7 @@
 #include "backoffice/catalog/trigger_button.h"
 #include "common/key_block.h"
 #include "common/panel_choice.h"
+#include "platform/forms/twips.h"
 
 namespace backoffice {
 namespace {
@@ -57,9 +58,7 @@ QLayout* FrameSensor::BuildMenuRow() {
   row->addWidget(CmdMenu);
   for (QLabel* label :
        {Label1 = Make<QLabel>("Label1"), Label5 = Make<QLabel>("Label5"), Label2 = Make<QLabel>("Label2")}) {
-    QFont bold = label->font();
-    bold.setBold(true);
-    label->setFont(bold);
+    forms::MakeBold(label);
     row->addWidget(label, 1, Qt::AlignCenter);
   }
   return row;

@@ -8,6 +8,7 @@
 #include "backoffice/stock/document_window.h"
 #include "backoffice/stock/value_label.h"
 #include "platform/forms/month_view.h"
+#include "platform/forms/twips.h"
 
 namespace backoffice {
 namespace {
@@ -96,7 +97,7 @@ QBoxLayout* DocForm::BuildFoot() {
 
   QPushButton* RUNButton = AddButton(row, "RUNButton", "ПРОВЕСТИ", [this] { SaveAndPost(); });
   RUNButton->setToolTip("СОХРАНИТЬ изменения и  ПРОВЕСТИ документ");
-  MakeBold(RUNButton);
+  forms::MakeBold(RUNButton);
   postingControls_.push_back(RUNButton);
   QPushButton* CancelButton = AddButton(row, "CancelButton", "Закрыть", [this] { SaveAndClose(); });
   CancelButton->setToolTip("ЗАКРЫТЬ документ");

@@ -64,6 +64,12 @@ void SetBackColour(QWidget* widget, std::uint32_t colour) {
   widget->setAutoFillBackground(true);
 }
 
+void MakeBold(QWidget* control) {
+  QFont font = control->font();
+  font.setBold(true);
+  control->setFont(font);
+}
+
 void Canvas::SetDesignSize(QSize twips) {
   design_ = twips;
   updateGeometry();

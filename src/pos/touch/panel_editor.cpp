@@ -10,6 +10,7 @@
 #include "common/panel_choice.h"
 #include "common/passwords.h"
 #include "common/shop_settings.h"
+#include "platform/forms/twips.h"
 #include "platform/values/number_text.h"
 #include "pos/core/goods.h"
 
@@ -88,9 +89,7 @@ QWidget* Form6::BuildChoice() {
   On(Option2, &QButtonGroup::idClicked, [this](int level) { ChooseLevel(level); });
   levels->addStretch();
   for (QLabel* label : {Label5 = Make<QLabel>("Label5"), Label2 = Make<QLabel>("Label2")}) {
-    QFont bold = label->font();
-    bold.setBold(true);
-    label->setFont(bold);
+    forms::MakeBold(label);
     levels->addWidget(label);
     levels->addSpacing(10);
   }
