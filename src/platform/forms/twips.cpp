@@ -1,6 +1,7 @@
 #include "platform/forms/twips.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QScreen>
 
 #include <algorithm>
@@ -68,6 +69,13 @@ void MakeBold(QWidget* control) {
   QFont font = control->font();
   font.setBold(true);
   control->setFont(font);
+}
+
+void FillWith(QWidget* window, QWidget* content) {
+  auto* layout = new QVBoxLayout(window);
+  layout->setContentsMargins({});
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  layout->addWidget(content);
 }
 
 void Canvas::SetDesignSize(QSize twips) {

@@ -29,6 +29,8 @@ void SetTextColour(QWidget* widget, std::uint32_t colour);
 void SetBackColour(QWidget* widget, std::uint32_t colour);
 /// Sets the control's own font in bold, whatever its size.
 void MakeBold(QWidget* control);
+/// Lays `content` alone over the whole of `window`, which takes the content's size and keeps it.
+void FillWith(QWidget* window, QWidget* content);
 
 /// A control with lengths of its own inside, which follow the Canvas that it stands on.
 class Scalable {
