@@ -51,8 +51,8 @@ class BareConnection {
     };
     std::vector<Cell> cells(columns);
     for (SQLUSMALLINT column = 0; Cell & cell : cells) {
-      statement.Check(SQLBindCol(statement.Get(), ++column, SQL_C_CHAR, cell.text.data(), cell.text.size(),
-                                 &cell.length));
+      statement.Check(SQLBindCol(statement.Get(), ++column, SQL_C_CHAR, cell.text.data(),
+                                 static_cast<SQLLEN>(cell.text.size()), &cell.length));
     }
     for (SQLRETURN result; (result = SQLFetch(statement.Get())) != SQL_NO_DATA;) statement.Check(result);
   }

@@ -6,6 +6,7 @@
 #include <QProgressBar>
 
 #include "platform/forms/progress_bar.h"
+#include "platform/forms/twips.h"
 
 namespace common {
 namespace {
@@ -110,9 +111,7 @@ QPushButton* ReportWindow::AddReportButton(QBoxLayout* frame, const QString& nam
                                            forms::Handler run) {
   auto* button = Make<QPushButton>(name, caption);
   button->setMinimumHeight(kReportButtonHeight);
-  QFont bold = button->font();
-  bold.setBold(true);
-  button->setFont(bold);
+  forms::MakeBold(button);
   frame->addWidget(button);
   OnClick(button, std::move(run));
   return button;

@@ -4,6 +4,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "platform/forms/twips.h"
+
 namespace common {
 namespace {
 
@@ -33,10 +35,7 @@ QPixmap Picture(const Brand& brand, QSize size) {
 QLabel* AddPicture(forms::Form& form, const Brand& brand, QSize size) {
   auto* picture = form.Make<QLabel>("Picture1");
   picture->setPixmap(Picture(brand, size));
-  auto* layout = new QVBoxLayout(&form);
-  layout->setContentsMargins({});
-  layout->setSizeConstraint(QLayout::SetFixedSize);
-  layout->addWidget(picture);
+  forms::FillWith(&form, picture);
   return picture;
 }
 

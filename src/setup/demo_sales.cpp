@@ -90,7 +90,7 @@ class Shift {
   }
 
   Quantity UsualQuantity(const DemoGoods& goods) {
-    if (goods.weighed) return Quantity::FromThousandths(random_.bounded(20, 150) * 10);
+    if (goods.weighed) return Quantity::FromThousandths(std::int64_t{random_.bounded(20, 150)} * 10);
     const int count = OneIn(4) ? 2 : 1;
     if (goods.portion != 0) return Quantity::FromThousandths(goods.portion) * count;
     return Quantity::FromThousandths(1000 / std::max(goods.parts, 1)) * count;

@@ -8,6 +8,7 @@
 
 #include "backoffice/catalog/card_kinds.h"
 #include "platform/db/structure.h"
+#include "platform/forms/twips.h"
 
 namespace backoffice {
 namespace {
@@ -30,9 +31,7 @@ frmDK::frmDK(Office& office)
       TxtHAddr(MakeBox("TxtHAddr", &CardTexts::holderAddress, "DKHOLDER", "ADRES")),
       TxtHTel(MakeBox("TxtHTel", &CardTexts::holderPhone, "DKHOLDER", "TEL")) {
   setWindowFlags(kFixedDialog);
-  QFont bold = LabelCod->font();
-  bold.setBold(true);
-  LabelCod->setFont(bold);
+  forms::MakeBold(LabelCod);
   LabelCod->setMinimumWidth(60);
   TextSkd->setMinimumWidth(80);
   BuildHolderFrame();

@@ -16,7 +16,7 @@
 
 namespace backoffice {
 
-FrameSprav::FrameSprav(Office& office, Catalog& catalog, forms::Handler importGoods)
+FrameSprav::FrameSprav(Office& office, Catalog& catalog, const forms::Handler& importGoods)
     : Page(office, "FrameSprav"),
       catalog_(catalog),
       goods_(new GoodsList(prompts_, catalog, GoodsList::View::Whole)),
@@ -24,7 +24,7 @@ FrameSprav::FrameSprav(Office& office, Catalog& catalog, forms::Handler importGo
       ProgressBar1(Make<QProgressBar>("ProgressBar1")),
       DataGrid9(Make<forms::DataGrid>("DataGrid9")) {
   auto* layout = new QHBoxLayout(this);
-  layout->addWidget(BuildGoodsFrame(std::move(importGoods)), 5);
+  layout->addWidget(BuildGoodsFrame(importGoods), 5);
   auto* side = new QVBoxLayout;
   layout->addLayout(side, 2);
   side->addWidget(cards_, 5);
@@ -48,7 +48,7 @@ void FrameSprav::Open() {
 
 void FrameSprav::OnSelected() { goods_->DataGrid1->setFocus(); }
 
-QWidget* FrameSprav::BuildGoodsFrame(forms::Handler importGoods) {
+QWidget* FrameSprav::BuildGoodsFrame(const forms::Handler& importGoods) {
   auto* frame = Make<QGroupBox>("Frame3", "Справочник товаров");
   auto* layout = new QVBoxLayout(frame);
   layout->addLayout(BuildSearchRow());

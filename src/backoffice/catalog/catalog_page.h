@@ -19,13 +19,13 @@ class GoodsList;
 class FrameSprav : public Page {
  public:
   /// `importGoods` opens the import of the catalog from a spreadsheet; without it that button is disabled.
-  FrameSprav(Office& office, Catalog& catalog, forms::Handler importGoods);
+  FrameSprav(Office& office, Catalog& catalog, const forms::Handler& importGoods);
 
   void Open() override;
   void OnSelected() override;
 
  private:
-  QWidget* BuildGoodsFrame(forms::Handler importGoods);
+  QWidget* BuildGoodsFrame(const forms::Handler& importGoods);
   QLayout* BuildSearchRow();
   QWidget* BuildWaitersFrame();
   QWidget* BuildDeletionFrame();

@@ -5,19 +5,19 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QPushButton>
-#include <QRadioButton>
 
 #include "backoffice/catalog/goods_list.h"
 #include "backoffice/catalog/panel_editor_page.h"
 #include "backoffice/catalog/touch_menus.h"
 #include "backoffice/catalog/trigger_button.h"
 #include "common/key_block.h"
+#include "common/panel_choice.h"
+#include "platform/forms/twips.h"
 
 namespace backoffice {
 namespace {
 
 constexpr int kLongestName = 50;
-constexpr int kPanelsPerColumn = 4;
 
 CmdKeyTrigg::Properties MenuSwitchLook() {
   const QPixmap red = CmdKeyTrigg::Lamp(QColor(0xD8, 0x30, 0x30));
@@ -58,9 +58,7 @@ QLayout* FrameSensor::BuildMenuRow() {
   row->addWidget(CmdMenu);
   for (QLabel* label :
        {Label1 = Make<QLabel>("Label1"), Label5 = Make<QLabel>("Label5"), Label2 = Make<QLabel>("Label2")}) {
-    QFont bold = label->font();
-    bold.setBold(true);
-    label->setFont(bold);
+    forms::MakeBold(label);
     row->addWidget(label, 1, Qt::AlignCenter);
   }
   return row;
@@ -70,29 +68,16 @@ QWidget* FrameSensor::BuildChoiceFrame() {
   auto* frame = Make<QGroupBox>("FrameP", "выбор панели");
   auto* layout = new QVBoxLayout(frame);
 
-  Option1 = new QButtonGroup(this);
-  On(Option1, &QButtonGroup::idClicked, [this](int panel) { ChoosePanel(panel); });
   auto* panels = new QGridLayout;
   layout->addLayout(panels);
-  for (int panel = 1; panel <= common::kPanelsPerMenu; ++panel) {
-    auto* option = Make<QRadioButton>(QString("Option1(%1)").arg(panel));
-    option->setSizePolicy(QSizePolicy::Ignored,
-                          QSizePolicy::Fixed);  // a long name must not push the rest aside
-    Option1->addButton(option, panel);
-    panels->addWidget(option, (panel - 1) % kPanelsPerColumn, (panel - 1) / kPanelsPerColumn);
-  }
+  Option1 = common::AddPanelOptions(*this, panels);
+  On(Option1, &QButtonGroup::idClicked, [this](int panel) { ChoosePanel(panel); });
 
-  Option2 = new QButtonGroup(this);
-  On(Option2, &QButtonGroup::idClicked, [this](int level) { ChooseLevel(level); });
   auto* levels = new QHBoxLayout;
   layout->addLayout(levels);
   levels->addWidget(Make<QLabel>("Label3", "Уровень:"));
-  for (int level = 1; level <= common::kPanelLevels; ++level) {
-    auto* option = Make<QRadioButton>(QString("Option2(%1)").arg(level), QString::number(level));
-    Option2->addButton(option, level);
-    levels->addSpacing(12);
-    levels->addWidget(option);
-  }
+  Option2 = common::AddLevelOptions(*this, levels, 12);
+  On(Option2, &QButtonGroup::idClicked, [this](int level) { ChooseLevel(level); });
   levels->addStretch();
 
   layout->addLayout(BuildNameRows());

@@ -11,6 +11,7 @@
 #include "backoffice/catalog/touch_menus.h"
 #include "backoffice/catalog/trigger_button.h"
 #include "common/key_block.h"
+#include "common/panel_choice.h"
 #include "common/passwords.h"
 
 namespace backoffice {
@@ -48,11 +49,8 @@ void FrameSensor::OnSelected() {
 void FrameSensor::ShowSensorPanel(Place place, int keyRow) {
   // If the keys cannot be read, the choice springs back to those that are still on view.
   const auto showPlace = qScopeGuard([this] { ShowPlace(); });
-  const int top = DataGrid12->TopRow();
-  DataGrid12->Bind(common::ReadPanelKeys(office_.db, place.Keys()));
+  common::ShowPanelKeys(office_.db, place.Keys(), *DataGrid12, *keys_, keyRow);
   place_ = place;
-  DataGrid12->SetCurrentRow(keyRow, keyRow - top);
-  keys_->Paint(DataGrid12->Rows());
 }
 
 void FrameSensor::Repaint() { ShowSensorPanel(place_, DataGrid12->CurrentRow()); }
@@ -139,12 +137,10 @@ bool FrameSensor::WriteTypedCode() {
 }
 
 bool FrameSensor::WriteCode(int code) {
-  const std::optional<db::Row> key = DataGrid12->CurrentRecord();
-  if (!key || !keys_->IsSelected(DataGrid12->CurrentRow() + 1)) {
+  if (!common::WriteSelectedKey(office_.db, *DataGrid12, *keys_, code)) {
     prompts_.Alert("Не выбрана кнопка!", kEditorTitle);
     return false;
   }
-  common::SetKeyCode(office_.db, (*key)[common::kKeyId].Int(), code);
   Repaint();
   Text6->clear();
   EnableWriting(false);

@@ -90,9 +90,7 @@ QWidget* frmExpImp::MakeStorageServerFrame() {
   TxtUDL1 = Make<QLineEdit>("TxtUDL1", common::ShopSettings(office_.db).Text(kStoragePath));
   CmdConn1 = MakeButton("CmdConn1", "Подключиться", [this] { Connect1(); });
   LblConn1 = Make<QLabel>("LblConn1", "Подключено");
-  QFont bold = LblConn1->font();
-  bold.setBold(true);
-  LblConn1->setFont(bold);
+  forms::MakeBold(LblConn1);
   LblConn1->setAlignment(Qt::AlignCenter);
   LblConn1->hide();
   auto* buttons = new QHBoxLayout;

@@ -35,7 +35,10 @@ struct KitchenNames {
   void Save(db::Connection& db) const;
 
  private:
-  static size_t Index(int kitchen, int workshop) { return static_cast<size_t>(4 * workshop + kitchen); }
+  static size_t Index(int kitchen, int workshop) {
+    const int index = 4 * workshop + kitchen;
+    return static_cast<size_t>(index);
+  }
   bool Unnamed(int kitchen) const;
 
   std::array<QString, 16> names_;

@@ -94,6 +94,7 @@ void Form2::SelectTab(int index) {
 
 std::vector<Page*> Form2::Pages() const {
   std::vector<Page*> pages;
+  pages.reserve(static_cast<size_t>(pages_->count()));
   for (int i = 0; i < pages_->count(); ++i) pages.push_back(static_cast<Page*>(pages_->widget(i)));
   return pages;
 }

@@ -34,8 +34,8 @@ void AddOnce(std::vector<db::Values>& changes, db::Values change) {
 
 void RefreshTovOst(db::Connection& db, QDate today, const Progress& progress) {
   // Reading is about half of the work, in these steps.
-  constexpr int kReadingSteps = 3;
-  const auto read = [&](int step) { progress(step, 2 * kReadingSteps); };
+  constexpr std::int64_t kReadingSteps = 3;
+  const auto read = [&](std::int64_t step) { progress(step, 2 * kReadingSteps); };
 
   read(0);
   db::Transaction transaction(db);

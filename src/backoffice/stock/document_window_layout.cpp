@@ -8,6 +8,7 @@
 #include "backoffice/stock/document_window.h"
 #include "backoffice/stock/value_label.h"
 #include "platform/forms/month_view.h"
+#include "platform/forms/twips.h"
 
 namespace backoffice {
 namespace {
@@ -96,7 +97,7 @@ QBoxLayout* DocForm::BuildFoot() {
 
   QPushButton* RUNButton = AddButton(row, "RUNButton", "ПРОВЕСТИ", [this] { SaveAndPost(); });
   RUNButton->setToolTip("СОХРАНИТЬ изменения и  ПРОВЕСТИ документ");
-  MakeBold(RUNButton);
+  forms::MakeBold(RUNButton);
   postingControls_.push_back(RUNButton);
   QPushButton* CancelButton = AddButton(row, "CancelButton", "Закрыть", [this] { SaveAndClose(); });
   CancelButton->setToolTip("ЗАКРЫТЬ документ");
@@ -105,13 +106,13 @@ QBoxLayout* DocForm::BuildFoot() {
 }
 
 void DocForm::MakeEditable(Receiver add, std::function<void(db::Row line)> change) {
-  const auto addLine = [this, add](const PickedGoods& goods) {
+  const auto addLine = [this, add = std::move(add)](const PickedGoods& goods) {
     add(goods);
     ShowLines();
     DataGrid7->MoveLast();
   };
   const auto onCurrentLine = [this](std::function<void(db::Row)> command) {
-    return [this, command] {
+    return [this, command = std::move(command)] {
       const std::optional<db::Row> line = DataGrid7->CurrentRecord();
       if (line && !Doc().Entry().DocRun) command(*line);
     };

@@ -70,7 +70,7 @@ int Inventory::Import(std::span<const CountedGoods> records) {
     };
     std::map<int, Count> counts;
     for (const db::Row row : SelectLines("COD,ID,KOL")) {
-      counts.try_emplace(row[0].Int(), row[1].Int64(), row[2].Thousandths<Quantity>());
+      counts.try_emplace(row[0].Int(), Count{row[1].Int64(), row[2].Thousandths<Quantity>()});
     }
     const auto items = FindItems(db_, CodesOf(records));
     std::vector<int> newCodes;
@@ -93,6 +93,7 @@ int Inventory::Import(std::span<const CountedGoods> records) {
     const ByCode<Quantity> balances = Balances(db_, newCodes);
     const ByCode<Money> purchasePrices = LastPurchasePrices(db_, newCodes);
     std::vector<db::Values> added;
+    added.reserve(newCodes.size());
     for (const int code : newCodes) {
       added.push_back(NewLine(items.at(code), balances[code], counts[code].counted, purchasePrices[code]));
     }

@@ -28,6 +28,7 @@ void Repricing::UpdateDocument() {
   std::map<int, Money> prices;
   for (const db::Row line : SelectLines("COD,PRC2")) prices[line[0].Int()] = line[1].Thousandths<Money>();
   std::vector<db::Values> rows;
+  rows.reserve(prices.size());
   for (const auto& [code, price] : prices) rows.push_back({code, price.Hundredths(Rounding::HalfEven)});
   db::UpdateRows(db_, "TOVAR", "COD,PRISE", rows);
 }

@@ -5,17 +5,12 @@
 
 #include "common/period_controls.h"
 #include "platform/forms/form.h"
+#include "platform/forms/twips.h"
 
 namespace backoffice {
 
 /// Of the "..." button that changes such a value.
 inline constexpr int kEllipsisButtonWidth = 32;
-
-inline void MakeBold(QWidget* control) {
-  QFont font = control->font();
-  font.setBold(true);
-  control->setFont(font);
-}
 
 /// It has room for `widest` at least, so that its neighbours keep still when the value changes.
 inline QLabel* MakeValueLabel(forms::Panel& panel, const QString& name, const QString& widest) {
@@ -25,7 +20,7 @@ inline QLabel* MakeValueLabel(forms::Panel& panel, const QString& name, const QS
   label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   label->setMargin(kPadding);
   label->setIndent(kPadding);
-  MakeBold(label);
+  forms::MakeBold(label);
   label->setMinimumWidth(label->fontMetrics().horizontalAdvance(widest) + 6 * kPadding);
   return label;
 }

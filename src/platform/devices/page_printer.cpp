@@ -30,8 +30,6 @@ void Page::SetFont(const QString& family, double points) {
   painter_.setFont(font);
 }
 
-int Page::Width() const { return ToTwips(printer_.width()); }
-
 int Page::TextWidth(const QString& text) const {
   return ToTwips(painter_.fontMetrics().horizontalAdvance(text));
 }

@@ -21,7 +21,6 @@ class Page {
 
   int Y() const { return y_; }
   void MoveDown(int twips) { y_ += twips; }
-  int Width() const;
   int TextWidth(const QString& text) const;
 
   /// Prints one line and moves below it, onto a new sheet when this one is full.

@@ -1,5 +1,6 @@
 #include "platform/forms/application.h"
 
+#include <QFont>
 #include <QLocale>
 #include <QPalette>
 

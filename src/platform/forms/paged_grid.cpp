@@ -6,7 +6,7 @@
 
 namespace forms {
 
-void BindRows(DataGrid* grid, std::shared_ptr<db::PagedRows> rows, Prompts& prompts) {
+void BindRows(DataGrid* grid, const std::shared_ptr<db::PagedRows>& rows, Prompts& prompts) {
   grid->Bind(rows->Count(), [grid, rows, &prompts, told = false](int index, int column) mutable -> QString {
     try {
       const std::optional<db::Row> row = rows->At(index);

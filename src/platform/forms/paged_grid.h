@@ -10,6 +10,6 @@
 namespace forms {
 
 /// `prompts` tells, once, of a page that cannot be read when the user scrolls to it.
-void BindRows(DataGrid* grid, std::shared_ptr<db::PagedRows> rows, Prompts& prompts);
+void BindRows(DataGrid* grid, const std::shared_ptr<db::PagedRows>& rows, Prompts& prompts);
 
 }  // namespace forms

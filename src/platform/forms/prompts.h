@@ -38,8 +38,6 @@ class Prompts {
   explicit Prompts(QString programTitle) : programTitle_(std::move(programTitle)) {}
   virtual ~Prompts() = default;
 
-  const QString& ProgramTitle() const { return programTitle_; }
-
   /// True when the user chose OK or Yes.
   bool Show(Message message);
   /// The text typed; empty when the user cancelled.

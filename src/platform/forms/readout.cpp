@@ -20,7 +20,7 @@ void Readout::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   drawFrame(&painter);
   const QRect room = contentsRect().adjusted(2, 0, -2, 0);
-  const int flags = alignment().toInt() | Qt::TextSingleLine;
+  const int flags = static_cast<int>(alignment().toInt()) | Qt::TextSingleLine;
   painter.setFont(FittedFont(font(), text(), room.size(), flags));
   painter.drawText(room, flags, text());
 }

@@ -1,6 +1,7 @@
 #include "platform/forms/twips.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QScreen>
 
 #include <algorithm>
@@ -62,6 +63,19 @@ void SetTextColour(QWidget* widget, std::uint32_t colour) {
 void SetBackColour(QWidget* widget, std::uint32_t colour) {
   SetColour(widget, {QPalette::Base, QPalette::Window, QPalette::Button}, colour);
   widget->setAutoFillBackground(true);
+}
+
+void MakeBold(QWidget* control) {
+  QFont font = control->font();
+  font.setBold(true);
+  control->setFont(font);
+}
+
+void FillWith(QWidget* window, QWidget* content) {
+  auto* layout = new QVBoxLayout(window);
+  layout->setContentsMargins({});
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  layout->addWidget(content);
 }
 
 void Canvas::SetDesignSize(QSize twips) {

@@ -1,4 +1,5 @@
-// Lengths in twips and colours as blue-green-red values, and a surface that scales what is placed on it.
+// Lengths in twips, colours as blue-green-red values and bold type, and a surface that scales what is placed
+// on it.
 #pragma once
 
 #include <QColor>
@@ -26,6 +27,10 @@ inline constexpr std::uint32_t kButtonFace = 0x8000000F;
 
 void SetTextColour(QWidget* widget, std::uint32_t colour);
 void SetBackColour(QWidget* widget, std::uint32_t colour);
+/// Sets the control's own font in bold, whatever its size.
+void MakeBold(QWidget* control);
+/// Lays `content` alone over the whole of `window`, which takes the content's size and keeps it.
+void FillWith(QWidget* window, QWidget* content);
 
 /// A control with lengths of its own inside, which follow the Canvas that it stands on.
 class Scalable {

@@ -42,7 +42,8 @@ class Amount {
     if (__builtin_mul_overflow(a.thousandths_, times, &a.thousandths_)) throw OutOfRange();
     return a;
   }
-  friend constexpr auto operator<=>(Amount, Amount) = default;
+  // clang-tidy takes the 0 against which the generated comparisons test the ordering for a null pointer.
+  friend constexpr auto operator<=>(Amount, Amount) = default;  // NOLINT(modernize-use-nullptr)
 
  private:
   explicit constexpr Amount(std::int64_t thousandths) : thousandths_(thousandths) {}

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QPushButton>
 
 #include "platform/values/number_text.h"
 #include "pos/admin/field_checks.h"
@@ -21,27 +22,20 @@ Dialog3::Dialog3(Desk& desk)
   auto* automatic = MakeFrame("Frame1", "Автоматическая скидка");
   auto* autoLayout = new QGridLayout(automatic);
   autoLayout->addWidget(Check1, 0, 0, 1, 2);
-  autoLayout->addWidget(Make<QLabel>("Label1", desk.Translate("Скидка, %:")), 1, 0);
-  autoLayout->addWidget(Text1, 1, 1);
-  autoLayout->addWidget(Make<QLabel>("Label2", desk.Translate("При сумме чека от:")), 2, 0);
-  autoLayout->addWidget(Text2, 2, 1);
+  AddRow(autoLayout, 1, "Label1", "Скидка, %:", Text1);
+  AddRow(autoLayout, 2, "Label2", "При сумме чека от:", Text2);
 
   auto* bonus = MakeFrame("Frame2", "Бонусные карты");
   auto* bonusLayout = new QGridLayout(bonus);
   bonusLayout->addWidget(Check2, 0, 0, 1, 2);
-  bonusLayout->addWidget(Make<QLabel>("Label3", desk.Translate("Списание бонусов, не больше % чека:")), 1, 0);
-  bonusLayout->addWidget(Text3, 1, 1);
-  bonusLayout->addWidget(Make<QLabel>("Label4", desk.Translate("Начисление бонусов, % чека:")), 2, 0);
-  bonusLayout->addWidget(Text4, 2, 1);
+  AddRow(bonusLayout, 1, "Label3", "Списание бонусов, не больше % чека:", Text3);
+  AddRow(bonusLayout, 2, "Label4", "Начисление бонусов, % чека:", Text4);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(automatic);
   layout->addWidget(bonus);
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(MakeButton("OKButton", desk.Translate("Сохранить"), [this] { SaveDiscounts(); }));
-  buttons->addStretch();
-  buttons->addWidget(MakeButton("CancelButton", desk.Translate("Закрыть"), [this] { hide(); }));
-  layout->addLayout(buttons);
+  layout->addLayout(MakeButtonRow(
+      {MakeButton("OKButton", desk.Translate("Сохранить"), [this] { SaveDiscounts(); })}, "CancelButton"));
   layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

@@ -60,15 +60,11 @@ QWidget* Form7::MakeDriverFrame() {
     ComboAkz->addItem(rule == 0 ? desk_.Translate("не требуется") : QString::number(rule), rule);
 
   auto* layout = new QGridLayout(frame);
-  layout->addWidget(Make<QLabel>("Label1", desk_.Translate("Тип драйвера:")), 0, 0);
-  layout->addWidget(ComboType, 0, 1);
-  layout->addWidget(Make<QLabel>("Label2", desk_.Translate("Порт:")), 1, 0);
-  layout->addWidget(ComboPort, 1, 1, Qt::AlignLeft);
+  AddRow(layout, 0, "Label1", "Тип драйвера:", ComboType);
+  AddRow(layout, 1, "Label2", "Порт:", ComboPort, Qt::AlignLeft);
   layout->addWidget(CheckTerm, 2, 0, 1, 2);
-  layout->addWidget(Make<QLabel>("Label3", desk_.Translate("Акцизная марка для налоговых групп:")), 3, 0);
-  layout->addWidget(ComboAkz, 3, 1, Qt::AlignLeft);
-  layout->addWidget(MakeButton("CmdSave", desk_.Translate("Сохранить"), [this] { SaveDriver(); }), 4, 0, 1,
-                    2);
+  AddRow(layout, 3, "Label3", "Акцизная марка для налоговых групп:", ComboAkz, Qt::AlignLeft);
+  AddWideButton(layout, 4, "CmdSave", "Сохранить", [this] { SaveDriver(); });
   layout->setRowStretch(5, 1);
   return frame;
 }
@@ -79,8 +75,7 @@ QWidget* Form7::MakePeriodFrame() {
   Text2 = MakeNumberBox("Text2", 10);
   Check1 = Make<QCheckBox>("Check1", desk_.Translate("Сокращенный"));
   auto* layout = new QGridLayout(frame);
-  layout->addWidget(Make<QLabel>("Label4", desk_.Translate("с")), 0, 0);
-  layout->addWidget(Text1, 0, 1);
+  AddRow(layout, 0, "Label4", "с", Text1);
   layout->addWidget(Make<QLabel>("Label5", desk_.Translate("по")), 0, 2);
   layout->addWidget(Text2, 0, 3);
   layout->addWidget(Check1, 1, 0, 1, 4);
@@ -92,7 +87,8 @@ QWidget* Form7::MakePeriodFrame() {
 QWidget* Form7::MakeEmergencyFrame() {
   auto* frame = MakeFrame("Frame3", "Аварийное закрытие открытого чека");
   auto* layout = new QVBoxLayout(frame);
-  const auto button = [&](const char* name, const char* caption, const char* question, forms::Handler work) {
+  const auto button = [&](const char* name, const char* caption, const char* question,
+                          const forms::Handler& work) {
     layout->addWidget(MakeButton(name, desk_.Translate(caption), [this, question, work] {
       if (desk_.Confirm(question)) work();
     }));

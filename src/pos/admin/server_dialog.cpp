@@ -32,12 +32,9 @@ Dialog5::Dialog5(Till& till)
   layout->addWidget(MakeBarcodeFrame(), 0, 1);
   layout->addWidget(MakeGoodsFrame(), 1, 1);
   layout->addWidget(MakeSalesFrame(), 2, 1);
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(
-      MakeButton("CmdSave", desk_.Translate("Сохранить настройки"), [this] { SaveSettings(); }));
-  buttons->addStretch();
-  buttons->addWidget(MakeButton("CmdClose", desk_.Translate("Закрыть"), [this] { hide(); }));
-  layout->addLayout(buttons, 2, 0, Qt::AlignBottom);
+  layout->addLayout(MakeButtonRow({MakeButton("CmdSave", desk_.Translate("Сохранить настройки"),
+                                              [this] { SaveSettings(); })}),
+                    2, 0, Qt::AlignBottom);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -53,8 +50,7 @@ QWidget* Dialog5::MakeReceiptFrame() {
     layout->addWidget(heads_[i], row, 1);
   }
   TextEnd = Widened(Make<QLineEdit>("TextEnd"), kReceiptLineLength);
-  layout->addWidget(Make<QLabel>("LabelEnd", desk_.Translate("Последняя строка:")), 4, 0);
-  layout->addWidget(TextEnd, 4, 1);
+  AddRow(layout, 4, "LabelEnd", "Последняя строка:", TextEnd);
   CheckSplit = Make<QCheckBox>(
       "CheckSplit", desk_.Translate("Разделять чек: акцизный товар - фискальный, остальное - нефискальный"));
   CheckAkz =
@@ -99,16 +95,12 @@ QWidget* Dialog5::MakeBarcodeFrame() {
   ComboLng->addItem(desk_.Translate("русский"));
   for (int language = 1; language <= kLastLanguage; ++language)
     ComboLng->addItem(desk_.Translate("язык") + QString(" %1").arg(language));
-  const auto row = [&](int at, const char* name, const char* caption, QWidget* control) {
-    layout->addWidget(Make<QLabel>(name, desk_.Translate(caption)), at, 0);
-    layout->addWidget(control, at, 1, Qt::AlignLeft);
-  };
-  row(0, "Label1", "Префикс дисконтных карт:", TextCard);
-  row(1, "Label2", "Префикс весового товара:", TextVes);
-  row(2, "Label3", "Цифр кода в штрихкоде весового товара:", TextVesFormat);
-  row(3, "Label4", "Наценка на сигареты, %:", TextSig);
+  AddRow(layout, 0, "Label1", "Префикс дисконтных карт:", TextCard, Qt::AlignLeft);
+  AddRow(layout, 1, "Label2", "Префикс весового товара:", TextVes, Qt::AlignLeft);
+  AddRow(layout, 2, "Label3", "Цифр кода в штрихкоде весового товара:", TextVesFormat, Qt::AlignLeft);
+  AddRow(layout, 3, "Label4", "Наценка на сигареты, %:", TextSig, Qt::AlignLeft);
   layout->addWidget(CheckPrise, 4, 0, 1, 2);
-  row(5, "Label5", "Язык программы:", ComboLng);
+  AddRow(layout, 5, "Label5", "Язык программы:", ComboLng, Qt::AlignLeft);
   return frame;
 }
 
@@ -119,15 +111,11 @@ QWidget* Dialog5::MakeGoodsFrame() {
   CheckOst = Make<QCheckBox>("CheckOst", desk_.Translate("Показывать остатки товаров"));
   CmdObnul = MakeButton("CmdObnul", desk_.Translate("Обнулить проданное количество"), [this] { ObnulKol(); });
   TextCode = MakeNumberBox("TextCode", kLongestGoodsCode);
-  layout->addWidget(Make<QLabel>("Label6", desk_.Translate("В справочнике товаров:")), 0, 0);
-  layout->addWidget(LabelTov, 0, 1);
+  AddRow(layout, 0, "Label6", "В справочнике товаров:", LabelTov);
   layout->addWidget(CheckOst, 1, 0, 1, 2);
   layout->addWidget(CmdObnul, 2, 0, 1, 2);
-  layout->addWidget(Make<QLabel>("Label7", desk_.Translate("Код товара:")), 3, 0);
-  layout->addWidget(TextCode, 3, 1, Qt::AlignLeft);
-  layout->addWidget(
-      MakeButton("CmdDelGoods", desk_.Translate("Удалить товар с этим кодом"), [this] { DeleteGoods(); }), 4,
-      0, 1, 2);
+  AddRow(layout, 3, "Label7", "Код товара:", TextCode, Qt::AlignLeft);
+  AddWideButton(layout, 4, "CmdDelGoods", "Удалить товар с этим кодом", [this] { DeleteGoods(); });
   On(CheckOst, &QCheckBox::clicked, [this] { SwitchStock(); });
   OnEnter(TextCode, [this] { DeleteGoods(); });
   return frame;
@@ -137,10 +125,8 @@ QWidget* Dialog5::MakeSalesFrame() {
   auto* frame = MakeFrame("Frame5", "Удаление старых продаж");
   auto* layout = new QGridLayout(frame);
   TextDate = MakeNumberBox("TextDate", 10);
-  layout->addWidget(Make<QLabel>("Label8", desk_.Translate("Удалить продажи по дату:")), 0, 0);
-  layout->addWidget(TextDate, 0, 1, Qt::AlignLeft);
-  layout->addWidget(MakeButton("CmdDelSales", desk_.Translate("УДАЛИТЬ  ПРОДАЖИ"), [this] { DeleteSales(); }),
-                    1, 0, 1, 2);
+  AddRow(layout, 0, "Label8", "Удалить продажи по дату:", TextDate, Qt::AlignLeft);
+  AddWideButton(layout, 1, "CmdDelSales", "УДАЛИТЬ  ПРОДАЖИ", [this] { DeleteSales(); });
   return frame;
 }
 

@@ -1,6 +1,9 @@
 #include "pos/admin/settings_form.h"
 
+#include <QBoxLayout>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QPushButton>
 
 #include <algorithm>
 
@@ -39,6 +42,25 @@ QLineEdit* SettingsForm::MakeNumberBox(const QString& name, int digits) {
 
 QGroupBox* SettingsForm::MakeFrame(const QString& name, const QString& caption) {
   return Make<QGroupBox>(name, desk_.Translate(caption));
+}
+
+QBoxLayout* SettingsForm::MakeButtonRow(std::initializer_list<QWidget*> buttons, const QString& closeName) {
+  auto* row = new QHBoxLayout;
+  for (QWidget* button : buttons) row->addWidget(button);
+  row->addStretch();
+  row->addWidget(MakeButton(closeName, desk_.Translate("Закрыть"), [this] { hide(); }));
+  return row;
+}
+
+void SettingsForm::AddRow(QGridLayout* grid, int row, const QString& name, const QString& caption,
+                          QWidget* control, Qt::Alignment alignment) {
+  grid->addWidget(Make<QLabel>(name, desk_.Translate(caption)), row, 0);
+  grid->addWidget(control, row, 1, alignment);
+}
+
+void SettingsForm::AddWideButton(QGridLayout* grid, int row, const QString& name, const QString& caption,
+                                 forms::Handler handler) {
+  grid->addWidget(MakeButton(name, desk_.Translate(caption), std::move(handler)), row, 0, 1, 2);
 }
 
 }  // namespace pos

@@ -5,6 +5,7 @@
 #include "pos/core/desk.h"
 
 class QBoxLayout;
+class QGridLayout;
 class QGroupBox;
 
 namespace pos {
@@ -23,6 +24,14 @@ class SettingsForm : public forms::Form {
   /// A box for a number of at most `digits` digits.
   QLineEdit* MakeNumberBox(const QString& name, int digits);
   QGroupBox* MakeFrame(const QString& name, const QString& caption);
+  /// A row of `buttons` on the left and the button that hides the window, named `closeName`, on the right.
+  QBoxLayout* MakeButtonRow(std::initializer_list<QWidget*> buttons, const QString& closeName = "CmdClose");
+  /// Row `row` of `grid`: the caption's label, named `name`, and then `control`.
+  void AddRow(QGridLayout* grid, int row, const QString& name, const QString& caption, QWidget* control,
+              Qt::Alignment alignment = {});
+  /// A push button that spans both columns of row `row`.
+  void AddWideButton(QGridLayout* grid, int row, const QString& name, const QString& caption,
+                     forms::Handler handler);
 
   Desk& desk_;
 };

@@ -33,12 +33,8 @@ frmSpion::frmSpion(Desk& desk)
   DataGrid1->setMinimumSize(720, 420);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(DataGrid1);
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(
-      MakeButton("CmdClear", desk.Translate("Очистить таблицу удалений"), [this] { ClearLog(); }));
-  buttons->addStretch();
-  buttons->addWidget(MakeButton("CmdClose", desk.Translate("Закрыть"), [this] { hide(); }));
-  layout->addLayout(buttons);
+  layout->addLayout(MakeButtonRow(
+      {MakeButton("CmdClear", desk.Translate("Очистить таблицу удалений"), [this] { ClearLog(); })}));
 }
 
 void frmSpion::OnActivate() {
@@ -64,10 +60,8 @@ DialogBonus::DialogBonus(Desk& desk)
       OKButton(MakeButton("OKButton", desk.Translate("Создать ваучер"), [this] { CreateVoucher(); })) {
   TextCard->setMaxLength(kLongestCard);
   auto* layout = new QGridLayout(this);
-  layout->addWidget(Make<QLabel>("Label1", desk.Translate("Бонусная карта:")), 0, 0);
-  layout->addWidget(TextCard, 0, 1);
-  layout->addWidget(Make<QLabel>("Label2", desk.Translate("Сумма:")), 1, 0);
-  layout->addWidget(TextSum, 1, 1, Qt::AlignLeft);
+  AddRow(layout, 0, "Label1", "Бонусная карта:", TextCard);
+  AddRow(layout, 1, "Label2", "Сумма:", TextSum, Qt::AlignLeft);
   layout->addWidget(OKButton, 2, 0, 1, 2);
   layout->setSizeConstraint(QLayout::SetFixedSize);
   OnEnter(TextCard, [this] { forms::FocusAndSelect(TextSum); });
@@ -177,13 +171,10 @@ frmVes::frmVes(Desk& desk)
 
   auto* frame = MakeFrame("Frame1", "Весы с печатью этикеток");
   auto* fields = new QGridLayout(frame);
-  fields->addWidget(Make<QLabel>("Label1", desk.Translate("Модель:")), 0, 0);
-  fields->addWidget(ComboModel, 0, 1);
-  fields->addWidget(Make<QLabel>("Label2", desk.Translate("Параметр модели (цифра):")), 1, 0);
-  fields->addWidget(TextOption, 1, 1, Qt::AlignLeft);
-  fields->addWidget(Make<QLabel>("Label3", desk.Translate("IP-адрес:")), 2, 0);
-  fields->addWidget(TextIP, 2, 1);
-  fields->addWidget(MakeButton("CmdSave", desk.Translate("Сохранить"), [this] { SaveScales(); }), 3, 0, 1, 2);
+  AddRow(fields, 0, "Label1", "Модель:", ComboModel);
+  AddRow(fields, 1, "Label2", "Параметр модели (цифра):", TextOption, Qt::AlignLeft);
+  AddRow(fields, 2, "Label3", "IP-адрес:", TextIP);
+  AddWideButton(fields, 3, "CmdSave", "Сохранить", [this] { SaveScales(); });
 
   auto* layout = new QGridLayout(this);
   layout->addWidget(notice, 0, 0, 1, 2);

@@ -29,25 +29,19 @@ Form3::Form3(Desk& desk)
 
   auto* frame = MakeFrame("Frame1", "Новый сотрудник");
   auto* fields = new QGridLayout(frame);
-  const auto row = [&](int at, const char* name, const char* caption, QWidget* control) {
-    fields->addWidget(Make<QLabel>(name, desk.Translate(caption)), at, 0);
-    fields->addWidget(control, at, 1);
-  };
-  row(0, "Label1", "Код:", TextCod);
-  row(1, "Label2", "Имя:", TextName);
-  row(2, "Label3", "Пароль:", TextPass);
-  row(3, "Label4", "Доступ:", ComboRole);
-  fields->addWidget(MakeButton("CmdAdd", desk.Translate("Добавить"), [this] { AddMember(); }), 4, 0, 1, 2);
+  AddRow(fields, 0, "Label1", "Код:", TextCod);
+  AddRow(fields, 1, "Label2", "Имя:", TextName);
+  AddRow(fields, 2, "Label3", "Пароль:", TextPass);
+  AddRow(fields, 3, "Label4", "Доступ:", ComboRole);
+  AddWideButton(fields, 4, "CmdAdd", "Добавить", [this] { AddMember(); });
   fields->setRowStretch(5, 1);
 
   auto* layout = new QGridLayout(this);
   layout->addWidget(DataGrid6, 0, 0);
   layout->addWidget(frame, 0, 1);
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(MakeButton("CmdDel", desk.Translate("Удалить выбранного"), [this] { DeleteMember(); }));
-  buttons->addStretch();
-  buttons->addWidget(MakeButton("CmdClose", desk.Translate("Закрыть"), [this] { hide(); }));
-  layout->addLayout(buttons, 1, 0, 1, 2);
+  layout->addLayout(
+      MakeButtonRow({MakeButton("CmdDel", desk.Translate("Удалить выбранного"), [this] { DeleteMember(); })}),
+      1, 0, 1, 2);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
   OnEnter(TextPass, [this] { AddMember(); });

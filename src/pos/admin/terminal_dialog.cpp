@@ -40,12 +40,9 @@ Dialog8::Dialog8(Desk& desk)
       Text1(MakeNumberBox("Text1", 2)),
       Text2(MakeNumberBox("Text2", 2)) {
   auto* layout = new QGridLayout(this);
-  layout->addWidget(Make<QLabel>("Label1", desk.Translate("Номер терминала (таблица чека):")), 0, 0);
-  layout->addWidget(Text1, 0, 1);
-  layout->addWidget(Make<QLabel>("Label2", desk.Translate("Таблица резервного чека:")), 1, 0);
-  layout->addWidget(Text2, 1, 1);
-  layout->addWidget(MakeButton("OKButton", desk.Translate("Сохранить"), [this] { SaveNumbers(); }), 2, 0, 1,
-                    2);
+  AddRow(layout, 0, "Label1", "Номер терминала (таблица чека):", Text1);
+  AddRow(layout, 1, "Label2", "Таблица резервного чека:", Text2);
+  AddWideButton(layout, 2, "OKButton", "Сохранить", [this] { SaveNumbers(); });
   layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -123,12 +120,10 @@ Dialog4::Dialog4(Desk& desk)
   layout->addWidget(MakeScalesFrame(), 2, 0);
   layout->addWidget(MakeScannerFrame(), 0, 1, 2, 1);
   layout->addWidget(MakePrinterFrame(), 2, 1, 2, 1);
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(MakeButton("CmdConst", desk.Translate("Константы..."), [this] { constants_.Show(); }));
-  buttons->addWidget(MakeButton("CmdTara", desk.Translate("Тара..."), [this] { tare_.Show(); }));
-  buttons->addStretch();
-  buttons->addWidget(MakeButton("CmdClose", desk.Translate("Закрыть"), [this] { hide(); }));
-  layout->addLayout(buttons, 4, 0, 1, 2);
+  layout->addLayout(
+      MakeButtonRow({MakeButton("CmdConst", desk.Translate("Константы..."), [this] { constants_.Show(); }),
+                     MakeButton("CmdTara", desk.Translate("Тара..."), [this] { tare_.Show(); })}),
+      4, 0, 1, 2);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -136,10 +131,8 @@ QWidget* Dialog4::MakeReceiptFrame() {
   auto* frame = MakeFrame("Frame1", "Нумерация чеков");
   Text1 = MakeNumberBox("Text1", 9);
   auto* layout = new QGridLayout(frame);
-  layout->addWidget(Make<QLabel>("Label1", desk_.Translate("Номер последнего чека:")), 0, 0);
-  layout->addWidget(Text1, 0, 1);
-  layout->addWidget(MakeButton("CmdNum", desk_.Translate("Сохранить номер"), [this] { SaveNumber(); }), 1, 0,
-                    1, 2);
+  AddRow(layout, 0, "Label1", "Номер последнего чека:", Text1);
+  AddWideButton(layout, 1, "CmdNum", "Сохранить номер", [this] { SaveNumber(); });
   OnEnter(Text1, [this] { SaveNumber(); });
   return frame;
 }
@@ -213,17 +206,12 @@ QWidget* Dialog4::MakePrinterFrame() {
   CheckDos = Make<QCheckBox>("CheckDos", desk_.Translate("текст в кодировке DOS (866)"));
   TextCodePage = MakeNumberBox("TextCodePage", 3);
 
-  const auto row = [&](int at, const char* name, const char* caption, QWidget* control) {
-    layout->addWidget(Make<QLabel>(name, desk_.Translate(caption)), at, 0);
-    layout->addWidget(control, at, 1, Qt::AlignLeft);
-  };
-  row(3, "Label6", "Порт:", ComboPort);
-  row(4, "Label7", "Символов в строке:", ComboWidth);
-  row(5, "Label8", "Пустых строк в конце:", TextFeed);
+  AddRow(layout, 3, "Label6", "Порт:", ComboPort, Qt::AlignLeft);
+  AddRow(layout, 4, "Label7", "Символов в строке:", ComboWidth, Qt::AlignLeft);
+  AddRow(layout, 5, "Label8", "Пустых строк в конце:", TextFeed, Qt::AlignLeft);
   layout->addWidget(CheckDos, 6, 0, 1, 2);
-  row(7, "Label9", "Номер кодовой страницы:", TextCodePage);
-  layout->addWidget(MakeButton("CmdPrn", desk_.Translate("Сохранить"), [this] { SavePrinter(); }), 8, 0, 1,
-                    2);
+  AddRow(layout, 7, "Label9", "Номер кодовой страницы:", TextCodePage, Qt::AlignLeft);
+  AddWideButton(layout, 8, "CmdPrn", "Сохранить", [this] { SavePrinter(); });
   return frame;
 }
 
@@ -236,12 +224,9 @@ QWidget* Dialog4::MakeScalesFrame() {
   }
   ComboScalesPort = FillPorts(Make<QComboBox>("ComboScalesPort"), "COM", kLastComPort);
   auto* layout = new QGridLayout(frame);
-  layout->addWidget(Make<QLabel>("Label10", desk_.Translate("Модель:")), 0, 0);
-  layout->addWidget(ComboScales, 0, 1);
-  layout->addWidget(Make<QLabel>("Label11", desk_.Translate("Порт:")), 1, 0);
-  layout->addWidget(ComboScalesPort, 1, 1);
-  layout->addWidget(MakeButton("CmdScales", desk_.Translate("Сохранить"), [this] { SaveScales(); }), 2, 0, 1,
-                    2);
+  AddRow(layout, 0, "Label10", "Модель:", ComboScales);
+  AddRow(layout, 1, "Label11", "Порт:", ComboScalesPort);
+  AddWideButton(layout, 2, "CmdScales", "Сохранить", [this] { SaveScales(); });
   return frame;
 }
 

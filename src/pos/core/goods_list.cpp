@@ -1,6 +1,7 @@
 #include "pos/core/goods_list.h"
 
 #include <algorithm>
+#include <compare>
 
 #include "platform/db/sql.h"
 #include "platform/values/code_pages.h"
@@ -106,7 +107,7 @@ bool GoodsList::Before(const Item* a, const Item* b) const {
     }
     return std::strong_ordering::equal;
   }();
-  if (first != 0) return first < 0;
+  if (std::is_neq(first)) return std::is_lt(first);
   const int byName = a->nameKey.compare(b->nameKey);
   return byName != 0 ? byName < 0 : a->code < b->code;
 }

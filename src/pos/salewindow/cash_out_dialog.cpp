@@ -1,7 +1,6 @@
 #include "pos/salewindow/cash_out_dialog.h"
 
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "platform/forms/twips.h"
 #include "platform/values/number_text.h"
@@ -24,10 +23,7 @@ DialogCash::DialogCash(Till& till, CardTerminal& terminal, QWidget& saleWindow)
       Label1(Make<QLabel>("Label1")),
       Text1(Make<QLineEdit>("Text1")) {
   auto* canvas = Make<forms::Canvas>("canvas");
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins({});
-  layout->setSizeConstraint(QLayout::SetFixedSize);
-  layout->addWidget(canvas);
+  forms::FillWith(this, canvas);
   StayAbove(&saleWindow);
 
   QPushButton* const OKButton = MakeButton("OKButton", "OK", [this] { StartFileTerm(); });

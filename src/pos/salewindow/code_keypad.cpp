@@ -1,8 +1,8 @@
 #include "pos/salewindow/code_keypad.h"
 
 #include <QPushButton>
-#include <QVBoxLayout>
 
+#include "platform/forms/twips.h"
 #include "platform/values/number_text.h"
 #include "pos/receipt/goods_entry.h"
 
@@ -13,10 +13,7 @@ Dialog9::Dialog9(Till& till, QLineEdit& txtKod, QWidget& saleWindow)
       till_(till),
       txtKod_(txtKod),
       canvas_(Make<forms::Canvas>("canvas")) {
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins({});
-  layout->setSizeConstraint(QLayout::SetFixedSize);
-  layout->addWidget(canvas_);
+  forms::FillWith(this, canvas_);
   canvas_->SetDesignSize({4080, 3615});
   StayAbove(&saleWindow);
   setWindowFlag(Qt::WindowDoesNotAcceptFocus);

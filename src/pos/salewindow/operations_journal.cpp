@@ -1,7 +1,5 @@
 #include "pos/salewindow/operations_journal.h"
 
-#include <QVBoxLayout>
-
 #include "platform/db/structure.h"
 #include "platform/forms/paged_grid.h"
 #include "platform/forms/twips.h"
@@ -36,10 +34,7 @@ Form2::Form2(Till& till, QWidget& saleWindow)
       LblSum(Make<forms::Readout>("LblSum", "0,00")),
       JournalDate(db::ServerToday(desk_.db)),
       view_(Today()) {
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins({});
-  layout->setSizeConstraint(QLayout::SetFixedSize);
-  layout->addWidget(canvas_);
+  forms::FillWith(this, canvas_);
   canvas_->SetDesignSize({kWidth, kRowTop + kRowHeight + 60});
   StayAbove(&saleWindow);
 

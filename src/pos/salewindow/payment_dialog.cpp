@@ -1,7 +1,6 @@
 #include "pos/salewindow/payment_dialog.h"
 
-#include <QVBoxLayout>
-
+#include "platform/forms/twips.h"
 #include "platform/values/number_text.h"
 #include "pos/completion/closing.h"
 #include "pos/salewindow/sale_controls.h"
@@ -23,10 +22,7 @@ Dialog1::Dialog1(Till& till, QWidget& saleWindow)
       canvas_(Make<forms::Canvas>("canvas")),
       Label1(Make<forms::Readout>("Label1", "", Qt::AlignLeft | Qt::AlignVCenter)),
       TxtCash(Make<QLineEdit>("TxtCash")) {
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins({});
-  layout->setSizeConstraint(QLayout::SetFixedSize);
-  layout->addWidget(canvas_);
+  forms::FillWith(this, canvas_);
   StayAbove(&saleWindow);
 
   canvas_->Place(Label1, {120, 120, 2340, 340});

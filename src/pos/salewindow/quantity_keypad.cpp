@@ -1,7 +1,6 @@
 #include "pos/salewindow/quantity_keypad.h"
 
-#include <QVBoxLayout>
-
+#include "platform/forms/twips.h"
 #include "platform/values/number_text.h"
 #include "pos/receipt/annulment.h"
 #include "pos/receipt/goods_entry.h"
@@ -27,10 +26,7 @@ Dialog7::Dialog7(Till& till, QWidget& owner)
       LblPorz(Make<QLabel>("LblPorz")),
       LblCod(Make<QLabel>("LblCod")),
       TxtCash(Make<QLineEdit>("TxtCash")) {
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins({});
-  layout->setSizeConstraint(QLayout::SetFixedSize);
-  layout->addWidget(canvas_);
+  forms::FillWith(this, canvas_);
   canvas_->SetDesignSize(kDesign);
   StayAbove(&owner);
 

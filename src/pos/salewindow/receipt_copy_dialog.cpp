@@ -1,7 +1,5 @@
 #include "pos/salewindow/receipt_copy_dialog.h"
 
-#include <QVBoxLayout>
-
 #include "platform/forms/readout.h"
 #include "platform/forms/twips.h"
 #include "platform/values/dates.h"
@@ -29,10 +27,7 @@ QString CellText(const db::Recordset& receipts, int row, int column) {
 Dialog2::Dialog2(Till& till, QWidget& saleWindow)
     : Form(till.desk.prompts, "Dialog2", till.desk.Translate("Печать чека")), till_(till), desk_(till.desk) {
   auto* canvas = Make<forms::Canvas>("canvas");
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins({});
-  layout->setSizeConstraint(QLayout::SetFixedSize);
-  layout->addWidget(canvas);
+  forms::FillWith(this, canvas);
   canvas->SetDesignSize({4725, 2640});
   StayAbove(&saleWindow);
 

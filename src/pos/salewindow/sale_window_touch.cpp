@@ -27,7 +27,7 @@ frmKeys& Form1::TouchScreen() {
   screen->hide();
   using enum Command;
   // The pay keys leave the screen only for a receipt that can be paid; an empty one is refused over it.
-  const auto pay = [this](Command command, forms::Handler payment) {
+  const auto pay = [this](Command command, const forms::Handler& payment) {
     if (!menus_->CanRun(command)) return;
     if (!desk_.receipt.lines.empty()) touchScreen_->Leave();
     payment();

@@ -80,12 +80,6 @@ void CmdKeyMax::SetEnabled(bool enabled) {
   update();
 }
 
-void CmdKeyMax::SetBackColor2(std::uint32_t colour) {
-  TouchLook look = CmdKey_->Look();
-  look.BackColor = colour;
-  CmdKey_->SetLook(look);
-}
-
 void CmdKeyMax::CmdDownUp() { TimerDown.start(); }
 
 void CmdKeyMax::SetScale(double scale) {
@@ -159,7 +153,7 @@ void CmdKeyMax::paintEvent(QPaintEvent*) {
     if (words.isEmpty()) return;
     room.translate(shift * width() / static_cast<double>(kTwips.width()),
                    shift * height() / static_cast<double>(kTwips.height()));
-    const int flags = alignment.toInt() | (wrap ? Qt::TextWordWrap : 0);
+    const int flags = static_cast<int>(alignment.toInt()) | (wrap ? Qt::TextWordWrap : 0);
     QFont font("Arial");
     font.setPixelSize(forms::FontPixels(points, scale_));
     painter.setFont(forms::FittedFont(font, words, room.toRect().size(), flags));

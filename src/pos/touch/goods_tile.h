@@ -37,7 +37,6 @@ class CmdKeyMax : public QWidget, public forms::Scalable {
   /// A tile that is not Enabled looks grey and raises nothing.
   void SetEnabled(bool enabled);
   bool Enabled() const { return enabled_; }
-  void SetBackColor2(std::uint32_t colour);
   CmdKey* InnerKey() const { return CmdKey_; }
 
   /// Plays a press half a second from now, and its release a fifth of a second after that.

@@ -4,12 +4,13 @@
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QRadioButton>
 #include <QScopeGuard>
 
 #include "common/key_block.h"
+#include "common/panel_choice.h"
 #include "common/passwords.h"
 #include "common/shop_settings.h"
+#include "platform/forms/twips.h"
 #include "platform/values/number_text.h"
 #include "pos/core/goods.h"
 
@@ -18,7 +19,6 @@ namespace {
 
 constexpr int kLongestName = 50;
 constexpr int kLongestCode = 9;
-constexpr int kPanelsPerColumn = 4;
 constexpr std::uint32_t kOnColour = 0xFF0000;
 constexpr std::uint32_t kOffColour = 0x0000FF;
 
@@ -77,34 +77,19 @@ Form6::Form6(Desk& desk)
 QWidget* Form6::BuildChoice() {
   auto* FrameP = Make<QGroupBox>("FrameP", desk_.Translate("Выбор панели"));
   auto* layout = new QVBoxLayout(FrameP);
-  Option1 = new QButtonGroup(this);
-  On(Option1, &QButtonGroup::idClicked, [this](int panel) { ChoosePanel(panel); });
   auto* panels = new QGridLayout;
   layout->addLayout(panels);
-  for (int panel = 1; panel <= common::kPanelsPerMenu; ++panel) {
-    auto* option = Make<QRadioButton>(QString("Option1(%1)").arg(panel));
-    option->setSizePolicy(QSizePolicy::Ignored,
-                          QSizePolicy::Fixed);  // a long name must not push the rest aside
-    Option1->addButton(option, panel);
-    panels->addWidget(option, (panel - 1) % kPanelsPerColumn, (panel - 1) / kPanelsPerColumn);
-  }
+  Option1 = common::AddPanelOptions(*this, panels);
+  On(Option1, &QButtonGroup::idClicked, [this](int panel) { ChoosePanel(panel); });
 
   auto* levels = new QHBoxLayout;
   layout->addLayout(levels);
   levels->addWidget(Make<QLabel>("Label3", desk_.Translate("уровень")));
-  Option2 = new QButtonGroup(this);
+  Option2 = common::AddLevelOptions(*this, levels, 10);
   On(Option2, &QButtonGroup::idClicked, [this](int level) { ChooseLevel(level); });
-  for (int level = 1; level <= common::kPanelLevels; ++level) {
-    auto* option = Make<QRadioButton>(QString("Option2(%1)").arg(level), QString::number(level));
-    Option2->addButton(option, level);
-    levels->addSpacing(10);
-    levels->addWidget(option);
-  }
   levels->addStretch();
   for (QLabel* label : {Label5 = Make<QLabel>("Label5"), Label2 = Make<QLabel>("Label2")}) {
-    QFont bold = label->font();
-    bold.setBold(true);
-    label->setFont(bold);
+    forms::MakeBold(label);
     levels->addWidget(label);
     levels->addSpacing(10);
   }
@@ -202,11 +187,8 @@ void Form6::ShowTouchMode(bool on) {
 void Form6::ReqveryRS11f(common::PanelLevel keys, int keyRow) {
   // If the keys cannot be read, the choice springs back to those that are still on view.
   const auto showPlace = qScopeGuard([this] { ShowPlace(); });
-  const int top = DataGrid11->TopRow();
-  DataGrid11->Bind(common::ReadPanelKeys(desk_.db, keys));
+  common::ShowPanelKeys(desk_.db, keys, *DataGrid11, *keys_, keyRow);
   place_ = keys;
-  DataGrid11->SetCurrentRow(keyRow, keyRow - top);
-  keys_->Paint(DataGrid11->Rows());
 }
 
 void Form6::ShowPlace() {
@@ -283,12 +265,10 @@ bool Form6::WriteTypedCode() {
 }
 
 bool Form6::WriteCode(int code) {
-  const std::optional<db::Row> key = DataGrid11->CurrentRecord();
-  if (!key || !keys_->IsSelected(DataGrid11->CurrentRow() + 1)) {
+  if (!common::WriteSelectedKey(desk_.db, *DataGrid11, *keys_, code)) {
     desk_.Alert("Не выбрана кнопка!");
     return false;
   }
-  common::SetKeyCode(desk_.db, (*key)[common::kKeyId].Int(), code);
   ReqveryRS11f(place_, DataGrid11->CurrentRow());
   Text6->clear();
   EnableWriting(false);

@@ -80,7 +80,7 @@ void CmdKey::paintEvent(QPaintEvent*) {
 
   const int margin = std::clamp(static_cast<int>(face.width()) / 16, 1, 4);  // narrow keys need every pixel
   const QRect room = face.toRect().adjusted(margin, 1, -margin, -1);
-  const int flags = (look_.Alignment | Qt::AlignVCenter).toInt() | Qt::TextWordWrap;
+  const int flags = static_cast<int>((look_.Alignment | Qt::AlignVCenter).toInt()) | Qt::TextWordWrap;
   QFont caption = font();
   caption.setPixelSize(forms::FontPixels(look_.SizeFont, scale_));
   painter.setFont(forms::FittedFont(caption, text(), room.size(), flags));

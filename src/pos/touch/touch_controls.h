@@ -44,7 +44,11 @@ class CmdKey : public QAbstractButton, public forms::Scalable {
 
  protected:
   bool hitButton(const QPoint& point) const override { return enabled_ && rect().contains(point); }
-  void keyPressEvent(QKeyEvent* event) override { QWidget::keyPressEvent(event); }
+  // Past QAbstractButton on purpose, which would press the key on Space and move the focus on the arrows:
+  // the keyboard's keys go on to the window.
+  void keyPressEvent(QKeyEvent* event) override {
+    QWidget::keyPressEvent(event);  // NOLINT(bugprone-parent-virtual-call)
+  }
   void paintEvent(QPaintEvent* event) override;
 
  private:
