@@ -81,13 +81,14 @@ std::int64_t Connection::Insert(const QString& sql, const Values& values) {
 }
 
 void Connection::InsertRows(const QString& table, const QString& columns, std::span<const Values> rows) {
+  if (rows.empty()) return;
+  // Observed as the statement for one row, whichever form the session sends.
+  const QString sql =
+      "INSERT INTO " + table + " (" + columns + ") VALUES " + Placeholders(rows.front().size());
   while (!rows.empty()) {
     const std::span<const Values> batch = rows.first(std::min(rows.size(), kRowsPerInsert));
     rows = rows.subspan(batch.size());
-    Values values;
-    for (const Values& row : batch) values.insert(values.end(), row.begin(), row.end());
-    const QStringList tuples(std::ssize(batch), Placeholders(batch.front().size()));
-    Execute("INSERT INTO " + table + " (" + columns + ") VALUES " + tuples.join(','), values);
+    Send(sql, [&](odbc::Session& session) { session.InsertRows(table, columns, batch); });
   }
 }
 

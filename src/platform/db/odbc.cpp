@@ -3,11 +3,15 @@
 #include <sql.h>
 #include <sqlext.h>
 
+#include <QStringList>
+
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "platform/db/error.h"
+#include "platform/db/sql.h"
 #include "platform/values/code_pages.h"
 
 namespace db::odbc {
@@ -62,15 +66,77 @@ void Bind(const Handle& statement, size_t index, const Value& value, SQLLEN& len
                                    value.Bytes().size(), &length));
 }
 
+SQLRETURN Send(const Handle& statement, const QString& sql) {
+  QByteArray text = ToCp1251(sql);
+  return SQLExecDirect(statement.Get(), Chars(text.data()), Narrow<SQLINTEGER>(text.size()));
+}
+
 void Run(const Handle& statement, const QString& sql, std::span<const Value> values) {
   std::vector<SQLLEN> lengths(values.size());
   // Last first: the driver then grows its tables in one go, instead of moving them for every few values.
   for (size_t i = values.size(); i-- > 0;) Bind(statement, i, values[i], lengths[i]);
-  QByteArray text = ToCp1251(sql);
-  const SQLRETURN result =
-      SQLExecDirect(statement.Get(), Chars(text.data()), Narrow<SQLINTEGER>(text.size()));
+  const SQLRETURN result = Send(statement, sql);
   if (result != SQL_NO_DATA) statement.Check(result);
 }
+
+/// The type of the values in one column of `rows`, NULL aside: text where they differ.
+Value::Type CommonType(std::span<const Values> rows, size_t index) {
+  std::optional<Value::Type> common;
+  for (const Values& row : rows) {
+    const Value::Type type = row[index].GetType();
+    if (type == Value::Type::Null || type == common) continue;
+    if (common) return Value::Type::Text;
+    common = type;
+  }
+  return common.value_or(Value::Type::Text);
+}
+
+/// One question mark's values for all the rows of an array of parameters, bound as Bind() binds one value.
+/// A column of mixed types goes as text, which the server converts as it would the same value on its own.
+class ParameterColumn {
+ public:
+  ParameterColumn(std::span<const Values> rows, size_t index) : type_(CommonType(rows, index)) {
+    lengths_.reserve(rows.size());
+    if (type_ == Value::Type::Integer) {
+      integers_.reserve(rows.size());
+      for (const Values& row : rows) {
+        integers_.push_back(row[index].Integer());
+        lengths_.push_back(row[index].GetType() == Value::Type::Null ? SQL_NULL_DATA : 0);
+      }
+      return;
+    }
+    std::vector<QByteArray> texts;
+    texts.reserve(rows.size());
+    for (const Values& row : rows) {
+      const Value& value = row[index];
+      texts.push_back(value.GetType() == Value::Type::Integer ? QByteArray::number(value.Integer())
+                                                              : value.Bytes());
+      width_ = std::max(width_, static_cast<size_t>(texts.back().size()));
+      lengths_.push_back(value.GetType() == Value::Type::Null ? SQL_NULL_DATA : texts.back().size());
+    }
+    bytes_.resize(width_ * rows.size());
+    for (size_t row = 0; row < rows.size(); ++row)
+      std::ranges::copy(texts[row], bytes_.begin() + static_cast<std::ptrdiff_t>(row * width_));
+  }
+
+  void Bind(const Handle& statement, size_t index) {
+    const bool integer = type_ == Value::Type::Integer;
+    const SQLSMALLINT sqlType = integer                        ? SQL_BIGINT
+                                : type_ == Value::Type::Number ? SQL_DECIMAL
+                                                               : SQL_VARCHAR;
+    void* data = integer ? static_cast<void*>(integers_.data()) : static_cast<void*>(bytes_.data());
+    statement.Check(SQLBindParameter(statement.Get(), Narrow<SQLUSMALLINT>(index + 1), SQL_PARAM_INPUT,
+                                     integer ? SQL_C_SBIGINT : SQL_C_CHAR, sqlType, width_, 0, data,
+                                     Narrow<SQLLEN>(width_), lengths_.data()));
+  }
+
+ private:
+  Value::Type type_ = Value::Type::Text;
+  std::vector<std::int64_t> integers_;
+  size_t width_ = 1;  // of each text in bytes_
+  std::vector<char> bytes_;
+  std::vector<SQLLEN> lengths_;
+};
 
 Recordset Fetch(const Handle& statement) {
   SQLSMALLINT count = 0;
@@ -155,6 +221,54 @@ std::int64_t Session::Execute(const QString& sql, std::span<const Value> values)
   SQLLEN count = 0;
   SQLRowCount(statement.Get(), &count);
   return count;
+}
+
+void Session::InsertRows(const QString& table, const QString& columns, std::span<const Values> rows) {
+  if (rows.empty()) return;
+  const QString insert = "INSERT INTO " + table + " (" + columns + ") VALUES ";
+  const QString tuple = Placeholders(rows.front().size());
+  // Bound to an array, one row's statement is parsed once and each column bound once, several times quicker
+  // than a statement of many rows. But the server then reserves AUTO_INCREMENT numbers a few at a time and
+  // leaves gaps between statements, so a table that numbers its rows gets the statement of many rows.
+  if (!NumbersRows(table)) return ExecuteForEach(insert + tuple, rows);
+  Values values;
+  values.reserve(rows.size() * rows.front().size());
+  for (const Values& row : rows) values.insert(values.end(), row.begin(), row.end());
+  Execute(insert + QStringList(std::ssize(rows), tuple).join(','), values);
+}
+
+bool Session::NumbersRows(const QString& table) {
+  auto known = numbersRows_.find(table);
+  if (known == numbersRows_.end()) {
+    const bool numbers = !Query(
+                              "SELECT 1 FROM information_schema.COLUMNS WHERE TABLE_SCHEMA=DATABASE()"
+                              " AND TABLE_NAME=? AND EXTRA LIKE '%auto_increment%'",
+                              std::array{Value(table)})
+                              .Empty();
+    known = numbersRows_.insert(table, numbers);
+  }
+  return *known;
+}
+
+void Session::ExecuteForEach(const QString& sql, std::span<const Values> rows) {
+  if (rows.empty()) return;
+  const Handle statement(SQL_HANDLE_STMT, &*connection_);
+  std::vector<ParameterColumn> columns;
+  columns.reserve(rows.front().size());
+  for (size_t index = 0; index < rows.front().size(); ++index) columns.emplace_back(rows, index);
+  for (size_t index = 0; index < columns.size(); ++index) columns[index].Bind(statement, index);
+
+  std::vector<SQLUSMALLINT> outcomes(rows.size(), SQL_PARAM_UNUSED);
+  SQLULEN processed = 0;
+  statement.Check(SQLSetStmtAttr(statement.Get(), SQL_ATTR_PARAMSET_SIZE, Attribute(rows.size()), 0));
+  statement.Check(SQLSetStmtAttr(statement.Get(), SQL_ATTR_PARAM_STATUS_PTR, outcomes.data(), 0));
+  statement.Check(SQLSetStmtAttr(statement.Get(), SQL_ATTR_PARAMS_PROCESSED_PTR, &processed, 0));
+  statement.Check(Send(statement, sql));
+  // A driver may go on past a row that failed and call the whole a success with a remark.
+  const bool allDone = processed == rows.size() && std::ranges::all_of(outcomes, [](SQLUSMALLINT outcome) {
+                         return outcome == SQL_PARAM_SUCCESS || outcome == SQL_PARAM_SUCCESS_WITH_INFO;
+                       });
+  if (!allDone) statement.Check(SQL_ERROR);
 }
 
 Recordset Session::Query(const QString& sql, std::span<const Value> values) {

@@ -1,6 +1,7 @@
 // The only code that speaks the ODBC C API: one live session with the server.
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 #include <cstdint>
@@ -37,10 +38,19 @@ class Session {
   /// Returns the number of rows that the statement matched.
   std::int64_t Execute(const QString& sql, std::span<const Value> values);
   Recordset Query(const QString& sql, std::span<const Value> values);
+  /// `columns` is a list like "COD,NAME"; each of `rows` has a value for every one of them.
+  void InsertRows(const QString& table, const QString& columns, std::span<const Values> rows);
 
  private:
+  /// Whether the server numbers the table's rows itself, through an AUTO_INCREMENT column. Asked once for
+  /// each table: a table that changes that meanwhile only gets its rows the slower or the gappier way.
+  bool NumbersRows(const QString& table);
+  /// Runs the statement once for each of the rows, all sent and bound together.
+  void ExecuteForEach(const QString& sql, std::span<const Values> rows);
+
   Handle environment_;
   std::optional<Handle> connection_;
+  QHash<QString, bool> numbersRows_;
 };
 
 }  // namespace db::odbc

@@ -32,7 +32,9 @@ class Field {
   std::optional<int> OptionalInt() const { return IsNull() ? std::nullopt : std::optional(Int()); }
   QDateTime DateTime() const;
   /// The cell as it is, NULL included, to be written somewhere else.
-  Value AsValue() const { return IsNull() ? Value() : Value(Text()); }
+  Value AsValue() const {
+    return IsNull() ? Value() : Value::Cp1251Text(QByteArray(bytes_.data(), std::ssize(bytes_)));
+  }
 
   /// An amount from a column of that scale: row[2].Thousandths<Quantity>().
   template <class A>

@@ -7,6 +7,7 @@
 
 #include <concepts>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/values/decimal.h"
@@ -30,6 +31,14 @@ class Value {
   Value(const QDateTime& moment);
   template <class T>
   Value(const std::optional<T>& maybe) : Value(maybe ? Value(*maybe) : Value()) {}
+
+  /// Text that is already in Windows-1251, as the server sends it.
+  static Value Cp1251Text(QByteArray bytes) {
+    Value text;
+    text.type_ = Type::Text;
+    text.bytes_ = std::move(bytes);
+    return text;
+  }
 
   Type GetType() const { return type_; }
   const std::int64_t& Integer() const { return integer_; }

@@ -65,6 +65,45 @@ TEST_F(Database, ManyRowsAreInsertedAndReadWhole) {
   for (const db::Row row : read) ASSERT_EQ(row[2].Text(), "Товар " + row[0].Text());
 }
 
+// A table that numbers its rows and one that does not take many rows in different ways.
+TEST_F(Database, ManyRowsKeepEveryValueAndTheirNumbersAndGoInWholeOrNotAtAll) {
+  const QString name = "Ґудзик 'Їжак' \\ Ёлка; є № ?";
+  const QDateTime moment(QDate(2024, 2, 29), QTime(23, 59, 59));
+  std::vector<db::Values> rows;
+  for (int i = 1; i <= 600; ++i) {
+    const db::Value code = i % 3 ? db::Value(i) : db::Value(QString::number(i));  // a column of mixed types
+    rows.push_back({code, i % 2 ? db::Value(name) : db::Value(), Number(QString("-%1,125").arg(i)),
+                    i % 2 ? db::Value() : db::Value(moment)});
+  }
+  const std::pair<QString, QString> tables[] = {{"NUMBERED", "ID int AUTO_INCREMENT PRIMARY KEY, COD int"},
+                                                {"KEYED", "COD int PRIMARY KEY"}};
+  for (const auto& [table, key] : tables) {
+    SCOPED_TRACE(table.toStdString());
+    db.Execute("CREATE TABLE " + table + " (" + key +
+               ", NAME varchar(40), SUMM decimal(15,3), DAT datetime)" + db::EngineSuffix(db));
+    db.InsertRows(table, "COD,NAME,SUMM,DAT", rows);
+    const db::Recordset read = db.Query("SELECT COD,NAME,SUMM,DAT FROM " + table + " ORDER BY COD");
+    ASSERT_EQ(read.Count(), 600);
+    for (int i = 1; i <= 600; ++i) {
+      const db::Row row = read[i - 1];
+      ASSERT_EQ(row[0].Int(), i);
+      ASSERT_EQ(row[1].IsNull() ? "NULL" : row[1].Text(), i % 2 ? name : "NULL");
+      ASSERT_EQ(row[2].Units<Money>(), Sum(QString("-%1,125").arg(i)));
+      ASSERT_EQ(row[3].DateTime(), i % 2 ? QDateTime() : moment);
+    }
+    if (table == "NUMBERED") {
+      db.InsertRows(table, "COD", std::vector<db::Values>{{601}});
+      EXPECT_EQ(shop.Value("SELECT ID FROM NUMBERED WHERE COD=601"), "601") << "numbered without gaps";
+    }
+
+    db.Execute("DELETE FROM " + table);
+    std::vector<db::Values> refused = rows;
+    refused[450][1] = QString(41, u'я');
+    EXPECT_THROW(db.InsertRows(table, "COD,NAME,SUMM,DAT", refused), db::Error);
+    EXPECT_EQ(shop.Count(table), 0) << "a statement's rows are stored whole or not at all";
+  }
+}
+
 TEST_F(Database, TextTooLongIsRefusedNotCut) {
   EXPECT_THROW(Add(QString(41, u'я')), db::Error);
   EXPECT_TRUE(Names().isEmpty());
