@@ -298,15 +298,20 @@ class Audit {
     if (reports.size() != 1) return Discrepancy(std::to_string(reports.size()) + " posted daily reports");
     const std::string& document = reports[0][0];
     const std::string day = "'" + reports[0][1] + "'";
-    for (const Row& row : db_.Query(
-             "SELECT S.COD,S.KOL,S.SUMM,IFNULL(R.KOL,0),IFNULL(R.SUMM,0) FROM (SELECT COD,SUM(KOL) AS KOL,"
-             "SUM(SUM2) AS SUMM FROM PROD WHERE DATETIME>=" +
-             day + " AND DATETIME<" + day +
-             "+INTERVAL 1 DAY GROUP BY COD) S LEFT JOIN (SELECT COD,-SUM(KOL) AS KOL,-SUM(SUMM) AS SUMM FROM"
-             " REGISTR WHERE DOC=" +
-             document +
-             " AND RUN=1 GROUP BY COD) R ON R.COD=S.COD"
-             " WHERE S.KOL<>IFNULL(R.KOL,0) OR S.SUMM<>IFNULL(R.SUMM,0)"))
+    std::string differences =
+        "SELECT S.COD,S.KOL,S.SUMM,IFNULL(R.KOL,0),IFNULL(R.SUMM,0) FROM (SELECT COD,SUM(KOL) AS KOL,"
+        "SUM(SUM2) AS SUMM FROM PROD WHERE DATETIME>=";
+    differences += day;
+    differences += " AND DATETIME<";
+    differences += day;
+    differences +=
+        "+INTERVAL 1 DAY GROUP BY COD) S LEFT JOIN (SELECT COD,-SUM(KOL) AS KOL,-SUM(SUMM) AS SUMM FROM"
+        " REGISTR WHERE DOC=";
+    differences += document;
+    differences +=
+        " AND RUN=1 GROUP BY COD) R ON R.COD=S.COD"
+        " WHERE S.KOL<>IFNULL(R.KOL,0) OR S.SUMM<>IFNULL(R.SUMM,0)";
+    for (const Row& row : db_.Query(differences))
       Discrepancy("the daily report has goods " + row[0] + " as " + row[3] + " for " + row[4] +
                   ", the sold lines as " + row[1] + " for " + row[2]);
     if (db_.Number("SELECT COUNT(*) FROM REGISTR WHERE DOC=" + document +

@@ -303,6 +303,7 @@ int RunDay(const Plan& plan) {
 
   // The points of the day, in confirmed receipts, at which a desk or the server is killed.
   std::vector<std::pair<int, bool>> kills;
+  kills.reserve(static_cast<size_t>(plan.deskKills) + static_cast<size_t>(plan.serverKills));
   for (int i = 0; i < plan.deskKills + plan.serverKills; ++i)
     kills.emplace_back(roll(plan.receipts / 20, plan.receipts * 19 / 20), i < plan.serverKills);
   std::ranges::sort(kills);
@@ -342,6 +343,7 @@ int RunDay(const Plan& plan) {
     }
     for (Worker* worker : [&] {
            std::vector<Worker*> all;
+           all.reserve(desks.size() + 1);
            for (Worker& desk : desks) all.push_back(&desk);
            all.push_back(&office);
            return all;

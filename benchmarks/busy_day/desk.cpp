@@ -46,7 +46,8 @@ class BusyDesk {
   BusyDesk(const Options& options, Journal& journal)
       : options_(options), journal_(journal), random_(options.seed), desk_(options.connection) {
     for (const QString& line : journal.Lines()) Remember(line);
-    random_.discard(journal.Lines().size() * 7);  // a restarted desk does not repeat its first steps
+    random_.discard(static_cast<unsigned long long>(journal.Lines().size()) *
+                    7);  // a restarted desk does not repeat its first steps
     desk_.UseTerminal(options.terminal, options.terminal + 1);
   }
 

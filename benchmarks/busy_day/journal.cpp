@@ -23,7 +23,7 @@ void Journal::Write(const QString& line) {
   const QByteArray bytes = (line + '\n').toUtf8();
   const int file = ::open(path_.toLocal8Bit().constData(), O_WRONLY | O_APPEND | O_CREAT, 0600);
   if (file < 0) throw Error("cannot write " + path_);
-  const bool whole = ::write(file, bytes.constData(), bytes.size()) == bytes.size();
+  const bool whole = ::write(file, bytes.constData(), static_cast<size_t>(bytes.size())) == bytes.size();
   ::close(file);
   if (!whole) throw Error("cannot write " + path_);
   lines_ << line;

@@ -12,7 +12,7 @@ struct PanelLevel {
   int level = 1;
 
   int KeyId(int key) const { return PanelKeyId(panel, level, key); }
-  friend auto operator<=>(const PanelLevel&, const PanelLevel&) = default;
+  friend auto operator<=>(const PanelLevel&, const PanelLevel&) = default;  // NOLINT(modernize-use-nullptr)
 };
 
 /// The keyboard's digit keys have the IDs from 0 to one less than this.

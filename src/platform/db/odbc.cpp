@@ -56,9 +56,9 @@ Recordset::Kind KindOf(SQLSMALLINT type) {
 void Bind(const Handle& statement, size_t index, const Value& value, SQLLEN& length) {
   const bool integer = value.GetType() == Value::Type::Integer;
   const void* data = integer ? static_cast<const void*>(&value.Integer()) : value.Bytes().constData();
-  const SQLSMALLINT sqlType = integer                                  ? SQL_BIGINT
-                              : value.GetType() == Value::Type::Number ? SQL_DECIMAL
-                                                                       : SQL_VARCHAR;
+  const auto sqlType = static_cast<SQLSMALLINT>(integer                                  ? SQL_BIGINT
+                                                : value.GetType() == Value::Type::Number ? SQL_DECIMAL
+                                                                                         : SQL_VARCHAR);
   length = value.GetType() == Value::Type::Null ? SQL_NULL_DATA : value.Bytes().size();
   statement.Check(SQLBindParameter(statement.Get(), Narrow<SQLUSMALLINT>(index + 1), SQL_PARAM_INPUT,
                                    integer ? SQL_C_SBIGINT : SQL_C_CHAR, sqlType,
@@ -121,9 +121,9 @@ class ParameterColumn {
 
   void Bind(const Handle& statement, size_t index) {
     const bool integer = type_ == Value::Type::Integer;
-    const SQLSMALLINT sqlType = integer                        ? SQL_BIGINT
-                                : type_ == Value::Type::Number ? SQL_DECIMAL
-                                                               : SQL_VARCHAR;
+    const auto sqlType = static_cast<SQLSMALLINT>(integer                        ? SQL_BIGINT
+                                                  : type_ == Value::Type::Number ? SQL_DECIMAL
+                                                                                 : SQL_VARCHAR);
     void* data = integer ? static_cast<void*>(integers_.data()) : static_cast<void*>(bytes_.data());
     statement.Check(SQLBindParameter(statement.Get(), Narrow<SQLUSMALLINT>(index + 1), SQL_PARAM_INPUT,
                                      integer ? SQL_C_SBIGINT : SQL_C_CHAR, sqlType, width_, 0, data,

@@ -20,9 +20,8 @@ struct Bottle {
 
 std::optional<Bottle> BottleFor(const TareOptions& tara, int grams) {
   constexpr int kUpTo[] = {750, 1250, 1750, 2250};  // the 0.5, 1.0, 1.5 and 2.0 litre bottles
-  for (int size = 0; size < 4; ++size) {
-    if (grams < kUpTo[size])
-      return Bottle{tara[static_cast<size_t>(5 + size)], tara[static_cast<size_t>(1 + size)]};
+  for (size_t size = 0; size < std::size(kUpTo); ++size) {
+    if (grams < kUpTo[size]) return Bottle{tara[5 + size], tara[1 + size]};
   }
   return std::nullopt;
 }
