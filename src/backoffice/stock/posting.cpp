@@ -71,11 +71,12 @@ class Recalculation {
     std::unordered_map<int, History> histories;
 
     values.emplace_back(first_);
+    // The latest row of each item is looked up on its own: joining and grouping again costs a temporary
+    // table and a sort for every batch.
     for (const db::Row row : db_.Query(
-             "SELECT GOODS,TOTAL,MAX(ID) FROM (SELECT COD AS GOODS,SUM(KOL) AS TOTAL,MAX(DATEDOC) AS LATEST" +
-                 posted +
-                 " AND DATEDOC<? GROUP BY COD) EARLIER"
-                 " STRAIGHT_JOIN REGISTR ON COD=GOODS AND RUN=1 AND DATEDOC=LATEST GROUP BY GOODS,TOTAL",
+             "SELECT GOODS,TOTAL,(SELECT MAX(ID) FROM REGISTR WHERE COD=GOODS AND RUN=1 AND DATEDOC=LATEST)"
+             " FROM (SELECT COD AS GOODS,SUM(KOL) AS TOTAL,MAX(DATEDOC) AS LATEST" +
+                 posted + " AND DATEDOC<? GROUP BY COD) EARLIER",
              values)) {
       histories[row[0].Int()] = {row[1].Int64(), row[2].Int64(), {}};
     }
