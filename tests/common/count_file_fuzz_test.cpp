@@ -5,6 +5,8 @@
 
 #include <QTemporaryDir>
 
+#include <limits>
+
 #include "common/count_file.h"
 #include "platform/system/text_file.h"
 #include "platform/values/code_pages.h"
@@ -35,7 +37,8 @@ TEST(DamagedCountFile, IsReadWholeOrRefusedAndWhatIsWrittenComesBack) {
     // Names made of the damaged bytes, with any code and quantity.
     std::vector<CountRecord> records;
     for (const QString& name : FromCp1251(bytes).split('\n')) {
-      const int code = static_cast<int>(mutations.Random()()) - (mutations.Below(2) ? 0 : 1 << 30);
+      using Codes = std::numeric_limits<int>;
+      const int code = std::uniform_int_distribution<int>(Codes::min(), Codes::max())(mutations.Random());
       const std::int64_t thousandths = std::int64_t{mutations.Below(2'000'000)} * 1'000'000 - 10'000;
       records.push_back({code, WithoutControls(name), Quantity::FromThousandths(thousandths)});
     }
