@@ -28,7 +28,10 @@ Answer ScriptedPrompts::Next(std::deque<Answer>& queue, const QString& asked) {
 bool ScriptedPrompts::ShowBox(const forms::Message& message) {
   lastBox = message;
   if (whileOpen_) std::exchange(whileOpen_, {})();
-  if (message.buttons != forms::Buttons::Ok) return Next(choices_, message.text);
+  if (message.buttons != forms::Buttons::Ok) {
+    if (choices_.empty() && improviseChoice) return improviseChoice(message);
+    return Next(choices_, message.text);
+  }
   messages_ << message.text;
   return true;
 }
@@ -36,6 +39,7 @@ bool ScriptedPrompts::ShowBox(const forms::Message& message) {
 QString ScriptedPrompts::AskBox(const forms::Question& question) {
   lastQuestion = question;
   if (whileOpen_) std::exchange(whileOpen_, {})();
+  if (answers_.empty() && improviseAnswer) return improviseAnswer(question);
   return Next(answers_, question.title + ": " + question.text);
 }
 

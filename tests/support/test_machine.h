@@ -28,6 +28,10 @@ class ScriptedPrompts : public forms::Prompts {
   /// `action` runs while the next box is open.
   void WhileNextIsOpen(std::function<void()> action) { whileOpen_ = std::move(action); }
 
+  /// Answers the boxes for which no answer is queued, as a user who presses anything would.
+  std::function<bool(const forms::Message&)> improviseChoice;
+  std::function<QString(const forms::Question&)> improviseAnswer;
+
   /// The texts of the OK-only messages shown since the last call.
   QStringList TakeMessages() { return std::exchange(messages_, {}); }
   /// The same, joined by " | "; empty when there was none.

@@ -10,8 +10,9 @@ namespace {
 
 common::Setting MenuNameSetting(int menuNo) { return common::setting::kTouchMenuNames[menuNo - 1]; }
 
-/// Key IDs and codes in turn; the end of a line separates them as a comma does.
-std::vector<int> ReadLayoutNumbers(const QString& path) {
+}  // namespace
+
+std::vector<int> ReadLayoutFile(const QString& path) {
   const auto malformed = [&](const QString& reason) {
     return sys::FileError("Неправильный формат файла", path, reason);
   };
@@ -33,8 +34,6 @@ std::vector<int> ReadLayoutNumbers(const QString& path) {
   if (numbers.size() % 2 != 0) throw malformed("У последней кнопки нет кода товара");
   return numbers;
 }
-
-}  // namespace
 
 QString MenuName(const common::ShopSettings& settings, int menuNo) {
   const common::Setting name = MenuNameSetting(menuNo);
@@ -74,7 +73,7 @@ bool ExportLayout(db::Connection& db, const QString& path) {
 }
 
 void ImportLayout(db::Connection& db, const QString& path) {
-  const std::vector<int> numbers = ReadLayoutNumbers(path);
+  const std::vector<int> numbers = ReadLayoutFile(path);
   db::Transaction transaction(db);
   common::ClearAllPanels(db);
   for (size_t i = 0; i < numbers.size(); i += 2) common::SetKeyCode(db, numbers[i], numbers[i + 1]);

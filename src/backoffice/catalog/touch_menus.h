@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <map>
+#include <vector>
 
 #include "common/panel_keys.h"
 #include "common/shop_settings.h"
@@ -31,6 +32,9 @@ inline constexpr const char* kLayoutFile = "hotkeys.txt";
 
 /// Writes a line "ID,CODE" for each touch key with goods. False, and no file, when there is no such key.
 bool ExportLayout(db::Connection& db, const QString& path);
+/// Key IDs and codes in turn; the end of a line separates them as a comma does. Throws sys::FileError for a
+/// file that is missing, empty or malformed.
+std::vector<int> ReadLayoutFile(const QString& path);
 /// Empties the touch keys and sets those that the file names, digit keys too. A file that is missing or
 /// malformed throws, and no key changes.
 void ImportLayout(db::Connection& db, const QString& path);

@@ -12,16 +12,26 @@ QString Unquoted(const QString& field) {
   return text.size() >= 2 && text.startsWith('"') && text.endsWith('"') ? text.mid(1, text.size() - 2) : text;
 }
 
+/// The inverse of Unquoted.
+QString Quoted(const QString& field) { return Unquoted(field) == field ? field : '"' + field + '"'; }
+
+DataAccessEntry EntryOf(const QString& line) {
+  return {Unquoted(line.section(',', 0, 0)), Unquoted(line.section(',', 1))};
+}
+
+/// The list's lines that name a program, as they are written.
+QStringList ReadEntryLines(const QString& list) {
+  if (!QFile::exists(list)) return {};
+  QStringList lines = sys::ReadLines(list);
+  lines.removeIf([](const QString& line) { return line.trimmed().isEmpty(); });
+  return lines;
+}
+
 }  // namespace
 
 std::vector<DataAccessEntry> ReadDataAccessList(const sys::InstallFolder& home) {
-  const QString list = home.Path(kDataAccessList);
-  if (!QFile::exists(list)) return {};
   std::vector<DataAccessEntry> entries;
-  for (const QString& line : sys::ReadLines(list)) {
-    if (line.trimmed().isEmpty()) continue;
-    entries.push_back({Unquoted(line.section(',', 0, 0)), Unquoted(line.section(',', 1))});
-  }
+  for (const QString& line : ReadEntryLines(home.Path(kDataAccessList))) entries.push_back(EntryOf(line));
   return entries;
 }
 
@@ -33,11 +43,11 @@ QString UdlFileOf(const sys::InstallFolder& home, const QString& program) {
 }
 
 void SetUdlFileOf(const sys::InstallFolder& home, const QString& program, const QString& path) {
-  QStringList lines;
-  for (const DataAccessEntry& entry : ReadDataAccessList(home)) {
-    if (entry.program != program) lines << entry.program + ',' + entry.path;
-  }
-  sys::WriteLines(home.Path(kDataAccessList), lines << program + ',' + path);
+  // The others' lines stay as they were written, so that none of them reads differently afterwards.
+  const QString list = home.Path(kDataAccessList);
+  QStringList lines = ReadEntryLines(list);
+  lines.removeIf([&](const QString& line) { return EntryOf(line).program == program; });
+  sys::WriteLines(list, lines << Quoted(program) + ',' + Quoted(path));
 }
 
 }  // namespace backoffice

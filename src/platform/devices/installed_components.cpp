@@ -71,6 +71,12 @@ Answer ToAnswer(const QJsonObject& json, const Request& request) {
   return answer;
 }
 
+std::optional<QJsonObject> AnswerObject(const QByteArray& line) {
+  QJsonObject json = QJsonDocument::fromJson(line).object();
+  if (!json.contains("result") && !json.contains("error")) return std::nullopt;
+  return json;
+}
+
 class ChildProcess : public Component {
  public:
   ChildProcess(const QString& program, const QString& folder, milliseconds timeLimit)
@@ -91,18 +97,20 @@ class ChildProcess : public Component {
   Answer Exchange(const Request& request) override {
     // A component that is late, say while the paper is changed, gets no further call until it has answered.
     // Those calls fail at once, so a receipt waits out the time limit only once.
-    if (answerOwed_) ReadAnswer(milliseconds(0));
+    if (answerOwed_ && !AnswerObject(ReadLine(milliseconds(0)))) StopForNonsense();
     if (process_.state() != QProcess::Running) throw Ended();
     if (process_.bytesAvailable() > 0) StopForNonsense();
     process_.write(ToLine(request));
     answerOwed_ = true;
-    return ToAnswer(ReadAnswer(timeLimit_), request);
+    std::optional<Answer> answer = ReadAnswerLine(ReadLine(timeLimit_), request);
+    if (!answer) StopForNonsense();
+    return *std::move(answer);
   }
 
  private:
   static ComponentError Ended() { return {ComponentError::kEnded, "Драйвер завершил работу"}; }
 
-  QJsonObject ReadAnswer(milliseconds patience) {
+  QByteArray ReadLine(milliseconds patience) {
     const QDeadlineTimer deadline(patience);
     for (bool expired = false; !process_.canReadLine(); expired = deadline.hasExpired()) {
       if (process_.state() != QProcess::Running) throw Ended();
@@ -111,9 +119,7 @@ class ChildProcess : public Component {
       process_.waitForReadyRead(static_cast<int>(std::max<qint64>(deadline.remainingTime(), 1)));
     }
     answerOwed_ = false;
-    const QJsonObject json = QJsonDocument::fromJson(process_.readLine()).object();
-    if (!json.contains("result") && !json.contains("error")) StopForNonsense();
-    return json;
+    return process_.readLine();
   }
 
   /// After a line that is no answer, nobody can tell which call a later line belongs to.
@@ -141,6 +147,12 @@ milliseconds TimeLimit(const sys::SettingsFile& settings) {
 }
 
 }  // namespace
+
+std::optional<Answer> ReadAnswerLine(const QByteArray& line, const Request& request) {
+  const std::optional<QJsonObject> json = AnswerObject(line);
+  if (!json) return std::nullopt;
+  return ToAnswer(*json, request);
+}
 
 std::unique_ptr<Component> InstalledComponents::Create(const QString& identifier) {
   return std::make_unique<ChildProcess>(home_.Path("drivers/" + identifier), home_.Root(),

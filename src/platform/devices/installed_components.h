@@ -1,6 +1,8 @@
 // The driver components of the install folder, each a child process. docs/drivers.md gives the protocol.
 #pragma once
 
+#include <optional>
+
 #include "platform/devices/component.h"
 #include "platform/system/install_folder.h"
 
@@ -17,5 +19,10 @@ class InstalledComponents : public Components {
  private:
   sys::InstallFolder home_;
 };
+
+/// One line of a component's output as the answer to `request`. Nothing for a line that is no answer, after
+/// which nobody can tell which call a later line belongs to. Throws ComponentError for the component's own
+/// failure and for a value that makes no sense.
+std::optional<Answer> ReadAnswerLine(const QByteArray& line, const Request& request);
 
 }  // namespace devices

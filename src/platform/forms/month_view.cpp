@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "platform/values/dates.h"
+
 namespace forms {
 namespace {
 
@@ -16,6 +18,8 @@ MonthView::MonthView(QWidget* parent) : QCalendarWidget(parent) {
   setFirstDayOfWeek(Qt::Monday);
   setVerticalHeaderFormat(NoVerticalHeader);
   setGridVisible(true);
+  // Left to itself it pages on into years that no database column can hold.
+  setDateRange(FirstStoredDay(), LastStoredDay());
   // A pop-up has no frame of its own: the background shows round the edge as one.
   setContentsMargins(1, 1, 1, 1);
   setBackgroundRole(QPalette::Highlight);

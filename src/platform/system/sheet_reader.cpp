@@ -131,10 +131,13 @@ QStringList TakeRow(std::string_view& csv, int columns) {
 
 void ReadFirstSheet(const SheetRequest& request, const std::function<bool(const QStringList&)>& take,
                     const Progress& progress) {
-  const QByteArray bytes = FirstSheetAsCsv(request, progress);
+  ReadSheetCsv(FirstSheetAsCsv(request, progress), request.columns, take);
+}
+
+void ReadSheetCsv(const QByteArray& bytes, int columns, const std::function<bool(const QStringList&)>& take) {
   std::string_view csv(bytes.constData(), static_cast<size_t>(bytes.size()));
   csv = csv.substr(0, csv.find_last_not_of(",\n") + 1);  // empty rows follow down to the end of the sheet
-  while (!csv.empty() && take(TakeRow(csv, request.columns))) {
+  while (!csv.empty() && take(TakeRow(csv, columns))) {
   }
 }
 

@@ -30,4 +30,8 @@ struct SheetRequest {
 void ReadFirstSheet(const SheetRequest& request, const std::function<bool(const QStringList& cells)>& take,
                     const Progress& progress = IgnoreProgress);
 
+/// How ReadFirstSheet reads the converter's comma-separated output: rows of exactly `columns` cells.
+void ReadSheetCsv(const QByteArray& bytes, int columns,
+                  const std::function<bool(const QStringList& cells)>& take);
+
 }  // namespace sys

@@ -12,6 +12,11 @@ QDateTime AtHour(QDate day, int hour) {
 
 }  // namespace
 
+QDate FirstStoredDay() { return {1000, 1, 1}; }
+
+// A period ends at the start of the day after its last, which must be stored too.
+QDate LastStoredDay() { return {9999, 12, 30}; }
+
 QString FormatDate(QDate date) { return date.toString(u"dd.MM.yyyy"); }
 
 QString FormatTime(QTime time) { return time.toString(u"H:mm:ss"); }
@@ -28,7 +33,8 @@ std::optional<QDate> ParseDate(const QString& text) {
   if (!match.hasMatch()) return std::nullopt;
   const int year = match.captured(3).toInt();
   const QDate date(year < 100 ? 2000 + year : year, match.captured(2).toInt(), match.captured(1).toInt());
-  return date.isValid() ? std::optional(date) : std::nullopt;
+  const bool stored = date.isValid() && date >= FirstStoredDay() && date <= LastStoredDay();
+  return stored ? std::optional(date) : std::nullopt;
 }
 
 std::optional<QDateTime> ParseDateTime(const QString& text) {

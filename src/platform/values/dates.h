@@ -12,7 +12,12 @@ QString FormatDateTime(const QDateTime& moment);  ///< "31.12.2010 8:05:00"
 /// "31.12.2010 80500": a moment as it stands in file names.
 QString FileStamp(const QDateTime& moment);
 
-/// Reads "31.12.2010"; day and month may have one digit, the year two (of this century).
+/// The days that the database can hold, with the moment after the last one: 1.1.1000 to 30.12.9999.
+QDate FirstStoredDay();
+QDate LastStoredDay();
+
+/// Reads "31.12.2010"; day and month may have one digit, the year two (of this century). Nothing for a day
+/// outside the stored ones.
 std::optional<QDate> ParseDate(const QString& text);
 /// Reads a date with an optional time, "8:05" or "8:05:00".
 std::optional<QDateTime> ParseDateTime(const QString& text);

@@ -27,10 +27,15 @@ GoodsList::Items GoodsList::ToItems(const db::Recordset& rows) {
     const int code = row[0].Int();
     if (!items.empty() && items.rbegin()->first == code) continue;  // a further barcode
     const QString name = row[1].Text();
-    items.emplace_hint(
-        items.end(), code,
-        Item{code, name, row[2].Thousandths<Quantity>() - row[3].Thousandths<Quantity>(),
-             row[4].Hundredths<Money>(), row[5].Text(), row[6].Thousandths<Money>(), SortKey(name)});
+    try {
+      items.emplace_hint(
+          items.end(), code,
+          Item{code, name, row[2].Thousandths<Quantity>() - row[3].Thousandths<Quantity>(),
+               row[4].Hundredths<Money>(), row[5].Text(), row[6].Thousandths<Money>(), SortKey(name)});
+    } catch (const OutOfRange&) {
+      // Goods whose numbers no amount can hold cannot be sold, and scanning them says so. They must not keep
+      // the rest of the catalog off the screen.
+    }
   }
   return items;
 }

@@ -15,7 +15,9 @@ namespace {
 constexpr int kFields = kLastLanguage + 1;
 constexpr int kTextLength = 100;
 
-std::vector<db::Values> ReadUsableLines(const QString& path) {
+}  // namespace
+
+std::vector<db::Values> ReadTranslationFile(const QString& path) {
   std::vector<db::Values> rows;
   for (QString& line : sys::ReadLines(path)) {
     const QStringList fields = line.remove('"').split(';').mid(0, kFields);
@@ -26,6 +28,8 @@ std::vector<db::Values> ReadUsableLines(const QString& path) {
   }
   return rows;
 }
+
+namespace {
 
 void ReplaceRows(db::Connection& db, const std::vector<db::Values>& rows) {
   db::Transaction transaction(db);
@@ -63,7 +67,7 @@ void SetupTranslations(db::Connection& db, common::Machine& machine) {
 
   const QString path = machine.home.Path("TRANSLATE.csv");
   if (!QFile::exists(path)) return;
-  const std::vector<db::Values> rows = ReadUsableLines(path);
+  const std::vector<db::Values> rows = ReadTranslationFile(path);
   if (rows.empty()) throw sys::FileError("Нет строк перевода в файле", path);
   ReplaceRows(db, rows);
   if (!QFile::rename(path, machine.home.Path("TRANSLATE_" + FileStamp(machine.clock.Now()) + ".csv"))) {

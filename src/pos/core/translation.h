@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QString>
 
+#include <vector>
+
 #include "common/machine.h"
 #include "platform/db/connection.h"
 
@@ -25,6 +27,9 @@ class Dictionary {
  private:
   QHash<QString, QString> texts_;
 };
+
+/// The rows of TRANSLATE.csv that fit the table: six texts, the first not empty, none too long.
+std::vector<db::Values> ReadTranslationFile(const QString& path);
 
 /// Creates or widens the table. If the install folder holds TRANSLATE.csv, its usable lines replace the
 /// table's rows, the file gets a time stamp in its name and the user is told.

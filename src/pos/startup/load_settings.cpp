@@ -42,8 +42,9 @@ void StoreDefaults(Desk& desk) {
   const auto store = [&](Setting field, const db::Value& value) {
     common::WriteSetting(desk.db, field, value);
   };
+  // Each of these is read as a byte, so one outside a byte is nonsense too.
   for (const auto& [field, value] : numbers) {
-    if (!shop.Integer(field)) store(field, value);
+    if (!Byte(shop, field)) store(field, value);
   }
   if (shop.Text(setting::Scanner(desk.TermNum)).isEmpty()) store(setting::Scanner(desk.TermNum), "0_9600");
   if (shop.Integer(setting::kTaxesOn) > 1) {

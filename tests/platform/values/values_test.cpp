@@ -82,7 +82,10 @@ TEST(Dates, AreWrittenAndReadInOneFormat) {
   EXPECT_EQ(FormatDateTime(morning), "01.12.2010 8:05:00");
   EXPECT_EQ(ParseDateTime("1.12.10 8:05"), morning);
   EXPECT_EQ(ParseDate("29.02.2024"), QDate(2024, 2, 29));
-  for (const char* text : {"", "29.02.2023", "2010-12-31", "31.12.2010 24:00", "1.1.1"}) {
+  EXPECT_EQ(ParseDate("30.12.9999"), QDate(9999, 12, 30));
+  // Days whose end the database cannot hold, and days before its first.
+  for (const char* text :
+       {"", "29.02.2023", "2010-12-31", "31.12.2010 24:00", "1.1.1", "31.12.9999", "31.12.999"}) {
     EXPECT_EQ(ParseDateTime(text), std::nullopt) << text;
   }
 }
