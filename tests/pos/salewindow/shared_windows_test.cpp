@@ -1,5 +1,6 @@
 #include <QProgressBar>
 
+#include "common/shop_settings.h"
 #include "support/desk/grocery.h"
 #include "support/saved_reports.h"
 #include "support/sheet_files.h"
@@ -54,6 +55,9 @@ TEST_F(SharedWindows, EachRoleReachesWhatItMayAndTheTableByCashierNeedsTheFullEd
 TEST_F(SharedWindows, AnyCashierCanReplaceTheCatalogWithTheAdministratorsPassword) {
   SaveSheet(desk.machine.home.Path("price.xlsx"),
             {"Код|Наименование|Цена", "7|Кефир|4590", "9|Сок|12000", "|Без кода", "8||100"});
+  // Each try reads the sheet anew, which takes long enough for the stock refresh to come in between and take
+  // the failure meant for the import.
+  shop.Set(common::setting::kAutoRefresh, 0);
   desk.LogInAs(Role::Junior);
   desk.Choose("mnuImpTov");
   QWidget* const window = Window("frmImpTov");
