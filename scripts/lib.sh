@@ -16,12 +16,13 @@ locked() {
   } 9<"$guarded"
 }
 
-# Installs those of the packages in scripts/packages.txt that are missing.
-install_packages() { locked "$root" install_missing_packages; }
+# install_packages [PACKAGE...] installs those of the packages in scripts/packages.txt, and of the ones named,
+# that are missing. A script that needs a tool which the programs do not names its package.
+install_packages() { locked "$root" install_missing_packages "$@"; }
 
 install_missing_packages() {
   local wanted missing as_root=()
-  mapfile -t wanted < <(sed 's/#.*//' "$root/scripts/packages.txt" | xargs -n1 | sort -u)
+  mapfile -t wanted < <({ sed 's/#.*//' "$root/scripts/packages.txt"; printf '%s\n' "$@"; } | xargs -n1 | sort -u)
   mapfile -t missing < <(comm -23 <(printf '%s\n' "${wanted[@]}") \
     <(dpkg-query -W -f '${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p' | sort -u))
   ((${#missing[@]})) || return 0
