@@ -16,11 +16,11 @@ namespace {
 using backoffice::DocType;
 
 // clang-format off
-//                            goods   cards days  soldLines recent longShift documents
-constexpr ShopSize kSmall    {  1'000,    100,   2,    10'000, 5'000,     0,    20};
-constexpr ShopSize kLarge    {100'000, 50'000, 100, 2'000'000, 5'000, 5'000, 2'000};
-constexpr ShopSize kTinySmall{    300,     20,   2,       400,   200,     0,    20};
-constexpr ShopSize kTinyLarge{    500,     50,  40,     2'000,   200,    50,    20};
+//                            goods   cards days  soldLines recent recentGoods longShift documents
+constexpr ShopSize kSmall    {  1'000,    100,   2,    10'000, 5'000,      1'000,     0,    20};
+constexpr ShopSize kLarge    {100'000, 50'000, 100, 2'000'000, 5'000,      1'000, 5'000, 2'000};
+constexpr ShopSize kTinySmall{    300,     20,   2,       400,   200,        300,     0,    20};
+constexpr ShopSize kTinyLarge{    500,     50,  40,     2'000,   200,        300,    50,    20};
 // clang-format on
 
 constexpr int kLinesPerReceipt = 4;
@@ -86,6 +86,7 @@ struct SalesDay {
   qint64 seconds;
   int firstReceipt;
   int receipts;
+  int goods;  ///< the codes from 1 that are sold
 };
 
 void AddSalesDay(db::Connection& db, const ShopSize& size, const SalesDay& day, bool closed) {
@@ -96,7 +97,7 @@ void AddSalesDay(db::Connection& db, const ShopSize& size, const SalesDay& day, 
           "SELECT seq, seq DIV %1 AS receipt, 1+seq MOD 3 AS pieces, 1+seq*7919 MOD %2 AS goods,"
           " IF(seq DIV %1 MOD 7=0, 1+seq DIV %1 DIV 7 MOD %3, 0) AS card FROM %4")
           .arg(kLinesPerReceipt)
-          .arg(size.goods)
+          .arg(day.goods)
           .arg(size.cards)
           .arg(Sequence(firstLine, lastLine));
   db.Execute(
@@ -134,10 +135,12 @@ void AddSales(support::Shop& shop, const ShopSize& size, const QDateTime& now) {
   const int recent = size.recentLines / kLinesPerReceipt;
   const int earlier = size.soldLines / kLinesPerReceipt - kRecentDays * recent;
   for (int daysAgo = size.days - 1, sold = 0; daysAgo >= 0; --daysAgo) {
-    const int receipts = daysAgo < kRecentDays ? recent : (earlier - sold) / (daysAgo + 1 - kRecentDays);
+    const bool isRecent = daysAgo < kRecentDays;
+    const int receipts = isRecent ? recent : (earlier - sold) / (daysAgo + 1 - kRecentDays);
     const QDateTime start = now.date().addDays(-daysAgo).startOfDay();
     const qint64 seconds = daysAgo == 0 ? now.time().msecsSinceStartOfDay() / 1000 : kSecondsPerDay;
-    AddSalesDay(db, size, {start, seconds, sold, receipts}, daysAgo > 0);
+    AddSalesDay(db, size, {start, seconds, sold, receipts, isRecent ? size.recentGoods : size.goods},
+                daysAgo > 0);
     sold += receipts;
   }
   setup::Install(db);

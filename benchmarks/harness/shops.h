@@ -1,18 +1,18 @@
 // The generated shops that the rows run on. Both are made alike:
 //
-// goods     codes from 1, each with a price, stock and GoodsBarcode(code); none asks a question when it is
-// sold.
-//           Every digit key and every tile holds one.
+// clang-format off
+// goods     codes from 1, each with a price, stock and GoodsBarcode(code); none asks a question when it
+//           is sold. Every digit key and every tile holds one.
 // staff     kWaiters managers, codes from 1, password kPassword; the same codes and names are in KLIENT.
-// cards     numbers from 1 with CardBarcode(number); odd ones give 5 %, even ones the same through a card
-// kind. sales     receipts of four lines on kTerminals, with the columns that restaurant orders fill. Today
-// and
-//           yesterday have `recentLines` each; earlier days share the rest. The business day starts at
-//           midnight. Today's shifts are open, and that of kLongShiftTerminal reaches back
-//           `longShiftReceipts`.
-// register  in use; posted documents of 100 lines, numbered from 1 in date order over the 100 days before
-// today.
-//           Goods 1 to 10 are in every one.
+// cards     numbers from 1 with CardBarcode(number); odd ones give 5 %, even ones the same through a
+//           card kind.
+// sales     receipts of four lines on kTerminals, with the columns that restaurant orders fill. Today and
+//           yesterday have `recentLines` each, of the first `recentGoods` goods; earlier days share the rest,
+//           of all goods. The business day starts at midnight. Today's shifts are open, and that of
+//           kLongShiftTerminal reaches back `longShiftReceipts`.
+// register  in use; posted documents of 100 lines, numbered from 1 in date order over the 100 days
+//           before today. Goods 1 to 10 are in every one.
+// clang-format on
 #pragma once
 
 #include <QString>
@@ -38,6 +38,9 @@ struct ShopSize {
   int days;  ///< of sales, today included
   int soldLines;
   int recentLines;
+  /// Today's and yesterday's sales are of the goods with the codes up to this. It is the same in both shops,
+  /// so that a shift's documents are alike and a row that compares them measures what the shop's size adds.
+  int recentGoods;
   int longShiftReceipts;  ///< 0 for a shift like the others
   int documents;
 };
