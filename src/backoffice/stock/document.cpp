@@ -118,7 +118,8 @@ db::Recordset Document::SelectLines(const QString& columns, const QString& claus
 
 void Document::InsertLines(const QString& columns, std::vector<db::Values> lines) {
   for (db::Values& line : lines) line.emplace_back(Key());
-  db_.InsertRows(storage_.table, columns + ',' + KeyColumn(), lines);
+  // A line's ID only names it, and keeps the lines in the order in which they were added.
+  db_.InsertRows(storage_.table, columns + ',' + KeyColumn(), lines, db::Numbering::MayHaveGaps);
 }
 
 void Document::UpdateLines(const QString& assignments, db::Values values, std::optional<LineId> only) {

@@ -80,7 +80,8 @@ std::int64_t Connection::Insert(const QString& sql, const Values& values) {
   });
 }
 
-void Connection::InsertRows(const QString& table, const QString& columns, std::span<const Values> rows) {
+void Connection::InsertRows(const QString& table, const QString& columns, std::span<const Values> rows,
+                            Numbering numbering) {
   if (rows.empty()) return;
   // Observed as the statement for one row, whichever form the session sends.
   const QString sql =
@@ -88,7 +89,7 @@ void Connection::InsertRows(const QString& table, const QString& columns, std::s
   while (!rows.empty()) {
     const std::span<const Values> batch = rows.first(std::min(rows.size(), kRowsPerInsert));
     rows = rows.subspan(batch.size());
-    Send(sql, [&](odbc::Session& session) { session.InsertRows(table, columns, batch); });
+    Send(sql, [&](odbc::Session& session) { session.InsertRows(table, columns, batch, numbering); });
   }
 }
 

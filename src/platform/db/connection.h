@@ -11,6 +11,7 @@
 
 #include "platform/db/error.h"
 #include "platform/db/recordset.h"
+#include "platform/db/sql.h"
 #include "platform/db/value.h"
 
 namespace db {
@@ -36,8 +37,9 @@ class Connection {
   std::int64_t Execute(const QString& sql, const Values& values = {});
   /// Executes an INSERT and returns the auto-increment ID of its row.
   std::int64_t Insert(const QString& sql, const Values& values = {});
-  /// Inserts any number of rows with few statements. `columns` is a list like "COD,NAME".
-  void InsertRows(const QString& table, const QString& columns, std::span<const Values> rows);
+  /// Inserts any number of rows with few statements, in their order. `columns` is a list like "COD,NAME".
+  void InsertRows(const QString& table, const QString& columns, std::span<const Values> rows,
+                  Numbering numbering = Numbering::Consecutive);
 
   /// `observer` sees each statement just before it is sent, and may throw in its place.
   void Observe(std::function<void(const QString& sql)> observer) { observer_ = std::move(observer); }

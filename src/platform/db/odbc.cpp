@@ -223,14 +223,15 @@ std::int64_t Session::Execute(const QString& sql, std::span<const Value> values)
   return count;
 }
 
-void Session::InsertRows(const QString& table, const QString& columns, std::span<const Values> rows) {
+void Session::InsertRows(const QString& table, const QString& columns, std::span<const Values> rows,
+                         Numbering numbering) {
   if (rows.empty()) return;
   const QString insert = "INSERT INTO " + table + " (" + columns + ") VALUES ";
   const QString tuple = Placeholders(rows.front().size());
   // Bound to an array, one row's statement is parsed once and each column bound once, several times quicker
   // than a statement of many rows. But the server then reserves AUTO_INCREMENT numbers a few at a time and
-  // leaves gaps between statements, so a table that numbers its rows gets the statement of many rows.
-  if (!NumbersRows(table)) return ExecuteForEach(insert + tuple, rows);
+  // leaves gaps between statements, so numbers that must follow each other get the statement of many rows.
+  if (numbering == Numbering::MayHaveGaps || !NumbersRows(table)) return ExecuteForEach(insert + tuple, rows);
   Values values;
   values.reserve(rows.size() * rows.front().size());
   for (const Values& row : rows) values.insert(values.end(), row.begin(), row.end());

@@ -8,6 +8,7 @@
 #include <span>
 
 #include "platform/db/recordset.h"
+#include "platform/db/sql.h"
 #include "platform/db/value.h"
 
 namespace db::odbc {
@@ -39,7 +40,8 @@ class Session {
   std::int64_t Execute(const QString& sql, std::span<const Value> values);
   Recordset Query(const QString& sql, std::span<const Value> values);
   /// `columns` is a list like "COD,NAME"; each of `rows` has a value for every one of them.
-  void InsertRows(const QString& table, const QString& columns, std::span<const Values> rows);
+  void InsertRows(const QString& table, const QString& columns, std::span<const Values> rows,
+                  Numbering numbering);
 
  private:
   /// Whether the server numbers the table's rows itself, through an AUTO_INCREMENT column. Asked once for

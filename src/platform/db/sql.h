@@ -21,6 +21,14 @@ inline QString LikeLiteral(QString text) {
 inline QString Containing(const QString& text) { return '%' + LikeLiteral(text) + '%'; }
 inline QString StartingWith(const QString& text) { return LikeLiteral(text) + '%'; }
 
+/// How the numbers that the server gives to the inserted rows of a table with an AUTO_INCREMENT column run.
+enum class Numbering {
+  Consecutive,  ///< one after another, as numbers that people read are expected to
+  /// Rising, but perhaps with gaps between statements: good enough for numbers that only tell rows apart, and
+  /// many rows go in several times quicker.
+  MayHaveGaps,
+};
+
 /// "(?,?,?)" for a row of VALUES or an IN list; `count` is at least 1.
 inline QString Placeholders(size_t count) {
   return "(?" + QString(",?").repeated(static_cast<qsizetype>(count) - 1) + ')';

@@ -75,13 +75,18 @@ TEST_F(Database, ManyRowsKeepEveryValueAndTheirNumbersAndGoInWholeOrNotAtAll) {
     rows.push_back({code, i % 2 ? db::Value(name) : db::Value(), Number(QString("-%1,125").arg(i)),
                     i % 2 ? db::Value() : db::Value(moment)});
   }
-  const std::pair<QString, QString> tables[] = {{"NUMBERED", "ID int AUTO_INCREMENT PRIMARY KEY, COD int"},
-                                                {"KEYED", "COD int PRIMARY KEY"}};
-  for (const auto& [table, key] : tables) {
+  const struct {
+    QString table;
+    QString key;
+    db::Numbering numbering;
+  } tables[] = {{"NUMBERED", "ID int AUTO_INCREMENT PRIMARY KEY, COD int", db::Numbering::Consecutive},
+                {"GAPPED", "ID int AUTO_INCREMENT PRIMARY KEY, COD int", db::Numbering::MayHaveGaps},
+                {"KEYED", "COD int PRIMARY KEY", db::Numbering::Consecutive}};
+  for (const auto& [table, key, numbering] : tables) {
     SCOPED_TRACE(table.toStdString());
     db.Execute("CREATE TABLE " + table + " (" + key +
                ", NAME varchar(40), SUMM decimal(15,3), DAT datetime)" + db::EngineSuffix(db));
-    db.InsertRows(table, "COD,NAME,SUMM,DAT", rows);
+    db.InsertRows(table, "COD,NAME,SUMM,DAT", rows, numbering);
     const db::Recordset read = db.Query("SELECT COD,NAME,SUMM,DAT FROM " + table + " ORDER BY COD");
     ASSERT_EQ(read.Count(), 600);
     for (int i = 1; i <= 600; ++i) {
@@ -94,6 +99,11 @@ TEST_F(Database, ManyRowsKeepEveryValueAndTheirNumbersAndGoInWholeOrNotAtAll) {
     if (table == "NUMBERED") {
       db.InsertRows(table, "COD", std::vector<db::Values>{{601}});
       EXPECT_EQ(shop.Value("SELECT ID FROM NUMBERED WHERE COD=601"), "601") << "numbered without gaps";
+    }
+    if (table == "GAPPED") {
+      db.InsertRows(table, "COD", std::vector<db::Values>{{601}}, numbering);
+      EXPECT_EQ(shop.Count("GAPPED A JOIN GAPPED B ON A.COD<B.COD AND A.ID>=B.ID"), 0)
+          << "numbered in the order of the rows";
     }
 
     db.Execute("DELETE FROM " + table);
