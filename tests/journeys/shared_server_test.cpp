@@ -15,6 +15,8 @@
 #include <QThread>
 
 #include "platform/system/data_access_file.h"
+#include "pos/admin/staff_list.h"
+#include "pos/core/translation.h"
 #include "setup/installer.h"
 #include "support/desk/cash_desk.h"
 #include "support/office/back_office.h"
@@ -129,6 +131,12 @@ TEST(SharedServer, TwoDesksAndABackOfficeWorkOverTlsWithAccountsOfTheirOwn) {
     desk->Scan("481");
     desk->PayCash();
   }
+  // What the staff editor and the first login in another language do at a desk.
+  db::Connection& deskDb = first.State().db;
+  pos::AddStaffMember(deskDb, {.code = 7, .name = "Борис", .password = "секрет", .role = 2});
+  EXPECT_TRUE(pos::DeleteStaffMember(deskDb, 7));
+  EXPECT_NO_THROW(pos::SetupTranslations(deskDb, first.machine.Get()));
+
   Shop officeView(file("office-127.0.0.1.udl"));
   BackOffice office(officeView);
   office.Start();
