@@ -41,6 +41,10 @@ bool CanStorePasswordHash(db::Connection& db) {
   return db::ColumnLength(db, "PERSON", "PASS") >= kHashLength;
 }
 
+void MakeRoomForPasswordHashes(db::Connection& db) {
+  if (!CanStorePasswordHash(db)) db.Execute("ALTER TABLE PERSON MODIFY PASS varchar(255)");
+}
+
 AdminAnswer AskAdminPassword(Machine& machine, forms::Question question) {
   question.entry = forms::Question::Entry::Masked;
   const QString answer = machine.prompts.Ask(std::move(question));

@@ -14,6 +14,10 @@ bool IsPasswordHash(const QString& stored);
 bool PasswordMatches(const QString& stored, const QString& typed);
 /// Whether PERSON.PASS of this database is long enough for a hash.
 bool CanStorePasswordHash(db::Connection& db);
+/// Gives PERSON.PASS of an older database room for a hash. The clear passwords in it stay as they are.
+void MakeRoomForPasswordHashes(db::Connection& db);
+/// What the staff editor says when PERSON.PASS cannot hold a hash.
+inline constexpr const char* kPasswordColumnTooShort = "Столбец паролей PERSON.PASS слишком короткий!";
 
 enum class AdminAnswer { Cancelled, Wrong, Right };
 

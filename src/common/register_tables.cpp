@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 #include "platform/db/structure.h"
 
 namespace common {
@@ -41,6 +43,10 @@ const RegisterTable kTables[] = {
 }  // namespace
 
 bool HasRegisterTables(db::Connection& db) { return db::HasTable(db, "REGISTR"); }
+
+bool IsRegisterTable(const QString& table) {
+  return std::ranges::any_of(kTables, [&](const RegisterTable& known) { return table == known.name; });
+}
 
 void CreateRegisterTables(db::Connection& db, const QString& engineSuffix) {
   for (const auto& [name, columns, indexes] : kTables) {

@@ -8,6 +8,7 @@
 namespace common {
 
 bool HasRegisterTables(db::Connection& db);
+bool IsRegisterTable(const QString& table);
 
 /// Creates the tables and indexes that are missing; existing rows stay. `engineSuffix` ends each CREATE
 /// TABLE.

@@ -95,14 +95,17 @@ void Install(db::Connection& db) {
   common::CompleteStructure(db, common::ReadSchemaVersion(db));
   common::UpgradeSchema(db, common::Upgrader::CashDesk, [](int) {});
   common::CreateStampTable(db);
+  common::MakeRoomForPasswordHashes(db);
   for (const auto& [table, columns] : kIndexes) db::AddMissingIndex(db, table, columns);
   if (common::HasRegisterTables(db)) common::CreateRegisterTables(db);
 }
 
 bool AddFirstUser(db::Connection& db, const QString& password) {
   if (!db.Query("SELECT COD FROM PERSON LIMIT 1").Empty()) return false;
+  // A password is never stored in the clear.
+  if (!common::CanStorePasswordHash(db)) throw Error(common::kPasswordColumnTooShort);
   db.Execute("INSERT INTO PERSON (COD,NAME,PASS,ROLE) VALUES (1,?,?,3)",
-             {kFirstUser, common::CanStorePasswordHash(db) ? common::HashPassword(password) : password});
+             {kFirstUser, common::HashPassword(password)});
   return true;
 }
 

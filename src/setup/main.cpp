@@ -5,10 +5,13 @@
 #include <QRandomGenerator>
 #include <QTextStream>
 
+#include <optional>
+
 #include "common/machine.h"
 #include "platform/system/data_access_file.h"
 #include "setup/demo_shop.h"
 #include "setup/installer.h"
+#include "setup/shared_server.h"
 
 namespace {
 
@@ -23,7 +26,17 @@ void AddDemo(db::Connection& db, const QString& chosenPassword, QTextStream& out
   out << (hints.isEmpty() ? "The database holds a shop already, so the demo was not added.\n" : hints);
 }
 
-void Run(bool demo, QTextStream& out) {
+void ShareServer(db::Connection& db, const setup::SharedServer& server, QTextStream& out) {
+  const QStringList files = setup::ShareServer(db, server);
+  out << "The accounts are made. In " << server.folder << ":\n"
+      << "- server.cnf: add it to the server's configuration (on Debian, copy it into\n"
+      << "  /etc/mysql/mariadb.conf.d/), let the server's account read server-key.pem, and restart the server;\n";
+  for (const QString& file : files) out << "- " << file << '\n';
+  out << "Copy each data-access file to its computer as DORVANO.udl (the terminal files are for the bank's\n"
+      << "program on each desk), then delete them here.\n";
+}
+
+void Run(bool demo, const std::optional<setup::SharedServer>& shared, QTextStream& out) {
   const sys::InstallFolder home = sys::InstallFolder::FromEnvironment();
   sys::SettingsFile settings(home);
   common::CompleteSettingsFile(settings);
@@ -38,7 +51,10 @@ void Run(bool demo, QTextStream& out) {
     out << "First user: " << QString(setup::kFirstUser)
         << (chosen.isEmpty() ? ", password " + password + " (shown only this once)" : "") << '\n';
   }
+  if (shared) ShareServer(db, *shared, out);
 }
+
+QStringList Hosts(const QString& list) { return list.split(',', Qt::SkipEmptyParts); }
 
 }  // namespace
 
@@ -49,10 +65,30 @@ int main(int argc, char** argv) {
   options.addHelpOption();
   const QCommandLineOption demo("demo", "Puts a small invented shop into the database if that is empty.");
   options.addOption(demo);
+  const QCommandLineOption shared(
+      "shared-server",
+      "On the shop's database server: makes accounts for the desks and back offices named, which connect over "
+      "TLS only, and writes the server's options, its certificate and their data-access files into <folder>.",
+      "folder");
+  const QCommandLineOption listen("listen", "The address on which the shared server listens.", "address");
+  const QCommandLineOption port("port", "The shared server's port, 3306 unless given.", "port", "3306");
+  const QCommandLineOption desks("desks", "The cash desks' hosts, separated by commas.", "hosts");
+  const QCommandLineOption offices("offices", "The back offices' hosts, separated by commas.", "hosts");
+  for (const auto& option : {shared, listen, port, desks, offices}) options.addOption(option);
   options.process(application);
   try {
     QTextStream out(stdout);
-    Run(options.isSet(demo), out);
+    std::optional<setup::SharedServer> server;
+    if (options.isSet(shared)) {
+      bool numeric = false;
+      server = setup::SharedServer{.folder = options.value(shared),
+                                   .address = options.value(listen),
+                                   .port = options.value(port).toInt(&numeric),
+                                   .desks = Hosts(options.value(desks)),
+                                   .offices = Hosts(options.value(offices))};
+      if (!numeric) throw Error("No such port: " + options.value(port));
+    }
+    Run(options.isSet(demo), server, out);
     return 0;
   } catch (const Error& error) {
     QTextStream(stderr) << error.Text() << '\n';

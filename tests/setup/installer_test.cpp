@@ -20,6 +20,21 @@ TEST(Installer, AddsOneManagerWithAHashedPassword) {
   EXPECT_TRUE(common::PasswordMatches(stored, "secret"));
 }
 
+TEST(Installer, WidensAPasswordColumnTooShortForAHashAndNeverStoresAPasswordInClear) {
+  Shop shop;
+  shop.db.Execute("ALTER TABLE PERSON MODIFY PASS varchar(20)");
+  EXPECT_THROW(setup::AddFirstUser(shop.db, "secret"), Error);
+  EXPECT_EQ(shop.Count("PERSON"), 0);
+
+  shop.AddPerson(5, "Анна", 1, "пароль");
+  setup::Install(shop.db);
+  EXPECT_TRUE(common::CanStorePasswordHash(shop.db));
+  EXPECT_EQ(shop.Value("SELECT PASS FROM PERSON"), "пароль");
+  shop.db.Execute("DELETE FROM PERSON");
+  EXPECT_TRUE(setup::AddFirstUser(shop.db, "secret"));
+  EXPECT_TRUE(common::IsPasswordHash(shop.Value("SELECT PASS FROM PERSON")));
+}
+
 TEST(Installer, OnAShopWithDataItOnlyAddsWhatIsMissing) {
   Shop shop;
   shop.AddGoods({.ukt = "2203"});

@@ -6,7 +6,7 @@ run=$(dirname "$0")/../../run
 scratch=$(mktemp -d)
 shop="$scratch/магазин; $(printf 'x%.0s' {1..100})"
 unset DISPLAY QT_QPA_PLATFORM DORVANO_FIRST_PASSWORD
-trap 'DORVANO_HOME=$shop "$run" --stop; find "/tmp/dorvano-$UID" -lname "$scratch/*" -delete; rm -rf "$scratch"' EXIT
+trap 'DORVANO_HOME=$shop "$run" --stop; find "$HOME/.cache/dorvano-sockets" -lname "$scratch/*" -delete 2>/dev/null || true; rm -rf "$scratch"' EXIT
 
 fail() { echo "$1"$'\n'"${said-}" && exit 1; }
 run_in() { DORVANO_HOME=$1 "$run" "${@:2}" 2>&1; }
@@ -14,6 +14,11 @@ run_in() { DORVANO_HOME=$1 "$run" "${@:2}" 2>&1; }
 said=$(run_in "$shop" --prepare zentor & run_in "$shop" --prepare zentor && wait $!) || fail "two first starts at once failed"
 [[ $(grep -c 'First user' <<<"$said") == 1 ]] || fail "the first password must be shown once"
 [[ $(stat -c %a "$shop/DORVANO.udl") == 600 ]] || fail "others can read the data-access file"
+[[ $(stat -c %a "$shop") == 700 ]] || fail "others can open the install folder"
+# Only the owner may make the link to the socket, or the folder that holds it.
+links=$(dirname "$(dirname "$(sed -n 's/.*SOCKET=\([^;]*\).*/\1/p' "$shop/DORVANO.udl")")")
+[[ -O $links && $(stat -c %a "$links") == 700 && -O ${links%/*} ]] &&
+  (((8#$(stat -c %a "${links%/*}") & 8#22) == 0)) || fail "another user could make the link to the socket in $links"
 
 mkdir "$scratch/office"
 cp "$shop/DORVANO.udl" "$scratch/office"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/db/odbc.h"
+#include "platform/db/socket_folder.h"
 #include "platform/db/sql.h"
 
 namespace db {
@@ -12,6 +13,7 @@ constexpr size_t kRowsPerInsert = 500;
 
 std::unique_ptr<odbc::Session> Connect(const QString& connectionString) {
   if (connectionString.isEmpty()) throw ConnectionLost();
+  CheckSocketFolder(connectionString);
   auto session = std::make_unique<odbc::Session>(connectionString);
   // Whatever the server's default, a value that does not fit its column is refused, never cut.
   session->Execute("SET SESSION sql_mode='STRICT_ALL_TABLES'", {});

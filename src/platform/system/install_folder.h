@@ -8,7 +8,8 @@ namespace sys {
 class InstallFolder {
  public:
   explicit InstallFolder(const QString& root);
-  /// $DORVANO_HOME, by default ~/.local/share/dorvano; made when it is missing.
+  /// $DORVANO_HOME, by default ~/.local/share/dorvano; made when it is missing, and closed to other users.
+  /// From then on, whatever the program creates is its owner's alone.
   static InstallFolder FromEnvironment();
 
   const QString& Root() const { return root_; }

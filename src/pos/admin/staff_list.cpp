@@ -30,7 +30,7 @@ void AddStaffMember(db::Connection& db, const NewStaffMember& member) {
   if (member.name.size() > db::ColumnLength(db, "PERSON", "NAME")) throw Error("Слишком длинное имя!");
   if (member.password.isEmpty()) throw Error("Введите пароль!");
   if (member.role < 0 || member.role > kLastStaffRole) throw Error("Only 0, 1, 2, 3 or 4!");
-  if (!common::CanStorePasswordHash(db)) throw Error("Столбец паролей PERSON.PASS слишком короткий!");
+  if (!common::CanStorePasswordHash(db)) throw Error(common::kPasswordColumnTooShort);
 
   db::Transaction transaction(db);
   if (!db.Query("SELECT COD FROM PERSON WHERE COD=? FOR UPDATE", {member.code}).Empty())

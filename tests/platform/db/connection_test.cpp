@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
 #include "platform/db/sql.h"
 #include "platform/db/structure.h"
 #include "support/shop.h"
@@ -172,6 +176,44 @@ TEST(Connecting, AFailureDoesNotQuoteTheConnectionString) {
     FAIL();
   } catch (const db::ConnectionLost& error) {
     EXPECT_EQ(error.Text(), "Нет соединения с Базой Данных!");
+  }
+}
+
+TEST(SocketFolder, NoConnectionReachesASocketThatAnotherUserCouldReplace) {
+  const QString server = qEnvironmentVariable("DORVANO_TEST_SERVER");
+  const QString socket = server.section("SOCKET=", 1).section(';', 0, 0);
+  const QTemporaryDir scratch;
+  const struct {
+    const char* folder;
+    QFile::Permissions mode;
+    const char* link;
+    QString target;
+    bool reached;
+  } cases[] = {
+      {"mine", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner, "db/socket", QFileInfo(socket).path(),
+       true},
+      {"mine", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner, "socket", socket, true},
+      {"open", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::WriteOther | QFile::ExeOther,
+       "db/socket", QFileInfo(socket).path(), false},
+      {"open", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::WriteGroup | QFile::ExeGroup,
+       "socket", socket, false},
+  };
+  for (int number = 0; const auto& c : cases) {
+    const QString folder = scratch.filePath(c.folder + QString::number(++number));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QFile::link(c.target, folder + '/' + QString(c.link).section('/', 0, 0)));
+    ASSERT_TRUE(QFile::setPermissions(folder, c.mode));
+    const QString reached = QString(server).replace(socket, folder + '/' + c.link);
+    if (c.reached) {
+      EXPECT_EQ(db::Connection(reached).Query("SELECT 1").Scalar().Int(), 1) << c.folder << ' ' << c.link;
+    } else {
+      try {
+        db::Connection refused(reached);
+        ADD_FAILURE() << "reached through " << c.folder << ' ' << c.link;
+      } catch (const db::Error& error) {
+        EXPECT_THAT(error.Text().toStdString(), testing::HasSubstr(folder.toStdString()));
+      }
+    }
   }
 }
 

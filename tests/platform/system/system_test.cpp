@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <QDir>
+
 #include "platform/system/data_access_file.h"
 #include "platform/system/text_file.h"
 #include "support/test_machine.h"
@@ -40,6 +42,26 @@ TEST_F(System, FilesWithSecretsAreTheOwnersAlone) {
   EXPECT_EQ(sys::ReadConnectionString(home.Path(sys::kDataAccessFile)), "DSN=shop;PWD=secret");
   for (const char* name : {"settings.ini", sys::kDataAccessFile}) {
     EXPECT_FALSE(QFile::permissions(home.Path(name)) & (QFile::ReadGroup | QFile::ReadOther)) << name;
+  }
+}
+
+TEST_F(System, TheInstallFolderAndAllThatTheProgramWritesAreTheOwnersAlone) {
+  const QString root = home.Path("shop");
+  ASSERT_TRUE(QDir().mkpath(root));
+  ASSERT_TRUE(QFile::setPermissions(root, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                              QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                              QFile::ExeOther));
+  qputenv("DORVANO_HOME", root.toUtf8());
+  const sys::InstallFolder shop = sys::InstallFolder::FromEnvironment();
+  qunsetenv("DORVANO_HOME");
+
+  sys::WriteLines(shop.Path("Print"), {"Чек"});
+  sys::AppendLines(shop.Path("Rev_1"), {"1"});
+  ASSERT_TRUE(QDir().mkpath(shop.Path("Report")));
+  constexpr auto kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser |
+                              QFile::WriteUser | QFile::ExeUser;
+  for (const char* name : {"", "Print", "Rev_1", "Report"}) {
+    EXPECT_EQ(QFile::permissions(shop.Path(name)) & ~kOwnerOnly, 0) << name;
   }
 }
 

@@ -1,0 +1,185 @@
+// Two desks and a back office on a server of the shop's own, which the installer has made fit for the shop's
+// network.
+#include "setup/shared_server.h"
+
+#include <netinet/in.h>
+#include <pwd.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include "platform/system/data_access_file.h"
+#include "pos/admin/staff_list.h"
+#include "pos/core/translation.h"
+#include "setup/installer.h"
+#include "support/desk/cash_desk.h"
+#include "support/office/back_office.h"
+
+namespace {
+
+using namespace support;
+using testing::ElementsAre;
+
+int FreeLoopbackPort() {
+  const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  const bool found = probe >= 0 && ::bind(probe, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
+                     ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length) == 0;
+  if (probe >= 0) ::close(probe);
+  if (!found) throw Error("no free port");
+  return ntohs(address.sin_port);
+}
+
+QString Installed(const QString& program) {
+  for (const char* folder : {"/usr/sbin/", "/usr/bin/", "/usr/local/sbin/", "/usr/local/bin/"}) {
+    if (QFile::exists(folder + program)) return folder + program;
+  }
+  return program;
+}
+
+/// A MariaDB with accounts, as a shop's server has them. Its administrator reaches it through its socket.
+class OwnServer {
+ public:
+  OwnServer() {
+    QProcess install;
+    install.setProcessChannelMode(QProcess::MergedChannels);
+    install.start(Installed("mariadb-install-db"),
+                  {"--no-defaults", "--datadir=" + Path("data"), "--user=" + User(),
+                   "--auth-root-authentication-method=normal", "--skip-test-db"});
+    if (!install.waitForFinished(60'000) || install.exitCode() != 0)
+      throw Error("mariadb-install-db failed: " + install.readAll());
+  }
+  ~OwnServer() { Stop(); }
+
+  QString Path(const QString& name) const { return folder_.filePath(name); }
+  QString Administrator() const {
+    return "DRIVER={MariaDB Unicode};SOCKET=" + Path("socket") + ";UID=root;DATABASE=shop";
+  }
+
+  /// `options` come first, as a file of options must.
+  void Start(const QStringList& options) {
+    process_.setStandardOutputFile(Path("log"), QIODevice::Append);
+    process_.setStandardErrorFile(Path("log"), QIODevice::Append);
+    process_.start(
+        Installed("mariadbd"),
+        options + QStringList{"--user=" + User(), "--datadir=" + Path("data"), "--socket=" + Path("socket"),
+                              "--pid-file=" + Path("pid"), "--tmpdir=" + Path("")});
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+      try {
+        db::Connection(QString(Administrator()).remove(";DATABASE=shop")).Query("SELECT 1");
+        return;
+      } catch (const db::Error&) {
+        if (process_.state() == QProcess::NotRunning || waited.elapsed() > 60'000)
+          throw Error("the server did not start: " + QString::fromUtf8(QFile(Path("log")).readAll()));
+        QThread::msleep(50);
+      }
+    }
+  }
+  void Stop() {
+    if (process_.state() == QProcess::NotRunning) return;
+    ::kill(static_cast<pid_t>(process_.processId()), SIGTERM);
+    process_.waitForFinished(60'000);
+  }
+
+ private:
+  static QString User() { return QString::fromLocal8Bit(::getpwuid(::geteuid())->pw_name); }
+
+  QTemporaryDir folder_;
+  QProcess process_;
+};
+
+TEST(SharedServer, TwoDesksAndABackOfficeWorkOverTlsWithAccountsOfTheirOwn) {
+  OwnServer server;
+  server.Start({"--no-defaults", "--skip-networking"});
+  db::Connection(QString(server.Administrator()).remove(";DATABASE=shop")).Execute("CREATE DATABASE shop");
+  Shop shop(server.Administrator());
+  setup::Install(shop.db);
+  shop.AddGoods({.price = "12,50", .barcode = "481"});
+  shop.AddPerson(5, "Анна", 1, "пароль");
+  const int port = FreeLoopbackPort();
+  const QString files = server.Path("shared");
+  // 192.0.2.7 stands for a desk elsewhere on the shop's network.
+  EXPECT_THAT(setup::ShareServer(shop.db, {.folder = files,
+                                           .address = "127.0.0.1",
+                                           .port = port,
+                                           .desks = {"127.0.0.1", "192.0.2.7"},
+                                           .offices = {"127.0.0.1"}}),
+              ElementsAre("desk-127.0.0.1.udl", "desk-192.0.2.7.udl", "office-127.0.0.1.udl",
+                          "terminal-127.0.0.1.udl", "terminal-192.0.2.7.udl"));
+  server.Stop();
+  server.Start({"--defaults-file=" + files + "/server.cnf"});
+  EXPECT_EQ(shop.Value("SELECT @@require_secure_transport, @@bind_address"), "1|127.0.0.1");
+
+  const auto file = [&](const QString& name) { return sys::ReadConnectionString(files + '/' + name); };
+  const QString deskAccess = file("desk-127.0.0.1.udl");
+  CashDesk first(deskAccess);
+  CashDesk second(deskAccess);
+  second.UseTerminal(3, 4);
+  for (CashDesk* desk : {&first, &second}) {
+    desk->LogIn("Анна", "пароль");
+    desk->Scan("481");
+    desk->PayCash();
+  }
+  // What the staff editor and the first login in another language do at a desk.
+  db::Connection& deskDb = first.State().db;
+  pos::AddStaffMember(deskDb, {.code = 7, .name = "Борис", .password = "секрет", .role = 2});
+  EXPECT_TRUE(pos::DeleteStaffMember(deskDb, 7));
+  EXPECT_NO_THROW(pos::SetupTranslations(deskDb, first.machine.Get()));
+
+  Shop officeView(file("office-127.0.0.1.udl"));
+  BackOffice office(officeView);
+  office.Start();
+  EXPECT_EQ(officeView.Value("SELECT TER,NUM,SUM2 FROM KASSA ORDER BY TER"), "1|1|12.500; 3|1|12.500");
+
+  const QString fingerprint = "TLSPEERFP=" + deskAccess.section("TLSPEERFP=", 1);
+  const struct {
+    const char* what;
+    QString connectionString;
+  } refused[] = {
+      {"without TLS", QString(deskAccess).remove(";" + fingerprint)},
+      {"with a certificate of another server",
+       QString(deskAccess).replace(fingerprint, "TLSPEERFP=" + QString("00:").repeated(19) + "00")},
+      {"with the account of another host", file("desk-192.0.2.7.udl")},
+      {"with another account's password",
+       QString(deskAccess).replace("UID=dorvano_desk", "UID=dorvano_office")},
+  };
+  for (const auto& c : refused) {
+    EXPECT_THROW(db::Connection(c.connectionString), db::Error) << c.what;
+  }
+
+  db::Connection desk(deskAccess);
+  db::Connection terminal(file("terminal-127.0.0.1.udl"));
+  const struct {
+    db::Connection& by;
+    const char* sql;
+    bool allowed;
+  } writes[] = {
+      {desk, "UPDATE PERSON SET ROLE=3 WHERE COD=5", false},
+      {desk, "UPDATE TERMINAL SET SUMM=-1250,AUTH='000000' WHERE TER=1", false},
+      {desk, "CREATE TABLE STOLEN (ID int)", false},
+      {desk, "UPDATE TERMINAL SET SUMM=1250 WHERE TER=1", true},
+      {terminal, "UPDATE TERMINAL SET SUMM=-1250,AUTH='000000' WHERE TER=1", true},
+      {terminal, "UPDATE KASSA SET SUM2=0", false},
+  };
+  for (const auto& c : writes) {
+    if (c.allowed) {
+      EXPECT_NO_THROW(c.by.Execute(c.sql)) << c.sql;
+    } else {
+      EXPECT_THROW(c.by.Execute(c.sql), db::Error) << c.sql;
+    }
+  }
+  EXPECT_EQ(shop.Value("SELECT ROLE FROM PERSON WHERE COD=5"), "1");
+}
+
+}  // namespace
