@@ -244,6 +244,14 @@ TEST_F(TillCommands, WholesaleAccessNeedsTheAdministratorsPasswordAndWaitsForARe
   desk.Choose("mnuOpt");
   EXPECT_EQ(Told(), "Параметры программы изменены!\n\rПерезапустите программу!");
   EXPECT_EQ(shop.Value("SELECT N5 FROM CONST WHERE COD=3"), "0");
+
+  // The mark says what is meant, whatever another desk has stored since.
+  UseWholesale();
+  desk.prompts.WillType("731586");
+  desk.Choose("mnuOpt");
+  Told();
+  EXPECT_TRUE(Child<QAction>(desk.Window(), "mnuOpt")->isChecked());
+  EXPECT_EQ(shop.Value("SELECT N5 FROM CONST WHERE COD=3"), "2");
 }
 
 TEST_F(TillCommands, TheRefreshShowsTheCatalogAndTheReserveAsTheyAreNow) {
