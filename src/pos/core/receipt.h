@@ -34,6 +34,7 @@ struct AppliedCard {
   int DkRez = 0;   ///< number
   Money accumulated;
   int VaucherId = 0;
+  bool sumShown = true;  ///< `accumulated` is shown until the receipt changes
 };
 
 /// Why the lines carry the percents that they do.

@@ -1,6 +1,7 @@
 #include "pos/receipt/annulment.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/values/dates.h"
 #include "pos/receipt/open_receipt.h"
@@ -30,12 +31,16 @@ std::optional<ReceiptLine> RemoveFromReceipt(Till& till, int code) {
   if (!MayRemove(till.desk, "У Вас нет доступа к аннуляции товара!")) return std::nullopt;
   std::optional<ReceiptLine> removed;
   ChangeReceipt(till, [&](ReceiptTable& table, const Receipt& receipt) {
-    const auto first = std::ranges::find(receipt.lines, code, &ReceiptLine::code);
-    if (first == receipt.lines.end()) return;
-    removed = *first;
-    removed->quantity = SumQtyInReceipt(receipt.lines, code);
+    Lines lines;
+    std::ranges::copy_if(receipt.lines, std::back_inserter(lines),
+                         [code](const ReceiptLine& line) { return line.code == code; });
+    if (lines.empty()) return;
+    removed = lines.front();
+    // A count sheet's goods come back with all that was counted of them.
+    if (till.desk.RevisMode) removed->quantity = SumQtyInReceipt(lines, code);
     table.Remove(code);
-    SpionChek(till.desk, {*removed});
+    // Each line as it was, so that the log shows all that left the receipt and at which prices.
+    SpionChek(till.desk, lines);
   });
   return removed;
 }

@@ -8,8 +8,8 @@
 
 namespace pos {
 
-/// Removes every line of these goods if the user may. Returns the first of them with the whole quantity
-/// removed.
+/// Removes every line of these goods if the user may, and logs each. Returns the first of them, on a count
+/// sheet with the whole quantity removed.
 std::optional<ReceiptLine> RemoveFromReceipt(Till& till, int code);
 /// RemoveFromReceipt, after which the goods stand in the entry boxes.
 void AnnulReceiptLine(Till& till, int code);

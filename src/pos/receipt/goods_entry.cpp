@@ -127,7 +127,7 @@ bool AddItemByCode(Till& till, int code, const Decimal& quantity) {
     return false;
   }
   const std::optional<Goods> goods = FindGoods(desk.db, code);
-  if (!goods) ReportUnknownCode(till);
+  if (!goods) ReportUnknownCode(till, forms::Icon::Critical);
   if (!goods || !RequirePrice(till, *goods) || !RequireNoStamp(desk, *goods)) return false;
   const std::optional<Decimal> price = UnitPrice(till, *goods);
   if (!price) return false;

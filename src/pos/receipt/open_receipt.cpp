@@ -8,8 +8,9 @@
 namespace pos {
 namespace {
 
-std::optional<Discount> AutomaticDiscount(Desk& desk, const Receipt& receipt) {
-  if (receipt.lines.empty() || receipt.OptMode || receipt.KlientSel != 0) return std::nullopt;
+/// The automatic discount's percent when it is on and the receipt reaches its threshold.
+std::optional<int> AutomaticPercent(Desk& desk, const Receipt& receipt) {
+  if (receipt.lines.empty()) return std::nullopt;
   namespace setting = common::setting;
   const common::ShopSettings shop(desk.db);
   const std::optional<Decimal> percent = shop.Number(setting::kAutoDiscountPercent);
@@ -19,11 +20,22 @@ std::optional<Discount> AutomaticDiscount(Desk& desk, const Receipt& receipt) {
   }
   const Money sum = TotalsOf(receipt.lines, false, desk.settings.taxes).ChekSum;
   if (!sum.IsPositive() || sum.Exact() < *from) return std::nullopt;
-  return Discount{percent->ToInt(Rounding::HalfEven)};
+  return percent->ToInt(Rounding::HalfEven);
 }
 
 void SettleDiscount(Desk& desk, ReceiptTable& table, Receipt& receipt) {
-  receipt.discount = desk.RevisMode ? std::nullopt : AutomaticDiscount(desk, receipt);
+  const std::optional<int> automatic = desk.RevisMode ? std::nullopt : AutomaticPercent(desk, receipt);
+  if (automatic && (receipt.OptMode || receipt.KlientSel != 0)) {
+    // A wholesale receipt gets no automatic discount, and one that reaches the threshold keeps what it has.
+    if (receipt.discount) {
+      if (receipt.discount->card) receipt.discount->card->sumShown = false;
+      return;
+    }
+    // Without a discount its lines carry no percent, not even one brought back from the reserve: the
+    // fiscal printer would take it for a discount that the receipt does not charge.
+  } else {
+    receipt.discount = automatic ? std::optional(Discount{*automatic}) : std::nullopt;
+  }
   const int percent = receipt.discount ? receipt.discount->SkidProz : 0;
   bool changed = false;
   for (ReceiptLine& line : receipt.lines) changed |= std::exchange(line.discountPercent, percent) != percent;

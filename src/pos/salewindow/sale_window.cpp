@@ -170,8 +170,9 @@ void Form1::ShowTotals() {
   c_.TextSkid->setText(receipt.discount ? FormatNumber(totals.due) : QString());
   c_.TextPrSk->setText(receipt.discount ? DiscountName(desk_, *receipt.discount) : QString());
   const AppliedCard* const card = receipt.Card();
-  c_.TextDiscount->setText(card ? desk_.Translate("Сумма") + ":  " + FormatNumber(card->accumulated)
-                                : QString());
+  c_.TextDiscount->setText(card && card->sumShown
+                               ? desk_.Translate("Сумма") + ":  " + FormatNumber(card->accumulated)
+                               : QString());
   if (desk_.RevisMode) ShowDrawerSum(totals.ChekSum, !receipt.lines.empty());
 }
 

@@ -206,6 +206,7 @@ void Form1::ConnectSearch() {
     const int step = key.Is(Qt::Key_Up) ? -1 : key.Is(Qt::Key_Down) ? 1 : 0;
     if (step == 0 && !key.IsEscape()) return false;
     goods->SetCurrentRow(goods->CurrentRow() + step);
+    c_.TextFind->clear();
     FocusGoods();
     return true;
   });

@@ -51,15 +51,17 @@ void Form1::ToggleAutoRefresh() {
 
 void Form1::ToggleWholesaleAccess() {
   QAction* const item = menus_->Item(Command::mnuOpt);
-  const bool stored = common::ShopSettings(desk_.db).Integer(setting::kInputMode) == kWholesaleAccess;
-  item->setChecked(stored);  // until the password is right
+  // The click has turned the mark already; only the right password lets it stay turned. The mark, not the
+  // stored field, says what to store, as the other desks share the field.
+  const bool checked = item->isChecked();
+  item->setChecked(!checked);
   const common::AdminAnswer answer = common::AskAdminPassword(
       desk_.machine,
       {.title = desk_.Translate("пароль системного администратора"), .position = kQuestionPlace});
   if (answer == common::AdminAnswer::Cancelled) return;
   if (answer == common::AdminAnswer::Wrong) return desk_.Alert("Пароль неверный!");
-  common::WriteSetting(desk_.db, setting::kInputMode, stored ? kKeyboardMode : kWholesaleAccess);
-  item->setChecked(!stored);
+  common::WriteSetting(desk_.db, setting::kInputMode, checked ? kWholesaleAccess : kKeyboardMode);
+  item->setChecked(checked);
   prompts_.Inform(desk_.Translate("Параметры программы изменены!") + "\n\r" +
                   desk_.Translate("Перезапустите программу!"));
 }

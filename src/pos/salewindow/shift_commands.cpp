@@ -51,7 +51,9 @@ ShiftCommands::ShiftCommands(Till& till, SaleMenus& menus, forms::FormSlot<Dialo
   menus.Bind(mnuPrint, [this] { ListReceipts(); });
   menus.Bind(mnuSale, [this] { OpenJournal(); });
 
-  // The journal stays above the sale window only until the cashier works in its grids again.
+  // The journal stays above the sale window only until the cashier works in its grids or scans again.
+  if (auto* scanner = saleWindow.findChild<QLineEdit*>("TxtSkaner"))
+    saleWindow.OnFocusIn(scanner, [this] { journal_.Hide(); });
   for (const char* name : {"DataGrid1", "DataGrid2"}) {
     auto* grid = saleWindow.findChild<forms::DataGrid*>(name);
     if (!grid) continue;

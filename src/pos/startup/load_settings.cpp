@@ -72,7 +72,9 @@ void ReadSelling(const ShopSettings& shop, const BuiltInConfig& config, Settings
   settings.TouchMode = inputMode == 1;
   settings.OptAccess = inputMode == 2;
   settings.PlimMode = config.IsOn(ResourceConfig::Plim);
-  settings.OstHide = settings.PlimMode || shop.Integer(setting::kStockHidden) == 1;
+  // These three are only ever set here: one that a login found on stays on until the program restarts, as
+  // the settings window that changes them asks.
+  settings.OstHide |= settings.PlimMode || shop.Integer(setting::kStockHidden) == 1;
   settings.PriseEdit = shop.Integer(setting::kPriceEditAllowed) != 0;
   settings.autoRefresh = shop.Integer(setting::kAutoRefresh) != 0;
   settings.bonusCards = shop.Integer(setting::kBonusOn) == 1;
@@ -86,8 +88,8 @@ void ReadSelling(const ShopSettings& shop, const BuiltInConfig& config, Settings
   settings.SigProz = Byte(shop, setting::kCigarettePercent).value_or(0);
   settings.AkzRule = Byte(shop, setting::kStampRule).value_or(0);
   const QString split = shop.Text(setting::kReceiptSplit);
-  settings.ChekSplit = split.size() == 4 && split[0] == '2';
-  settings.AkzInNF = split.size() == 4 && split[1] == '2';
+  settings.ChekSplit |= split.size() == 4 && split[0] == '2';
+  settings.AkzInNF |= split.size() == 4 && split[1] == '2';
   settings.taxes = ReadTaxes(shop);
 }
 

@@ -13,6 +13,7 @@
 #include "platform/forms/twips.h"
 #include "platform/values/number_text.h"
 #include "pos/core/goods.h"
+#include "pos/receipt/touch_tiles.h"
 
 namespace pos {
 namespace {
@@ -199,6 +200,8 @@ void Form6::ShowPlace() {
 }
 
 void Form6::ShowPanelNames() {
+  // Read anew: the back office may have renamed panels since the login, and a save passes them all on.
+  desk_.settings.panelNames = ReadPanelNames(desk_.db);
   for (int panel = 1; panel <= common::kPanelsPerMenu; ++panel) {
     QString name = desk_.settings.panelNames.at(static_cast<size_t>(panel - 1));
     Option1->button(panel)->setText(name.isEmpty()
@@ -222,7 +225,6 @@ void Form6::ChooseLevel(int level) {
 void Form6::SaveName() {
   const QString name = TextName->text();
   common::WriteSetting(desk_.db, common::setting::PanelName(place_.panel), name);
-  desk_.settings.panelNames.at(static_cast<size_t>(place_.panel - 1)) = name;
   ShowPanelNames();
   emit PanelNamesChanged();
 }

@@ -325,5 +325,25 @@ TEST_F(DocumentWindows, OnlyTheAdministratorDeletesAndNeverOnePostedDocument) {
   EXPECT_EQ(Lines(writeOff), "");
 }
 
+TEST_F(DocumentWindows, AJournalRowOpensItsDocumentAsItIsNowOrSaysItIsGone) {
+  const int number = Post(DocType::PurchaseInvoice, "01.03.2024", {Line(kBread, "3")});
+  shop.db.Execute("UPDATE JOURNAL SET RUN=NULL");
+  office.OpenTab("jurn");
+  EXPECT_EQ(GridRows(office.window, "DataGrid6").first().section('|', 0, 2), "|Приходная накладная|1");
+
+  // Another back office posts it while this journal still lists it as it was.
+  shop.db.Execute("UPDATE JOURNAL SET RUN='OK'");
+  DoubleClickRow(Child<forms::DataGrid>(office.window, "DataGrid6"), 0);
+  QWidget* const invoice = Window("frmDocPrN");
+  EXPECT_FALSE(Enabled(invoice, "RUNButton")) << "posted, so it cannot be posted twice";
+  Click(invoice, "CancelButton");
+
+  // And then deletes it.
+  shop.db.Execute("DELETE FROM JOURNAL");
+  DoubleClickRow(Child<forms::DataGrid>(office.window, "DataGrid6"), 0);
+  EXPECT_EQ(prompts.TakeMessage(), QString("документа №%1 НЕ существует!").arg(number));
+  EXPECT_FALSE(FindWindow("frmDocPrN"));
+}
+
 }  // namespace
 }  // namespace backoffice

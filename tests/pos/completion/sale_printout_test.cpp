@@ -118,6 +118,7 @@ TEST_F(SalePrintout, TheSettingsDecideWhichLinesAreFiscalAndWhichArePrintedPlain
     SCOPED_TRACE(QString("%1 F%2").arg(c.split).arg(c.pay - Qt::Key_F1 + 1));
     shop.Set(setting::kReceiptSplit, c.split);
     sys::WriteFile(device, {});
+    desk.Start();  // a later login would keep the split that an earlier one found on
     desk.LogInAs();
     for (const char* barcode : {kBread, kVodka, kBag}) desk.Scan(barcode);
     Press(c.pay);

@@ -108,6 +108,16 @@ TEST_F(BonusVouchers, WithoutTheTableOrTodaysOpenVoucherNothingIsOffered) {
   EXPECT_EQ(Discounts(), "3|0");
 }
 
+TEST_F(BonusVouchers, AnAutomaticDiscountOfNoPercentOffersNoVoucher) {
+  MakeVouchers();
+  AddVoucher("", "50", 100);  // a voucher that names no card
+  GiveAutomaticDiscount(0, 0);
+  desk.LogInAs();
+  desk.Scan(kVodka);
+  EXPECT_EQ(Shown(), "100,00 100,00 Бонусная карта ");
+  EXPECT_EQ(shop.Value("SELECT RUN FROM VAUCHER"), "0");
+}
+
 TEST_F(BonusVouchers, TheWriteOffKeepsWithinTheVoucherAndItsPercentAndClosesItWithTheSale) {
   MakeVouchers();
   AddVoucher(kBonusCard, "30", 20);

@@ -75,6 +75,7 @@ TEST_F(EntryByCode, RefusesWhatCannotBeSoldThisWay) {
   for (const auto& c : cases) {
     EXPECT_FALSE(Add(c.code)) << c.code;
     EXPECT_EQ(Told(), c.message);
+    EXPECT_EQ(desk.prompts.lastBox.icon, forms::Icon::Critical) << c.code;
   }
   desk.State().receipt.OptMode = true;
   EXPECT_FALSE(Add(1));

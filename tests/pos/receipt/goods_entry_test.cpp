@@ -159,7 +159,7 @@ TEST_F(Entry, TheAutomaticDiscountComesAndGoesWithItsThreshold) {
   EXPECT_EQ(shop.Value("SELECT COD,SKID FROM CHECK1"), "6|0");
 }
 
-TEST_F(Entry, ACardsDiscountEndsAtTheNextChangeInWholesaleModeToo) {
+TEST_F(Entry, AWholesaleReceiptKeepsItsDiscountWhileItReachesTheThreshold) {
   GiveAutomaticDiscount(10, 0);
   shop.db.Execute("UPDATE TOVAR SET ID=987");
   desk.LogInAs();
@@ -168,16 +168,24 @@ TEST_F(Entry, ACardsDiscountEndsAtTheNextChangeInWholesaleModeToo) {
   desk.State().receipt.discount = pos::Discount{50, pos::AppliedCard{"2001"}};
   shop.db.Execute("UPDATE CHECK1 SET SKID=50");
   desk.Scan(kBread);
+  desk.Scan(kMilk);
+  EXPECT_TRUE(desk.State().receipt.SkidOn());
+  EXPECT_EQ(shop.Value("SELECT KOL,COST,SKID FROM CHECK1"), "2|1.98|50; 1|0.99|0");
+  EXPECT_EQ(desk.Text("TextSkid") + '|' + desk.Text("TextDiscount"), "1,97|");
+
+  GiveAutomaticDiscount(10, 100);
+  desk.Scan(kBread);
   EXPECT_FALSE(desk.State().receipt.SkidOn());
-  EXPECT_EQ(shop.Value("SELECT KOL,PRISE,COST,SKID FROM CHECK1"), "2|0.987|1.98|0");
+  EXPECT_EQ(shop.Value("SELECT SKID FROM CHECK1"), "0; 0");
 }
 
-TEST_F(Entry, WhatIsRemovedIsLoggedWholeAndARefusalLogsNothing) {
+TEST_F(Entry, WhatIsRemovedIsLoggedLineByLineAndARefusalLogsNothing) {
+  // Packs sold at the prices typed from them, each a line of its own.
+  shop.db.Execute(
+      "INSERT INTO CHECK1 (COD,NAME,KOL,PRISE,COST) VALUES"
+      " (4,'Сигареты',2,40,80), (1,'Хлеб белый',1,12.5,12.5), (4,'Сигареты',1,42,42)");
   desk.machine.clock.now = QDateTime(QDate(2024, 3, 1), QTime(9, 5));
   desk.LogInAs(pos::Role::Junior);
-  desk.Scan(kBread);
-  desk.State().receipt.PriseTyped = true;
-  for (const char* barcode : {kMilk, kBread}) desk.Scan(barcode);
   desk.prompts.WillConfirm();
   Press(Qt::Key_Escape);
   EXPECT_EQ(Told(), "У Вас нет доступа к удалению чека!");
@@ -188,7 +196,8 @@ TEST_F(Entry, WhatIsRemovedIsLoggedWholeAndARefusalLogsNothing) {
 
   desk.LogInAs(pos::Role::Cashier);
   ExpectAllOrNothing(shop, desk.State().db, desk.prompts, [&] { DoubleClickRow(lines, 0); });
-  EXPECT_EQ(desk.Text("txtName") + ' ' + desk.Text("txtValue"), "Хлеб белый 2");
+  EXPECT_EQ(desk.Text("txtName") + ' ' + desk.Text("txtValue") + ' ' + desk.Text("txtPrise"),
+            "Сигареты 2 40,00");
   Press(Qt::Key_Escape);
   ExpectAllOrNothing(shop, desk.State().db, desk.prompts, [&] {
     desk.prompts.WillConfirm();
@@ -196,8 +205,20 @@ TEST_F(Entry, WhatIsRemovedIsLoggedWholeAndARefusalLogsNothing) {
   });
   EXPECT_EQ(desk.Total(), "0,00");
   EXPECT_THAT(shop.Rows("SELECT * FROM SPION"),
-              ElementsAre("1|Хлеб белый|2.000|12.500|01.03.2024 9:05:00: Кассир1|1|11|0",
-                          "2|Молоко 2,5% 1л|1.000|35.900|01.03.2024 9:05:00: Кассир1|1|11|0"));
+              ElementsAre("4|Сигареты|2.000|40.000|01.03.2024 9:05:00: Кассир1|1|11|0",
+                          "4|Сигареты|1.000|42.000|01.03.2024 9:05:00: Кассир1|1|11|0",
+                          "1|Хлеб белый|1.000|12.500|01.03.2024 9:05:00: Кассир1|1|11|0"));
+
+  // A count sheet's goods come back with all that was counted of them.
+  desk.prompts.WillConfirm();
+  desk.Choose("mnuRevis");
+  desk.Scan(kBread);
+  desk.Enter(1, "2");
+  desk.prompts.WillConfirm();
+  DoubleClickRow(lines, 1);
+  EXPECT_EQ(Told(), "Удаляю ВСЕ строки с кодом 1 из инвентаризационной ведомости!");
+  EXPECT_EQ(desk.Text("txtValue"), "3");
+  EXPECT_EQ(shop.Count("SPION"), 5);
 }
 
 }  // namespace

@@ -39,6 +39,11 @@ TEST_F(SaleWindow, LettersJumpToANameAndEnterListsTheNamesThatHoldThem) {
   Press(Qt::Key_Return);
   EXPECT_EQ(Told(), "Наименование НЕ найдено!\n\r'_'");
   EXPECT_EQ(Focused() + ' ' + CurrentGoods(), "DataGrid1 Кофе молотый");
+
+  Type("хл");
+  Press(Qt::Key_Escape);
+  EXPECT_EQ(Focused() + ' ' + CurrentGoods(), "DataGrid1 Хлеб белый");
+  EXPECT_EQ(TextOf(desk.Window(), "TextFind"), "") << "Esc abandons the search";
 }
 
 TEST_F(SaleWindow, TheCodeAndNameBoxesFindGoodsOrSayWhyNot) {

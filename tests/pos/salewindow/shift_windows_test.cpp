@@ -168,6 +168,9 @@ TEST_F(ShiftWindows, TheJournalShowsTheDayAndFindsLinesByReceiptCodeAndDay) {
   Press(Qt::Key_F3);
   ClickRow(Child<forms::DataGrid>(window, "DataGrid1"), 0);
   EXPECT_EQ(FindWindow("Form2"), nullptr);
+  Press(Qt::Key_F3);
+  Click(window, "TxtSkaner");
+  EXPECT_EQ(FindWindow("Form2"), nullptr);
 }
 
 }  // namespace

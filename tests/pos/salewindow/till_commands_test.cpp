@@ -144,6 +144,24 @@ TEST_F(TillCommands, AWholesaleReceiptComesBackWithItsClientAndARetailOneWithout
   EXPECT_EQ(desk.State().receipt.KlientSel, 0);
 }
 
+TEST_F(TillCommands, AWholesaleReceiptPutAsideWithoutAClientAsksForOneWhenItComesBack) {
+  UseWholesale();
+  GiveAutomaticDiscount(5, 0);
+  desk.LogInAs();
+  Press(Qt::Key_F1);
+  Press(Qt::Key_Escape);
+  desk.Scan(kBread);
+  shop.db.Execute("UPDATE CHECK1 SET SKID=10");  // as a card left it
+  Press(Qt::Key_F7);
+  EXPECT_EQ(Reserved(), "1|1000|10500|10500|10|");
+  Press(Qt::Key_F7);
+  EXPECT_TRUE(desk.State().receipt.OptMode);
+  EXPECT_EQ(Focused(), "DataGrid9");
+  // Without the card's discount the percent does not come back with the line.
+  EXPECT_EQ(shop.Value("SELECT SKID FROM CHECK1"), "0");
+  EXPECT_EQ(desk.Total(), "10,50");
+}
+
 TEST_F(TillCommands, CountingStockMakesEachEntryALineAndEndsOnlyOnceTheSheetIsWritten) {
   desk.machine.clock.now = QDateTime(QDate(2024, 3, 5), QTime(9, 30, 15));
   desk.LogInAs(pos::Role::Cashier);
@@ -226,6 +244,14 @@ TEST_F(TillCommands, WholesaleAccessNeedsTheAdministratorsPasswordAndWaitsForARe
   desk.Choose("mnuOpt");
   EXPECT_EQ(Told(), "Параметры программы изменены!\n\rПерезапустите программу!");
   EXPECT_EQ(shop.Value("SELECT N5 FROM CONST WHERE COD=3"), "0");
+
+  // The mark says what is meant, whatever another desk has stored since.
+  UseWholesale();
+  desk.prompts.WillType("731586");
+  desk.Choose("mnuOpt");
+  Told();
+  EXPECT_TRUE(Child<QAction>(desk.Window(), "mnuOpt")->isChecked());
+  EXPECT_EQ(shop.Value("SELECT N5 FROM CONST WHERE COD=3"), "2");
 }
 
 TEST_F(TillCommands, TheRefreshShowsTheCatalogAndTheReserveAsTheyAreNow) {

@@ -178,6 +178,11 @@ TEST_F(TouchScreen, TheCodeKeypadTypesACodeAndEntersOneUnit) {
   for (const char* key : {"Cmd1", "Cmd2", "CmdClr", "Cmd0", "Cmd2"}) Click(keypad, key);
   EXPECT_EQ(desk.Text("txtKod"), "02");
   Click(keypad, "CmdOK");
+  Click(desk.Window(), "txtKod");
+  for (const char* key : {"Cmd7", "Cmd7"}) Click(keypad, key);
+  Click(keypad, "CmdOK");
+  EXPECT_EQ(Told(), "ТАКОГО ТОВАРА В БАЗЕ ДАННЫХ НЕТ!");
+  EXPECT_EQ(desk.prompts.lastBox.icon, forms::Icon::Critical);
   EXPECT_THAT(desk.Lines(), ElementsAre("2|Молоко 2,5% 1л|0,250|35,90|8,98"));
   EXPECT_FALSE(keypad->isVisible());
   EXPECT_EQ(desk.Text("txtKod") + Focused(), "DataGrid1");

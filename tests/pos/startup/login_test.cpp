@@ -116,6 +116,28 @@ TEST_F(Login, NonsenseInTheSettingsGivesTheDefaults) {
   EXPECT_EQ(shop.Value("SELECT N8,N9,T7,T14 FROM CONST WHERE COD=1"), "0|105Tax 1|0|0");
 }
 
+TEST_F(Login, ALaterLoginKeepsTheSwitchesThatOnlyARestartTurnsOff) {
+  shop.AddGoods({.code = 1, .name = "Хлеб", .price = "10", .barcode = "481", .stock = "5"});
+  shop.Set(setting::kStockHidden, 1);
+  shop.Set(setting::kReceiptSplit, "2200");
+  shop.Set(setting::kInputMode, 1);
+  desk.LogIn("О'Нил");
+  shop.Set(setting::kStockHidden, 0);
+  shop.Set(setting::kReceiptSplit, "1100");
+  shop.Set(setting::kInputMode, 2);
+  desk.LogIn("О'Нил");
+  EXPECT_THAT(GridRows(desk.Window(), "DataGrid1"), ElementsAre("1|Хлеб|10,00|481|0,000"));
+  desk.Scan("481");
+  EXPECT_EQ(desk.Text("TextSum1"), "10,00");
+  // Touch mode and wholesale-price access exclude each other.
+  EXPECT_FALSE(Child(desk.Window(), "CmdG1")->isVisible());
+  EXPECT_TRUE(Child(desk.Window(), "CmdOPT")->isVisible());
+
+  desk.Start();
+  desk.LogIn("О'Нил");
+  EXPECT_THAT(GridRows(desk.Window(), "DataGrid1"), ElementsAre("1|Хлеб|5,000|10,00|481|0,000"));
+}
+
 TEST_F(Login, EachUserGetsTheRightsOfTheirRoleOnMenusAndTouchKeysAlike) {
   shop.Set(setting::kInputMode, 1);
   const struct {

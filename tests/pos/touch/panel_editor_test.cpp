@@ -48,13 +48,17 @@ TEST_F(DeskPanelEditor, AKeyIsChosenThenGoodsAreFoundByNameAndWrittenWithEnter) 
 
 TEST_F(DeskPanelEditor, ASavedNameNamesThePanelKeysOfBothTouchScreensAtOnce) {
   shop.Set(setting::kInputMode, 1);
-  Open();
+  desk.LogInAs();
+  shop.Set(setting::PanelName(3), "Пиво");  // by the back office, since the login
+  desk.Choose("mnuSens");
+  editor = Window("Form6");
+  EXPECT_EQ(TextOf(editor, "Option1(3)"), "Пиво");
   Click(editor, "Option1(10)");
   Fill(editor, "TextName", "Д'Артаньян");
   Click(editor, "CmdName");
   EXPECT_EQ(shop.Value("SELECT T9 FROM CONST WHERE COD=10"), "Д'Артаньян");
   EXPECT_EQ(TextOf(editor, "Option1(10)"), "Д'Артаньян");
-  EXPECT_EQ(desk.Text("CmdG10"), "Д'Артаньян");
+  EXPECT_EQ(desk.Text("CmdG10") + ' ' + desk.Text("CmdG3"), "Д'Артаньян Пиво");
   Click(desk.Window(), "CmdG1");
   EXPECT_EQ(TextOf(Child(desk.Window(), "frmKeys"), "CmdG(10)"), "Д'Артаньян");
 }
