@@ -138,7 +138,7 @@ void Dialog1::OplataOK(bool nonFiscal) {
 
 void Dialog1::MoveCash(CashMove move) {
   if (TxtCash->text().isEmpty()) {
-    desk_.Inform("Операция отменена!");
+    desk_.Warn("Операция отменена!");
     return Finish();
   }
   const std::optional<Decimal> amount = ParseNumber(TxtCash->text());

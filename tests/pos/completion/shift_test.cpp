@@ -154,15 +154,18 @@ TEST_F(Shift, DepositsAndWithdrawalsMoveTheDrawerSum) {
   EXPECT_THAT(desk.PrintFile(), ElementsAre("Кассир 13", "01.03.2024", kRule, "Аванс        500,00", kRule));
   EXPECT_EQ(desk.Text("TxtXGT"), "500,00");
 
+  using enum forms::Icon;
   const struct {
     QString typed, message;
-  } refused[] = {{"500,01", "НЕДОСТАТОЧНО НАЛИЧНЫХ В КАССЕ!"},
-                 {"", "Операция отменена!"},
-                 {"много", "Введите числовое значение!"},
-                 {"1000000000000", "Число вне допустимого диапазона!"}};
+    forms::Icon icon;
+  } refused[] = {{"500,01", "НЕДОСТАТОЧНО НАЛИЧНЫХ В КАССЕ!", Exclamation},
+                 {"", "Операция отменена!", Exclamation},
+                 {"много", "Введите числовое значение!", Exclamation},
+                 {"1000000000000", "Число вне допустимого диапазона!", Critical}};
   for (const auto& c : refused) {
     MoveCash(Qt::Key_F9, c.typed);
     EXPECT_EQ(Told(), c.message) << c.typed;
+    EXPECT_EQ(desk.prompts.lastBox.icon, c.icon) << c.typed;
     if (FindWindow("Dialog1")) Press(Qt::Key_Escape);
   }
   MoveCash(Qt::Key_F9, "499,999");
