@@ -42,6 +42,16 @@ TEST_F(SalePrintout, ThePrintFileHoldsTheReceiptInEveryMode) {
   EXPECT_EQ(shop.Value("SELECT SUM2 FROM KASSA"), "63.640");
 }
 
+TEST_F(SalePrintout, TheDiscountIsWhatTheCustomerWasSparedSoThatTheReceiptAddsUp) {
+  GiveAutomaticDiscount(1, 0);  // 0,125 on the bread: its half kopeck goes to the amount charged
+  desk.LogInAs();
+  desk.Scan(kBread);
+  desk.PayCash("12,38");
+  EXPECT_THAT(desk.PrintFile(), IsSupersetOf({"Промеж. Cумма          12,50", "Скидка                  0,12",
+                                              "ИТОГО                      12,38"}));
+  EXPECT_EQ(shop.Value("SELECT SUM1,SKID,SUM2 FROM KASSA"), "12.500|0.120|12.380");
+}
+
 TEST_F(SalePrintout, TheRawPrinterGetsItsCodePageAndNoCommandFromAName) {
   shop.db.Execute("UPDATE TOVAR SET NAME=? WHERE COD=2", {"Молоко\x1Bp"});
   shop.Set(setting::PrintMode(1), 1);
