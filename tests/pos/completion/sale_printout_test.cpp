@@ -1,3 +1,6 @@
+#include <QProcess>
+#include <QRegularExpression>
+
 #include "platform/system/text_file.h"
 #include "platform/values/code_pages.h"
 #include "support/desk/grocery.h"
@@ -93,6 +96,30 @@ TEST_F(SalePrintout, ThePagePrinterGetsItsOwnLayout) {
               IsSupersetOf({"Кассир Кассир3", "01.03.2024 9:05:00 №1", "Наименование Сумма", "Хлеб белый",
                             "2 x 12,50 = 25,00", "Молоко 2,5% 1л 35,90", "ИТОГО: 60,90", "Наличные 100,00",
                             "Cдача -39,10"}));
+}
+
+/// The top of each word's letters on the first page, in points, as an independent reader finds them.
+std::map<QString, double> WordTops(const QString& pdf) {
+  QProcess reader;
+  reader.start("pdftotext", {"-bbox", "-l", "1", pdf, "-"});
+  EXPECT_TRUE(reader.waitForFinished() && reader.exitCode() == 0);
+  std::map<QString, double> tops;
+  static const QRegularExpression word(R"re(yMin="([\d.]+)"[^>]*>([^<]+)</word>)re");
+  for (const auto& match : word.globalMatch(QString::fromUtf8(reader.readAllStandardOutput())))
+    tops.try_emplace(match.captured(2), match.captured(1).toDouble());
+  return tops;
+}
+
+TEST_F(SalePrintout, TheFrameUnderTheHeadingLeavesTheFirstItemLegible) {
+  shop.Set(setting::PrintMode(1), 0);
+  desk.LogInAs();
+  SellBreadAndMilk();
+  std::map<QString, double> tops = WordTops(desk.machine.printer.LastFile());
+  // The frame runs 100 twips, 5 points, below the heading's line, whose height the two item lines show.
+  const double line = tops["2"] - tops["Хлеб"];
+  const double frame = tops["Наименование"] + line + 5;
+  EXPECT_GE(tops["Хлеб"], frame - 0.1);
+  EXPECT_LT(tops["Хлеб"], frame + 1);
 }
 
 TEST_F(SalePrintout, APrinterThatFailsIsReportedAndTheReceiptStaysPaid) {
