@@ -9,6 +9,8 @@
 QString FormatDate(QDate date);                   ///< "31.12.2010"
 QString FormatTime(QTime time);                   ///< "8:05:00"
 QString FormatDateTime(const QDateTime& moment);  ///< "31.12.2010 8:05:00"
+/// "31.12.2010 08:05:00": the form of printed receipts and of the annulment log, whose hour keeps its zero.
+QString FormatDateTimeWithZero(const QDateTime& moment);
 /// "31.12.2010 80500": a moment as it stands in file names.
 QString FileStamp(const QDateTime& moment);
 

@@ -68,7 +68,7 @@ QStringList ReturnLines(const Desk& desk, const ReturnPrintout& printout, PrintM
                     desk.Translate("ВОЗВРАТНЫЙ ЧЕК") + "  ",
                     desk.Translate("Кассир") + ' ' + QString::number(printout.cashier) + "    № " +
                         QString::number(printout.number),
-                    FormatDateTime(printout.time),
+                    FormatDateTimeWithZero(printout.time),
                     settings.ChekSep};
   for (const ReceiptLine& line : printout.lines) {
     const QString price = PriceText(desk, line.price);

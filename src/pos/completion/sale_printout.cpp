@@ -104,7 +104,7 @@ QStringList TextLayout(const Desk& desk, const Sale& sale, const Printout& print
 
   QStringList lines(settings.ChekHead.begin(), settings.ChekHead.end());
   lines << desk.Translate("Кассир") + QString(" %1          № %2").arg(sale.ChekPers).arg(sale.ChekNo)
-        << FormatDateTime(sale.time);
+        << FormatDateTimeWithZero(sale.time);
   if (sale.receipt.OptMode) lines << desk.Translate("Оптовый чек");
   lines << settings.ChekSep;
   for (const Printout::Item& item : printout.items) lines << ItemLines(item, settings.PrnWidth, medium);
@@ -140,7 +140,7 @@ void PageLayout(const Desk& desk, const Sale& sale, const Printout& printout, de
   }
   page.SetFontSize(10);
   page.Print(desk.Translate("Кассир") + ' ' + sale.cashierName);
-  page.Print(FormatDateTime(sale.time) + "  №" + QString::number(sale.ChekNo));
+  page.Print(FormatDateTimeWithZero(sale.time) + "  №" + QString::number(sale.ChekNo));
   if (sale.receipt.OptMode) page.Print(desk.Translate("Оптовый чек"));
 
   page.MoveDown(100);

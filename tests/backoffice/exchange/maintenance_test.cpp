@@ -92,8 +92,8 @@ TEST_F(Maintenance, RemovesGoodsFromAnOpenReceiptAndLogsEveryLineOfThem) {
   ClickRow(grid, 1);
   ExpectAllOrNothing(shop, office.State().db, office.prompts, [] { Press(Qt::Key_Escape); });
   EXPECT_THAT(shop.Rows("SELECT * FROM SPION"),
-              ElementsAre("7|Д'жин|1.500|12345.670|10.12.2024 8:05:00|12|0|0",
-                          "7|Д'жин|2.000|1.010|10.12.2024 8:05:00|12|0|0"));
+              ElementsAre("7|Д'жин|1.500|12345.670|10.12.2024 08:05:00|12|0|0",
+                          "7|Д'жин|2.000|1.010|10.12.2024 08:05:00|12|0|0"));
   DoubleClickRow(grid, 1);
   EXPECT_THAT(GridRows(grid), ElementsAre("9|Хлеб|1,000|10,00|10,00"));
 

@@ -37,8 +37,8 @@ TEST_F(SalePrintout, ThePrintFileHoldsTheReceiptInEveryMode) {
   SellBreadAndMilk();
   EXPECT_THAT(
       desk.PrintFile(),
-      ElementsAre("ЧЕК", "Лавка", "", QString(24, '='), "Кассир 13          № 1", "01.03.2024 9:05:00", kRule,
-                  "Хлеб белый", "2 x    12,50       25,00", "Молоко 2,5% 1л     35,90", kRule,
+      ElementsAre("ЧЕК", "Лавка", "", QString(24, '='), "Кассир 13          № 1", "01.03.2024 09:05:00",
+                  kRule, "Хлеб белый", "2 x    12,50       25,00", "Молоко 2,5% 1л     35,90", kRule,
                   "Промеж. Cумма          66,69", "Скидка                  3,05", "Сбор:               5,79",
                   "ИТОГО                      63,64", "Наличные                   100,00",
                   "Cдача                     -36,36", kRule, "СПАСИБО", "          "));
@@ -71,7 +71,7 @@ TEST_F(SalePrintout, TheRawPrinterGetsItsCodePageAndNoCommandFromAName) {
                              "",
                              QString(24, '='),
                              "Кассир 13          № 1",
-                             "01.03.2024 9:05:00",
+                             "01.03.2024 09:05:00",
                              kRule,
                              "Хлеб белый      ",
                              "2 x 12,50       =  25,00",
@@ -93,7 +93,7 @@ TEST_F(SalePrintout, ThePagePrinterGetsItsOwnLayout) {
   desk.LogInAs();
   SellBreadAndMilk();
   EXPECT_THAT(desk.machine.printer.LastLines(),
-              IsSupersetOf({"Кассир Кассир3", "01.03.2024 9:05:00 №1", "Наименование Сумма", "Хлеб белый",
+              IsSupersetOf({"Кассир Кассир3", "01.03.2024 09:05:00 №1", "Наименование Сумма", "Хлеб белый",
                             "2 x 12,50 = 25,00", "Молоко 2,5% 1л 35,90", "ИТОГО: 60,90", "Наличные 100,00",
                             "Cдача -39,10"}));
 }

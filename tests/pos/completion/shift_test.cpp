@@ -51,7 +51,7 @@ TEST_F(Shift, AReturnTakesBackWhatWasSoldWithNegativeRowsUnderTheNextNumber) {
   EXPECT_THAT(desk.Lines(), IsEmpty());
   EXPECT_EQ(desk.Total() + ' ' + desk.Text("TxtNChek") + ' ' + Focused(), "-42,15 2 DataGrid1");
   EXPECT_THAT(desk.PrintFile(),
-              ElementsAre("Лавка", "", "", "ВОЗВРАТНЫЙ ЧЕК  ", "Кассир 13    № 2", "01.03.2024 9:05:00",
+              ElementsAre("Лавка", "", "", "ВОЗВРАТНЫЙ ЧЕК  ", "Кассир 13    № 2", "01.03.2024 09:05:00",
                           kRule, "Хлеб белый", "0,5 x 12,50               6,25", "Молоко 2,5% 1л",
                           "1 x 35,90                35,90", kRule, "ВОЗВРАТ                 42,15"));
   EXPECT_EQ(Viewed(), "viewer " + desk.machine.home.Path("Print"));
@@ -215,7 +215,7 @@ TEST_F(Shift, ThePagePrinterGetsTheReportsAndNotesInItsOwnLayout) {
   desk.Scan(kBread);
   Return();
   EXPECT_THAT(desk.machine.printer.LastLines(),
-              ElementsAre("Лавка", "ВОЗВРАТНЫЙ ЧЕК", "Кассир 13 № 2", "01.03.2024 9:05:00", kRule,
+              ElementsAre("Лавка", "ВОЗВРАТНЫЙ ЧЕК", "Кассир 13 № 2", "01.03.2024 09:05:00", kRule,
                           "Хлеб белый", "1 x 12,50 = 12,50", kRule, "ВОЗВРАТ 12,50"));
   desk.Choose("mnuXX");
   EXPECT_THAT(

@@ -196,8 +196,8 @@ TEST_F(Entry, WhatIsRemovedIsLoggedWholeAndARefusalLogsNothing) {
   });
   EXPECT_EQ(desk.Total(), "0,00");
   EXPECT_THAT(shop.Rows("SELECT * FROM SPION"),
-              ElementsAre("1|Хлеб белый|2.000|12.500|01.03.2024 9:05:00: Кассир1|1|11|0",
-                          "2|Молоко 2,5% 1л|1.000|35.900|01.03.2024 9:05:00: Кассир1|1|11|0"));
+              ElementsAre("1|Хлеб белый|2.000|12.500|01.03.2024 09:05:00: Кассир1|1|11|0",
+                          "2|Молоко 2,5% 1л|1.000|35.900|01.03.2024 09:05:00: Кассир1|1|11|0"));
 }
 
 }  // namespace
