@@ -6,6 +6,7 @@
 #include "pos/receipt/goods_entry.h"
 #include "pos/receipt/touch_tiles.h"
 #include "pos/receipt/weighing.h"
+#include "pos/salewindow/leaving_keys.h"
 
 namespace pos {
 namespace {
@@ -74,18 +75,21 @@ Dialog7::Dialog7(Till& till, QWidget& owner)
   OKButton->SetLook(ok);
 
   OnEnter(TxtCash, [this] { TakeAmount(true); });
-  OnEscape(TxtCash, [this] {
-    Leave();
-    emit Finished();
-  });
+  // The scan's goods may well be the ones shown, so Ctrl+B leaves their name.
   OnKey(TxtCash, [this](const forms::Key& key) {
-    if (!key.IsCtrl('B')) return false;
-    TxtCash->clear();
-    code_ = 0;
-    LblCod->clear();
-    hide();
-    emit ScanBegun();
-    return true;
+    return UseLeavingKey(key, {.leave =
+                                   [this] {
+                                     TxtCash->clear();
+                                     code_ = 0;
+                                     LblCod->clear();
+                                     hide();
+                                   },
+                               .toScanner = [this] { emit ScanBegun(); },
+                               .escaped =
+                                   [this] {
+                                     LblName->clear();
+                                     emit Finished();
+                                   }});
   });
   On(TxtCash, &QLineEdit::textChanged, [this] { CmdClr->SetEnabled(!TxtCash->text().isEmpty()); });
 }

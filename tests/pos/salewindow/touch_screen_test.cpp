@@ -148,6 +148,24 @@ TEST_F(TouchScreen, TheQuantityKeypadWrapsALongNameBeforeItsPortion) {
   EXPECT_EQ(canvas->childAt(code->geometry().center()), Child(keypad, "OKButton"));
 }
 
+TEST_F(TouchScreen, TheQuantityKeypadGivesWayToAScanOrToEscape) {
+  desk.LogInAs();
+  OpenPanel(2);
+  for (const auto& [key, modifiers, focus, name] :
+       {std::tuple{Qt::Key_B, Qt::ControlModifier, "TxtSkaner", "Сыр весовой"},
+        std::tuple{Qt::Key_Escape, Qt::NoModifier, "CmdEnter", ""}}) {
+    Click(Tile(3));
+    QWidget* const keypad = Window("Dialog7");
+    Type("2");
+    Press(key, modifiers);
+    EXPECT_FALSE(keypad->isVisible());
+    EXPECT_EQ(Focused(), focus);
+    EXPECT_EQ(TextOf(keypad, "TxtCash") + TextOf(keypad, "LblCod"), "");
+    EXPECT_EQ(TextOf(keypad, "LblName"), name) << "a scan leaves the name";
+  }
+  EXPECT_THAT(desk.Lines(), testing::IsEmpty());
+}
+
 TEST_F(TouchScreen, AJuniorCashierHasNoDeleteKey) {
   desk.LogInAs(pos::Role::Junior);
   OpenPanel(2);
