@@ -4,6 +4,9 @@
 
 #include <QProcess>
 
+#include <cerrno>
+
+#include "platform/devices/device_error.h"
 #include "platform/system/data_access_file.h"
 #include "platform/values/error.h"
 
@@ -61,7 +64,7 @@ QStringList PdfPrinter::LastLines() const {
 }
 
 void PdfPrinter::Choose(QPrinter& printer) {
-  if (!installed) throw Error("нет принтера");
+  if (!installed) throw devices::DeviceError(ENODEV, "нет принтера");
   ++jobs_;
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(LastFile());

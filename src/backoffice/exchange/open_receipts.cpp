@@ -21,7 +21,8 @@ void DeleteCheckRow(db::Connection& db, int terminal, int code, const QDateTime&
   std::vector<db::Values> log;
   for (const db::Row line : db.Query(SelectLines(terminal) + " WHERE COD=? FOR UPDATE", {code})) {
     log.push_back({code, line[1].Text(), line[2].Units<Quantity>().Exact(),
-                   RoundToKopeck(line[3].Units<Money>()).Exact(), FormatDateTime(now), terminal, 0, 0});
+                   RoundToKopeck(line[3].Units<Money>()).Exact(), FormatDateTimeWithZero(now), terminal, 0,
+                   0});
   }
   db.InsertRows("SPION", "COD,NAME,KOL,PRISE,DATETIME,TER,KAS,REZ", log);
   db.Execute("DELETE FROM " + common::ReceiptTable(terminal) + " WHERE COD=?", {code});

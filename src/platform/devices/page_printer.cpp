@@ -3,8 +3,9 @@
 #include <QPrinterInfo>
 
 #include <algorithm>
+#include <cerrno>
 
-#include "platform/values/error.h"
+#include "platform/devices/device_error.h"
 #include "platform/values/text.h"
 
 namespace devices {
@@ -13,7 +14,7 @@ namespace {
 constexpr double kTwipsPerInch = 1440;
 constexpr int kFrameTwips = 10;
 
-Error Refused() { return Error("Принтер не принял задание"); }
+DeviceError Refused() { return {EIO, "Принтер не принял задание"}; }
 
 }  // namespace
 
@@ -83,7 +84,7 @@ void PagePrinter::Print(const std::function<void(Page&)>& draw) {
 void PagePrinter::Choose(QPrinter& printer) {
   // Left to itself, QPrinter would write a PDF file and call that printed.
   const QString name = QPrinterInfo::defaultPrinterName();
-  if (name.isEmpty()) throw Error("В системе не выбран принтер по умолчанию");
+  if (name.isEmpty()) throw DeviceError(ENODEV, "В системе не выбран принтер по умолчанию");
   printer.setPrinterName(name);
 }
 

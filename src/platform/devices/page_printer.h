@@ -55,7 +55,8 @@ class PagePrinter {
  public:
   virtual ~PagePrinter() = default;
 
-  /// Prints what `draw` puts on the page as one job. Throws Error when there is no printer or it refuses.
+  /// Prints what `draw` puts on the page as one job. Throws DeviceError when there is no printer or it
+  /// refuses.
   void Print(const std::function<void(Page&)>& draw);
 
  protected:

@@ -11,7 +11,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/values/error.h"
+#include "platform/devices/device_error.h"
 
 namespace devices {
 namespace {
@@ -34,8 +34,8 @@ QString DeviceOf(const sys::SettingsFile& settings, const QString& port) {
 
 void WriteToPort(const sys::SettingsFile& settings, const QString& port, const QByteArray& bytes) {
   const QString path = DeviceOf(settings, port);
-  if (path.isEmpty()) throw Error("Порт не указан в файле settings.ini");
-  const auto failure = [&](int number) { return Error(path + ": " + std::strerror(number)); };
+  if (path.isEmpty()) throw DeviceError(ENXIO, "Порт не указан в файле settings.ini");
+  const auto failure = [&](int number) { return DeviceError(number, path + ": " + std::strerror(number)); };
 
   // Without O_NONBLOCK a printer that is switched off or out of paper would freeze the till.
   const int device = open(QFile::encodeName(path), O_WRONLY | O_APPEND | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);

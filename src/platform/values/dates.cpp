@@ -25,6 +25,10 @@ QString FormatDateTime(const QDateTime& moment) {
   return moment.isNull() ? QString() : FormatDate(moment.date()) + ' ' + FormatTime(moment.time());
 }
 
+QString FormatDateTimeWithZero(const QDateTime& moment) {
+  return moment.isNull() ? QString() : moment.toString(u"dd.MM.yyyy HH:mm:ss");
+}
+
 QString FileStamp(const QDateTime& moment) { return FormatDateTime(moment).remove(':'); }
 
 std::optional<QDate> ParseDate(const QString& text) {

@@ -9,6 +9,8 @@
 QString FormatDate(QDate date);                   ///< "31.12.2010"
 QString FormatTime(QTime time);                   ///< "8:05:00"
 QString FormatDateTime(const QDateTime& moment);  ///< "31.12.2010 8:05:00"
+/// "31.12.2010 08:05:00", whose hour keeps its zero: printed receipts, the annulment log, the purge's count.
+QString FormatDateTimeWithZero(const QDateTime& moment);
 /// "31.12.2010 80500": a moment as it stands in file names.
 QString FileStamp(const QDateTime& moment);
 

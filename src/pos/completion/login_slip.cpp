@@ -1,5 +1,6 @@
 #include "pos/completion/login_slip.h"
 
+#include "platform/devices/device_error.h"
 #include "platform/values/dates.h"
 #include "platform/values/number_text.h"
 #include "pos/completion/plain_printer.h"
@@ -32,7 +33,9 @@ void PrintLoginSlip(const Desk& desk) {
     const QString trouble = mode == PrintMode::Page
                                 ? desk.Translate("не могу найти принтер") + '!'
                                 : desk.Translate("не могу отрыть порт") + ' ' + desk.settings.PrnPath;
-    desk.prompts.Alert(trouble + "\r\nError: " + error.Text());
+    const auto* const device = dynamic_cast<const devices::DeviceError*>(&error);
+    desk.prompts.Alert(trouble + "\r\nError: " + QString::number(device ? device->Number() : 0) + ' ' +
+                       error.Text());
   }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/values/dates.h"
 #include "platform/values/number_text.h"
 #include "platform/values/text.h"
+#include "pos/completion/item_lines.h"
 #include "pos/completion/plain_printer.h"
 
 namespace pos {
@@ -36,20 +37,15 @@ QStringList CopyLines(const Desk& desk, const ReceiptOfDay& receipt, const std::
         << word("Кассир") + ' ' + QString::number(receipt.cashier)
         << word("Касса") + ' ' + QString::number(receipt.terminal) + Blanks(4) + FormatTime(receipt.time)
         << settings.ChekSep;
-  for (const CopiedLine& item : items) {
-    const int decimals = settings.PriceDecimals();
-    const QString price = FormatNumber(Money::Round(item.price, decimals, Rounding::HalfAway), decimals);
-    if (item.quantity == Quantity::FromUnits(1)) {
-      lines << (page ? item.name.left(width - 7) + "  " + price
-                     : PadRight(item.name.left(width - 8), width - 8) + PadLeft(price, 8));
-      continue;
+  for (const CopiedLine& line : items) {
+    const PrintedItem item = DescribeItem(line.name, line.quantity, line.price, settings.PriceDecimals());
+    if (!page) {
+      lines << ItemLines(item, width, TextMedium::File);
+    } else if (item.quantity.isEmpty()) {
+      lines << item.name.left(width - 7) + "  " + item.price;
+    } else {
+      lines << item.name.left(width) << QuantityLine(item);
     }
-    const QString quantity = FormatGeneral(item.quantity);
-    // The sum is worked out from the price as printed.
-    const QString sum = FormatNumber(item.quantity * *ParseNumber(price));
-    lines << item.name.left(width)
-          << (page ? quantity + " x " + price + "   = " + sum
-                   : PadRight(quantity + " x " + PadLeft(price, 8), width - 8) + PadLeft(sum, 8));
   }
   lines << settings.ChekSep;
   const Money sum = RoundToKopeck(receipt.sum);

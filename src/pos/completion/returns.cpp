@@ -7,6 +7,7 @@
 #include "platform/values/number_text.h"
 #include "platform/values/text.h"
 #include "pos/completion/booking.h"
+#include "pos/completion/item_lines.h"
 #include "pos/completion/plain_printer.h"
 #include "pos/completion/sales_record.h"
 #include "pos/completion/unanswered.h"
@@ -51,11 +52,6 @@ Lines Negated(const Lines& lines) {
   return negated;
 }
 
-QString PriceText(const Desk& desk, Money price) {
-  const int decimals = desk.settings.PriceDecimals();
-  return FormatNumber(Money::Round(price, decimals, Rounding::HalfAway), decimals);
-}
-
 }  // namespace
 
 QStringList ReturnLines(const Desk& desk, const ReturnPrintout& printout, PrintMode medium) {
@@ -68,16 +64,15 @@ QStringList ReturnLines(const Desk& desk, const ReturnPrintout& printout, PrintM
                     desk.Translate("ВОЗВРАТНЫЙ ЧЕК") + "  ",
                     desk.Translate("Кассир") + ' ' + QString::number(printout.cashier) + "    № " +
                         QString::number(printout.number),
-                    FormatDateTime(printout.time),
+                    FormatDateTimeWithZero(printout.time),
                     settings.ChekSep};
   for (const ReceiptLine& line : printout.lines) {
-    const QString price = PriceText(desk, line.price);
-    const QString quantity = FormatGeneral(line.quantity);
-    // The sum is worked out from the price as printed.
-    const QString sum = FormatNumber(line.quantity * *ParseNumber(price));
+    PrintedItem item = DescribeItem(line.name, line.quantity, line.price, settings.PriceDecimals());
+    // A return prints every quantity on its own line, one unit too.
+    if (item.quantity.isEmpty()) item.quantity = FormatGeneral(line.quantity);
     lines << line.name.left(kNameLength).left(width)
-          << (page ? quantity + " x " + price + "   = " + sum
-                   : PadRight(quantity + " x " + price, width - 8) + PadLeft(sum, 8));
+          << (page ? QuantityLine(item)
+                   : PadRight(item.quantity + " x " + item.price, width - 8) + PadLeft(item.amount, 8));
   }
   lines << settings.ChekSep;
   if (settings.taxes.TaxOn) {

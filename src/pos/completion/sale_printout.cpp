@@ -5,6 +5,7 @@
 #include "platform/values/dates.h"
 #include "platform/values/number_text.h"
 #include "platform/values/text.h"
+#include "pos/completion/item_lines.h"
 #include "pos/completion/plain_printer.h"
 #include "pos/completion/sales_record.h"
 
@@ -20,12 +21,7 @@ struct Portion {
 
 /// What a plain receipt says, worked out once for all three media.
 struct Printout {
-  struct Item {
-    QString name;
-    QString price;
-    QString quantity;  ///< empty for exactly one unit, which is printed on one line
-    QString amount;
-  };
+  using Item = PrintedItem;
   struct NamedAmount {
     QString name;
     QString amount;
@@ -41,19 +37,13 @@ struct Printout {
   std::vector<NamedAmount> payment;
 };
 
-Printout::Item Describe(const ReceiptLine& line, int priceDecimals) {
-  const Money shown = Money::Round(line.price, priceDecimals, Rounding::HalfAway);
-  return {line.name, FormatNumber(shown, priceDecimals),
-          line.quantity == Quantity::FromUnits(1) ? QString() : FormatGeneral(line.quantity),
-          FormatNumber(line.quantity * shown)};
-}
-
 Printout Describe(const Desk& desk, const Sale& sale, const Portion& portion) {
   Printout printout{.total = FormatNumber(portion.total)};
   Decimal subtotal;
   std::array<Decimal, 2> taxes;
   for (const ReceiptLine& line : portion.lines) {
-    printout.items.push_back(Describe(line, sale.receipt.OptMode ? 3 : 2));
+    printout.items.push_back(
+        DescribeItem(line.name, line.quantity, line.price, sale.receipt.OptMode ? 3 : 2));
     std::ranges::transform(taxes, TaxSum(desk.settings.taxes, line, line.discountPercent), taxes.begin(),
                            std::plus());
     subtotal += line.cost;
@@ -80,20 +70,7 @@ Printout Describe(const Desk& desk, const Sale& sale, const Portion& portion) {
   return printout;
 }
 
-enum class Medium { File, Raw };
-
-QStringList ItemLines(const Printout::Item& item, int width, Medium medium) {
-  const int left = width - 8;
-  const auto column = [left](const QString& text) { return PadRight(text, left).left(left); };
-  if (medium == Medium::File) {
-    if (item.quantity.isEmpty()) return {column(item.name) + PadLeft(item.price, 8)};
-    return {item.name.left(width),
-            PadRight(item.quantity + " x " + PadLeft(item.price, 8), left) + PadLeft(item.amount, 8)};
-  }
-  if (item.quantity.isEmpty()) return {column(item.name) + "  " + PadLeft(item.price, 6)};
-  return {PadRight(item.name, left).left(width),
-          column(item.quantity + " x " + item.price) + "= " + PadLeft(item.amount, 6)};
-}
+using Medium = TextMedium;
 
 QStringList TextLayout(const Desk& desk, const Sale& sale, const Printout& printout, Medium medium) {
   const Settings& settings = desk.settings;
@@ -104,7 +81,7 @@ QStringList TextLayout(const Desk& desk, const Sale& sale, const Printout& print
 
   QStringList lines(settings.ChekHead.begin(), settings.ChekHead.end());
   lines << desk.Translate("Кассир") + QString(" %1          № %2").arg(sale.ChekPers).arg(sale.ChekNo)
-        << FormatDateTime(sale.time);
+        << FormatDateTimeWithZero(sale.time);
   if (sale.receipt.OptMode) lines << desk.Translate("Оптовый чек");
   lines << settings.ChekSep;
   for (const Printout::Item& item : printout.items) lines << ItemLines(item, settings.PrnWidth, medium);
@@ -140,7 +117,7 @@ void PageLayout(const Desk& desk, const Sale& sale, const Printout& printout, de
   }
   page.SetFontSize(10);
   page.Print(desk.Translate("Кассир") + ' ' + sale.cashierName);
-  page.Print(FormatDateTime(sale.time) + "  №" + QString::number(sale.ChekNo));
+  page.Print(FormatDateTimeWithZero(sale.time) + "  №" + QString::number(sale.ChekNo));
   if (sale.receipt.OptMode) page.Print(desk.Translate("Оптовый чек"));
 
   page.MoveDown(100);

@@ -11,7 +11,7 @@ namespace {
 
 void SpionChek(Desk& desk, const Lines& removed) {
   if (!desk.config.IsOn(ResourceConfig::AnnulmentLog)) return;
-  const QString whenAndWho = FormatDateTime(desk.machine.clock.Now()) + ": " + desk.userName;
+  const QString whenAndWho = FormatDateTimeWithZero(desk.machine.clock.Now()) + ": " + desk.userName;
   std::vector<db::Values> rows;
   for (const ReceiptLine& line : removed) {
     rows.push_back({line.code, line.name, line.quantity.Exact(), line.price.Exact(), whenAndWho, desk.TermNum,

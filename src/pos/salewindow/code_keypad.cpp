@@ -25,8 +25,9 @@ Dialog9::Dialog9(Till& till, QLineEdit& txtKod, QWidget& saleWindow)
     canvas_->Place(key, twips);
     canvas_->SetFontSize(key, 14, true);
   };
+  constexpr int kRowTops[] = {240, 885, 1560};
   for (int cell = 0; const QChar digit : QString("789456123")) {
-    button(QString("Cmd") + digit, digit, {120 + 1320 * (cell % 3), 240 + 660 * (cell / 3), 1215, 600},
+    button(QString("Cmd") + digit, digit, {120 + 1320 * (cell % 3), kRowTops[cell / 3], 1215, 600},
            [this, digit] { txtKod_.setText(txtKod_.text() + digit); });
     ++cell;
   }

@@ -5,6 +5,7 @@
 #include "platform/forms/twips.h"
 #include "platform/values/dates.h"
 #include "platform/values/number_text.h"
+#include "pos/salewindow/leaving_keys.h"
 
 namespace pos {
 namespace {
@@ -200,15 +201,9 @@ void Form2::TakeCurrentLine() {
 }
 
 bool Form2::LeavingKey(const forms::Key& key) {
-  if (key.IsCtrl('B')) {
-    hide();
-    emit ScanBegun();
-    return true;
-  }
-  if (!key.IsEscape()) return false;
-  hide();
-  till_.view.FocusGoods();
-  return true;
+  return UseLeavingKey(key, {.leave = [this] { hide(); },
+                             .toScanner = [this] { emit ScanBegun(); },
+                             .escaped = [this] { till_.view.FocusGoods(); }});
 }
 
 }  // namespace pos

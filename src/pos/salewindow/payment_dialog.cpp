@@ -3,6 +3,7 @@
 #include "platform/forms/twips.h"
 #include "platform/values/number_text.h"
 #include "pos/completion/closing.h"
+#include "pos/salewindow/leaving_keys.h"
 #include "pos/salewindow/sale_controls.h"
 
 namespace pos {
@@ -36,15 +37,10 @@ Dialog1::Dialog1(Till& till, QWidget& saleWindow)
   MakeKeypad();
   ShowKeypad(false);
 
-  for (QWidget* control : canvas_->findChildren<QWidget*>()) {
-    OnEscape(control, [this] { Leave(); });
-    OnKey(control, [this](const forms::Key& key) {
-      if (!key.IsCtrl('B')) return false;
-      Leave();
-      emit ScanBegun();
-      return true;
-    });
-  }
+  const LeavingKeys leaving{
+      .leave = [this] { Leave(); }, .toScanner = [this] { emit ScanBegun(); }, .escaped = [] {}};
+  for (QWidget* control : canvas_->findChildren<QWidget*>())
+    OnKey(control, [this, leaving](const forms::Key& key) { return UseLeavingKey(key, leaving); });
 }
 
 void Dialog1::MakeKeypad() {
@@ -138,7 +134,7 @@ void Dialog1::OplataOK(bool nonFiscal) {
 
 void Dialog1::MoveCash(CashMove move) {
   if (TxtCash->text().isEmpty()) {
-    desk_.Inform("Операция отменена!");
+    desk_.Warn("Операция отменена!");
     return Finish();
   }
   const std::optional<Decimal> amount = ParseNumber(TxtCash->text());

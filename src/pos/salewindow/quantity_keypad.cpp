@@ -6,6 +6,7 @@
 #include "pos/receipt/goods_entry.h"
 #include "pos/receipt/touch_tiles.h"
 #include "pos/receipt/weighing.h"
+#include "pos/salewindow/leaving_keys.h"
 
 namespace pos {
 namespace {
@@ -35,17 +36,18 @@ Dialog7::Dialog7(Till& till, QWidget& owner)
   LblPorz->setAlignment(Qt::AlignRight | Qt::AlignTop);
   forms::SetTextColour(LblPorz, 0x0000FF);
   forms::SetTextColour(LblCod, 0x808080);
-  canvas_->Place(LblName, {120, 60, 2400, 600});
+  canvas_->Place(LblName, {120, 120, 3495, 495});
   canvas_->SetFontSize(LblName, 10, true);
-  canvas_->Place(LblPorz, {2520, 60, 1095, 300});
+  canvas_->Place(LblPorz, {2040, 120, 1575, 495});
   canvas_->SetFontSize(LblPorz, 9);
   canvas_->Place(TxtCash, {120, 720, 1692, 612});
   canvas_->SetFontSize(TxtCash, 18);
   TxtCash->setAlignment(Qt::AlignRight);
   TxtCash->setMaxLength(kLongestAmount);
   OKButton = MakeKey("OKButton", "OK", {1920, 720, 1695, 555}, 18, [this] { TakeAmount(false); });
-  canvas_->Place(LblCod, {1980, 1290, 1635, 140});
+  canvas_->Place(LblCod, {2520, 720, 732, 252});
   canvas_->SetFontSize(LblCod, 6.75);
+  LblCod->stackUnder(OKButton);  // it only carries the goods for the keys
 
   constexpr int kRowTops[] = {1440, 2160, 2880};
   for (int digit = 1; digit <= 9; ++digit) {
@@ -73,18 +75,21 @@ Dialog7::Dialog7(Till& till, QWidget& owner)
   OKButton->SetLook(ok);
 
   OnEnter(TxtCash, [this] { TakeAmount(true); });
-  OnEscape(TxtCash, [this] {
-    Leave();
-    emit Finished();
-  });
+  // The scan's goods may well be the ones shown, so Ctrl+B leaves their name.
   OnKey(TxtCash, [this](const forms::Key& key) {
-    if (!key.IsCtrl('B')) return false;
-    TxtCash->clear();
-    code_ = 0;
-    LblCod->clear();
-    hide();
-    emit ScanBegun();
-    return true;
+    return UseLeavingKey(key, {.leave =
+                                   [this] {
+                                     TxtCash->clear();
+                                     code_ = 0;
+                                     LblCod->clear();
+                                     hide();
+                                   },
+                               .toScanner = [this] { emit ScanBegun(); },
+                               .escaped =
+                                   [this] {
+                                     LblName->clear();
+                                     emit Finished();
+                                   }});
   });
   On(TxtCash, &QLineEdit::textChanged, [this] { CmdClr->SetEnabled(!TxtCash->text().isEmpty()); });
 }
@@ -104,14 +109,18 @@ void Dialog7::Open(const TileGoods& goods, int left, int top) {
   CmdDel->setText(desk_.Translate("удалить количество"));
   code_ = goods.code;
   LblName->setText(goods.name);
+  LblPorz->setText(goods.PortionCaption());
+  // The portion stands over the end of the name's line, so the name wraps before it.
+  const int portionWidth =
+      LblPorz->text().isEmpty() ? 0 : LblPorz->fontMetrics().horizontalAdvance(LblPorz->text() + ' ');
+  LblName->setContentsMargins(0, 0, portionWidth, 0);
   // A long name takes a smaller font rather than lose its end.
   for (double points = 10; points >= 7; points -= 1) {
     canvas_->SetFontSize(LblName, points, true);
-    const QRect needed =
-        QFontMetrics(LblName->font()).boundingRect(LblName->rect(), Qt::TextWordWrap, goods.name);
-    if (needed.height() <= LblName->height() && needed.width() <= LblName->width()) break;
+    const QRect room = LblName->contentsRect();
+    const QRect needed = QFontMetrics(LblName->font()).boundingRect(room, Qt::TextWordWrap, goods.name);
+    if (needed.height() <= room.height() && needed.width() <= room.width()) break;
   }
-  LblPorz->setText(goods.PortionCaption());
   LblCod->setText("code" + QString::number(goods.code));
   TxtCash->clear();
   // The scale key shares the bottom row with a shortened delete key.

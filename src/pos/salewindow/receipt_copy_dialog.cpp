@@ -6,6 +6,7 @@
 #include "platform/values/number_text.h"
 #include "pos/completion/plain_printer.h"
 #include "pos/completion/receipt_copy.h"
+#include "pos/salewindow/leaving_keys.h"
 
 namespace pos {
 namespace {
@@ -80,14 +81,10 @@ void Dialog2::Leave() {
 }
 
 bool Dialog2::LeavingKey(const forms::Key& key, bool withEscape) {
-  if (key.IsCtrl('B')) {
-    hide();
-    emit ScanBegun();
-    return true;
-  }
-  if (!withEscape || !key.IsEscape()) return false;
-  Leave();
-  return true;
+  return UseLeavingKey(
+      key, {.leave = [this] { hide(); },
+            .toScanner = [this] { emit ScanBegun(); },
+            .escaped = withEscape ? forms::Handler([this] { till_.view.FocusGoods(); }) : nullptr});
 }
 
 }  // namespace pos

@@ -8,6 +8,13 @@
 namespace pos {
 namespace {
 
+/// The receipt grid's fixed columns; the name takes what is left.
+struct Columns {
+  int code;
+  int amount;  ///< each of quantity, price and sum
+  int split;   ///< the excise kind, when receipts are split
+};
+
 /// What differs between keyboard and touch mode.
 struct Widths {
   int goods;  ///< the receipt side starts right of it
@@ -16,8 +23,8 @@ struct Widths {
   int codeBox;
   int amountBox;
   int button;
-  int codeColumn;
-  int amountColumn;
+  Columns columns;
+  Columns denseColumns;  ///< on a high-density screen, where the receipt grid has large rows
 };
 
 /// The touch keys stand in one column right of the receipt.
@@ -35,6 +42,8 @@ struct KeyColumn {
 struct Monitor {
   int right;
   int headerTop;
+  int drawerTop;
+  int drawerLeft;  ///< right of the receipt side's left edge
   Widths keyboard;
   Widths touch;
   KeyColumn keys;
@@ -43,20 +52,24 @@ struct Monitor {
 // clang-format off
 constexpr Monitor kMonitors[] = {
     // 800 x 600; its touch keys lie under the receipt instead
-    {12150,  7977, { 6758,  5300,  5300, 1100, 1200,  790, 600,  700},
-                   { 6758,  5300,  5300, 1100, 1200,  790, 600,  700}, {}},
+    {12150,  7977,  7977,   0, { 6758,  5300,  5300, 1100, 1200,  790, {600,  700, 150}, {}},
+                               { 6758,  5300,  5300, 1100, 1200,  790, {600,  700, 150}, {}}, {}},
     // 1024 x 768
-    {17340, 14970, { 9200,  8050,  8050, 1850, 1700, 1290, 800,  800},
-                   { 7700,  7550,  9550, 1850, 1700, 1040, 800,  800}, {15400, 1850, 900, 14, 9, 12700, 13400, 14100}},
+    {17340, 14970, 14930,   0, { 9200,  8050,  8050, 1850, 1700, 1290, {800,  800, 150}, {1700, 1800, 400}},
+                               { 7700,  7550,  9550, 1850, 1700, 1040, {800,  800, 150}, {1700, 1800, 400}},
+                               {15400, 1850, 900, 14, 9, 12700, 13400, 14100}},
     // 1440 x 900
-    {19740, 13970, { 9200, 10450, 10450, 2650, 2500, 1290, 900,  900},
-                   { 9200,  8050, 10450, 1850, 1700, 1290, 800,  800}, {17500, 1900, 800, 16, 9, 11600, 12400, 13100}},
+    {19740, 13970, 13930,   0, { 9200, 10450, 10450, 2650, 2500, 1290, {900,  900, 200}, {2000, 2000, 450}},
+                               { 9200,  8050, 10450, 1850, 1700, 1290, {800,  800, 150}, {1700, 1800, 450}},
+                               {17500, 1900, 800, 16, 9, 11600, 12400, 13100}},
     // 1280 x 720
-    {16840, 11970, { 7700,  9050,  9050, 2050, 2100, 1290, 900, 1000},
-                   { 7700,  7050,  7050, 1450, 1400, 1290, 800,  800}, {14900,    0, 800, 14, 8,  9700, 10400, 11100}},
+    {16840, 11970, 11970, 500, { 7700,  9050,  9050, 2050, 2100, 1290, {900, 1000, 150}, {1700, 1800, 400}},
+                               { 7700,  7050,  7050, 1450, 1400, 1290, {800,  800, 150}, {1700, 1800, 400}},
+                               {14900,    0, 800, 14, 8,  9700, 10400, 11100}},
     // 1680 x 1050
-    {22240, 15970, {11700, 10450, 10450, 2650, 2500, 1290, 900,  900},
-                   {11700,  8050, 10450, 1850, 1700, 1290, 800,  800}, {20000, 1900, 966, 16, 9, 13500, 14320, 15100}},
+    {22240, 15970, 15970,   0, {11700, 10450, 10450, 2650, 2500, 1290, {900,  900, 200}, {2000, 2000, 450}},
+                               {11700,  8050, 10450, 1850, 1700, 1290, {800,  800, 150}, {1800, 1900, 450}},
+                               {20000, 1900, 966, 16, 9, 13500, 14320, 15100}},
 };
 // clang-format on
 
@@ -89,6 +102,7 @@ struct Plan {
         rows(type == 0 ? kSmallRows : kLargeRows) {}
 
   int ReceiptLeft() const { return widths.goods + 90; }
+  const Columns& ReceiptColumns() const { return dense ? widths.denseColumns : widths.columns; }
   int Bottom() const { return monitor.headerTop - 46; }
   bool NarrowGoods() const { return widths.goods < 9200; }
 
@@ -191,10 +205,8 @@ void PlaceReceipt(SaleControls& c, const Plan& plan) {
 void PlaceHeader(SaleControls& c, const Plan& plan) {
   const int middle = plan.ReceiptLeft();
   const int right = plan.monitor.right;
-  const int drawerEnd = std::min(middle + 2400, right - 4270);
-  // Where there is room, "Время чека:" gets more than its design width: scaled down, its font shrinks less
-  // than its place, as a font's size is whole pixels.
-  const int timeLabel = std::max(drawerEnd, right - 4570);
+  const int drawerLeft = middle + plan.monitor.drawerLeft;
+  const int timeLabel = right - 4270;
   const std::pair<QWidget*, int> lefts[] = {
       {c.Label2, 0},
       {c.TxtTerm, 1050},
@@ -203,8 +215,8 @@ void PlaceHeader(SaleControls& c, const Plan& plan) {
       {c.TxtKassName, 2750},
       {c.Label4, middle - 2320},
       {c.TxtDate, middle - 1640},
-      {c.TxtXGT, middle},
-      {nullptr, drawerEnd},
+      {c.TxtXGT, drawerLeft},
+      {nullptr, std::min(drawerLeft + 2400, timeLabel)},
       {c.Label5, timeLabel},
       {c.TxtTime, right - 3175},
       {c.Label6, right - 1945},
@@ -213,8 +225,8 @@ void PlaceHeader(SaleControls& c, const Plan& plan) {
   };
   for (const auto* cell = lefts; cell + 1 != std::end(lefts); ++cell) {
     if (!cell->first) continue;
-    Put(c, cell->first,
-        {cell->second, plan.monitor.headerTop, cell[1].second - cell->second - 30, kHeaderHeight}, 12);
+    const int top = cell->first == c.TxtXGT ? plan.monitor.drawerTop : plan.monitor.headerTop;
+    Put(c, cell->first, {cell->second, top, cell[1].second - cell->second - 30, kHeaderHeight}, 12);
   }
   for (QWidget* label : {c.Label2, c.Label3, c.Label4, c.Label5, c.Label6}) c.canvas->SetFontSize(label, 9);
 }
@@ -287,13 +299,13 @@ void FormatSaleGrids(SaleControls& controls, const Desk& desk) {
        column("Кол-во", desk.RevisMode || settings.OstHide ? 0 : stock, Right), column("Цена", stock, Right),
        column("Штрихкод", narrow ? 1540 : 1650, Right), column("Опт", wholesale ? stock : 0, Right)});
 
-  const int amount = plan.dense ? 1800 : plan.widths.amountColumn;
-  controls.DataGrid2->SetColumns({column("Код", plan.dense ? 1700 : plan.widths.codeColumn, Right),
+  const Columns& receipt = plan.ReceiptColumns();
+  controls.DataGrid2->SetColumns({column("Код", receipt.code, Right),
                                   name,
-                                  column("Кол-во", amount, Right),
-                                  column("Цена", amount, Right),
-                                  column("Сумма", amount, Right),
-                                  {"", settings.ChekSplit ? 150 : 0, Centre}});
+                                  column("Кол-во", receipt.amount, Right),
+                                  column("Цена", receipt.amount, Right),
+                                  column("Сумма", receipt.amount, Right),
+                                  {"", settings.ChekSplit ? receipt.split : 0, Centre}});
 }
 
 void AlignSortButtons(SaleControls& controls) {

@@ -27,8 +27,9 @@ void Form1::BindCommands() {
 }
 
 void Form1::PayCash(bool nonFiscal, bool keypad) {
-  if (!RequireLines(desk_)) return;
+  // Even on an empty receipt: the cashier has chosen cash, so a card answer must not close anything now.
   terminal_.DropPayment();
+  if (!RequireLines(desk_)) return;
   if (keypad) payment_->ShowKeypad(true);
   payment_->OpenForCash(nonFiscal);
   till_.fiscal.DisplayTotal(desk_.ReceiptTotals().due);

@@ -62,7 +62,7 @@ TEST_F(Maintenance, PurgesUpToTheEndOfTheChosenDayOrNotAtAll) {
   ExpectAllOrNothing(shop, office.State().db, office.prompts, [&] { Purge(dialog); });
   EXPECT_EQ(office.prompts.TakeMessage(), "Удалены записи по 23:59:59 1.12.2024");
   EXPECT_EQ(RowsLeft(), "1 1 1 100");
-  EXPECT_EQ(TextOf(dialog, "LabelProd"), "В таблице продаж 1 строк.\nПервая создана 02.12.2024 0:00:00");
+  EXPECT_EQ(TextOf(dialog, "LabelProd"), "В таблице продаж 1 строк.\nПервая создана 02.12.2024 00:00:00");
 }
 
 TEST_F(Maintenance, InPlimModePurgesCashRowsOnly) {
@@ -75,7 +75,7 @@ TEST_F(Maintenance, InPlimModePurgesCashRowsOnly) {
   ExpectAllOrNothing(shop, office.State().db, office.prompts, [&] { Purge(dialog); });
   EXPECT_EQ(office.prompts.TakeMessage(), "Удалены записи по 23:59:59 01.12.2024");
   EXPECT_EQ(RowsLeft(), "3 1 3 2170");
-  EXPECT_EQ(TextOf(dialog, "LabelProd"), "В таблице реализации 1 строк. Первая создана 02.12.2024 0:00:00");
+  EXPECT_EQ(TextOf(dialog, "LabelProd"), "В таблице реализации 1 строк. Первая создана 02.12.2024 00:00:00");
 }
 
 TEST_F(Maintenance, RemovesGoodsFromAnOpenReceiptAndLogsEveryLineOfThem) {
@@ -92,8 +92,8 @@ TEST_F(Maintenance, RemovesGoodsFromAnOpenReceiptAndLogsEveryLineOfThem) {
   ClickRow(grid, 1);
   ExpectAllOrNothing(shop, office.State().db, office.prompts, [] { Press(Qt::Key_Escape); });
   EXPECT_THAT(shop.Rows("SELECT * FROM SPION"),
-              ElementsAre("7|Д'жин|1.500|12345.670|10.12.2024 8:05:00|12|0|0",
-                          "7|Д'жин|2.000|1.010|10.12.2024 8:05:00|12|0|0"));
+              ElementsAre("7|Д'жин|1.500|12345.670|10.12.2024 08:05:00|12|0|0",
+                          "7|Д'жин|2.000|1.010|10.12.2024 08:05:00|12|0|0"));
   DoubleClickRow(grid, 1);
   EXPECT_THAT(GridRows(grid), ElementsAre("9|Хлеб|1,000|10,00|10,00"));
 

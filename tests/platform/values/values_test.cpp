@@ -80,6 +80,8 @@ TEST(NumberText, TakesNothingElseForANumber) {
 TEST(Dates, AreWrittenAndReadInOneFormat) {
   const QDateTime morning(QDate(2010, 12, 1), QTime(8, 5));
   EXPECT_EQ(FormatDateTime(morning), "01.12.2010 8:05:00");
+  EXPECT_EQ(FormatDateTimeWithZero(morning), "01.12.2010 08:05:00");
+  EXPECT_EQ(ParseDateTime(FormatDateTimeWithZero(morning)), morning);
   EXPECT_EQ(ParseDateTime("1.12.10 8:05"), morning);
   EXPECT_EQ(ParseDate("29.02.2024"), QDate(2024, 2, 29));
   EXPECT_EQ(ParseDate("30.12.9999"), QDate(9999, 12, 30));

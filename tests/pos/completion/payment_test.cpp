@@ -94,6 +94,16 @@ TEST_F(Payment, TheCardAndTheClientAccumulateTheSale) {
   EXPECT_EQ(shop.Value("SELECT TOTAL,LASTCASH FROM DISCOUNT"), "1251|01.03.2024 9:05:00");
   EXPECT_EQ(shop.Value("SELECT TOTAL,SUM1,NUM FROM KLIENT WHERE COD=2"), "1350|1250|3");
   EXPECT_FALSE(receipt.OptMode || receipt.KlientSel != 0);
+
+  // The journals still tell a wholesale sale to a client without a name from no operation at all.
+  shop.db.Execute("INSERT INTO KLIENT (COD,NAME,TOTAL) VALUES (3,NULL,0), (4,'',0)");
+  for (const int unnamed : {3, 4}) {
+    desk.Scan(kBread);
+    receipt.OptMode = true;
+    receipt.KlientSel = unnamed;
+    desk.PayCash();
+  }
+  EXPECT_EQ(shop.Value("SELECT OPER FROM KASSA WHERE NUM>3 ORDER BY ID"), "Оптовый чек; Оптовый чек");
 }
 
 TEST_F(Payment, ThePlimEditionBooksOnlyTheCashRow) {

@@ -1,3 +1,6 @@
+#include <QProcess>
+#include <QRegularExpression>
+
 #include "platform/system/text_file.h"
 #include "platform/values/code_pages.h"
 #include "support/desk/grocery.h"
@@ -34,12 +37,22 @@ TEST_F(SalePrintout, ThePrintFileHoldsTheReceiptInEveryMode) {
   SellBreadAndMilk();
   EXPECT_THAT(
       desk.PrintFile(),
-      ElementsAre("ЧЕК", "Лавка", "", QString(24, '='), "Кассир 13          № 1", "01.03.2024 9:05:00", kRule,
-                  "Хлеб белый", "2 x    12,50       25,00", "Молоко 2,5% 1л     35,90", kRule,
+      ElementsAre("ЧЕК", "Лавка", "", QString(24, '='), "Кассир 13          № 1", "01.03.2024 09:05:00",
+                  kRule, "Хлеб белый", "2 x    12,50       25,00", "Молоко 2,5% 1л     35,90", kRule,
                   "Промеж. Cумма          66,69", "Скидка                  3,05", "Сбор:               5,79",
                   "ИТОГО                      63,64", "Наличные                   100,00",
                   "Cдача                     -36,36", kRule, "СПАСИБО", "          "));
   EXPECT_EQ(shop.Value("SELECT SUM2 FROM KASSA"), "63.640");
+}
+
+TEST_F(SalePrintout, TheDiscountIsWhatTheCustomerWasSparedSoThatTheReceiptAddsUp) {
+  GiveAutomaticDiscount(1, 0);  // 0,125 on the bread: its half kopeck goes to the amount charged
+  desk.LogInAs();
+  desk.Scan(kBread);
+  desk.PayCash("12,38");
+  EXPECT_THAT(desk.PrintFile(), IsSupersetOf({"Промеж. Cумма          12,50", "Скидка                  0,12",
+                                              "ИТОГО                      12,38"}));
+  EXPECT_EQ(shop.Value("SELECT SUM1,SKID,SUM2 FROM KASSA"), "12.500|0.120|12.380");
 }
 
 TEST_F(SalePrintout, TheRawPrinterGetsItsCodePageAndNoCommandFromAName) {
@@ -58,7 +71,7 @@ TEST_F(SalePrintout, TheRawPrinterGetsItsCodePageAndNoCommandFromAName) {
                              "",
                              QString(24, '='),
                              "Кассир 13          № 1",
-                             "01.03.2024 9:05:00",
+                             "01.03.2024 09:05:00",
                              kRule,
                              "Хлеб белый      ",
                              "2 x 12,50       =  25,00",
@@ -80,9 +93,33 @@ TEST_F(SalePrintout, ThePagePrinterGetsItsOwnLayout) {
   desk.LogInAs();
   SellBreadAndMilk();
   EXPECT_THAT(desk.machine.printer.LastLines(),
-              IsSupersetOf({"Кассир Кассир3", "01.03.2024 9:05:00 №1", "Наименование Сумма", "Хлеб белый",
+              IsSupersetOf({"Кассир Кассир3", "01.03.2024 09:05:00 №1", "Наименование Сумма", "Хлеб белый",
                             "2 x 12,50 = 25,00", "Молоко 2,5% 1л 35,90", "ИТОГО: 60,90", "Наличные 100,00",
                             "Cдача -39,10"}));
+}
+
+/// The top of each word's letters on the first page, in points, as an independent reader finds them.
+std::map<QString, double> WordTops(const QString& pdf) {
+  QProcess reader;
+  reader.start("pdftotext", {"-bbox", "-l", "1", pdf, "-"});
+  EXPECT_TRUE(reader.waitForFinished() && reader.exitCode() == 0);
+  std::map<QString, double> tops;
+  static const QRegularExpression word(R"re(yMin="([\d.]+)"[^>]*>([^<]+)</word>)re");
+  for (const auto& match : word.globalMatch(QString::fromUtf8(reader.readAllStandardOutput())))
+    tops.try_emplace(match.captured(2), match.captured(1).toDouble());
+  return tops;
+}
+
+TEST_F(SalePrintout, TheFrameUnderTheHeadingLeavesTheFirstItemLegible) {
+  shop.Set(setting::PrintMode(1), 0);
+  desk.LogInAs();
+  SellBreadAndMilk();
+  std::map<QString, double> tops = WordTops(desk.machine.printer.LastFile());
+  // The frame runs 100 twips, 5 points, below the heading's line, whose height the two item lines show.
+  const double line = tops["2"] - tops["Хлеб"];
+  const double frame = tops["Наименование"] + line + 5;
+  EXPECT_GE(tops["Хлеб"], frame - 0.1);
+  EXPECT_LT(tops["Хлеб"], frame + 1);
 }
 
 TEST_F(SalePrintout, APrinterThatFailsIsReportedAndTheReceiptStaysPaid) {

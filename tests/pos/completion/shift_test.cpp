@@ -51,7 +51,7 @@ TEST_F(Shift, AReturnTakesBackWhatWasSoldWithNegativeRowsUnderTheNextNumber) {
   EXPECT_THAT(desk.Lines(), IsEmpty());
   EXPECT_EQ(desk.Total() + ' ' + desk.Text("TxtNChek") + ' ' + Focused(), "-42,15 2 DataGrid1");
   EXPECT_THAT(desk.PrintFile(),
-              ElementsAre("Лавка", "", "", "ВОЗВРАТНЫЙ ЧЕК  ", "Кассир 13    № 2", "01.03.2024 9:05:00",
+              ElementsAre("Лавка", "", "", "ВОЗВРАТНЫЙ ЧЕК  ", "Кассир 13    № 2", "01.03.2024 09:05:00",
                           kRule, "Хлеб белый", "0,5 x 12,50               6,25", "Молоко 2,5% 1л",
                           "1 x 35,90                35,90", kRule, "ВОЗВРАТ                 42,15"));
   EXPECT_EQ(Viewed(), "viewer " + desk.machine.home.Path("Print"));
@@ -154,15 +154,18 @@ TEST_F(Shift, DepositsAndWithdrawalsMoveTheDrawerSum) {
   EXPECT_THAT(desk.PrintFile(), ElementsAre("Кассир 13", "01.03.2024", kRule, "Аванс        500,00", kRule));
   EXPECT_EQ(desk.Text("TxtXGT"), "500,00");
 
+  using enum forms::Icon;
   const struct {
     QString typed, message;
-  } refused[] = {{"500,01", "НЕДОСТАТОЧНО НАЛИЧНЫХ В КАССЕ!"},
-                 {"", "Операция отменена!"},
-                 {"много", "Введите числовое значение!"},
-                 {"1000000000000", "Число вне допустимого диапазона!"}};
+    forms::Icon icon;
+  } refused[] = {{"500,01", "НЕДОСТАТОЧНО НАЛИЧНЫХ В КАССЕ!", Exclamation},
+                 {"", "Операция отменена!", Exclamation},
+                 {"много", "Введите числовое значение!", Exclamation},
+                 {"1000000000000", "Число вне допустимого диапазона!", Critical}};
   for (const auto& c : refused) {
     MoveCash(Qt::Key_F9, c.typed);
     EXPECT_EQ(Told(), c.message) << c.typed;
+    EXPECT_EQ(desk.prompts.lastBox.icon, c.icon) << c.typed;
     if (FindWindow("Dialog1")) Press(Qt::Key_Escape);
   }
   MoveCash(Qt::Key_F9, "499,999");
@@ -212,7 +215,7 @@ TEST_F(Shift, ThePagePrinterGetsTheReportsAndNotesInItsOwnLayout) {
   desk.Scan(kBread);
   Return();
   EXPECT_THAT(desk.machine.printer.LastLines(),
-              ElementsAre("Лавка", "ВОЗВРАТНЫЙ ЧЕК", "Кассир 13 № 2", "01.03.2024 9:05:00", kRule,
+              ElementsAre("Лавка", "ВОЗВРАТНЫЙ ЧЕК", "Кассир 13 № 2", "01.03.2024 09:05:00", kRule,
                           "Хлеб белый", "1 x 12,50 = 12,50", kRule, "ВОЗВРАТ 12,50"));
   desk.Choose("mnuXX");
   EXPECT_THAT(

@@ -205,9 +205,9 @@ TEST_F(Entry, WhatIsRemovedIsLoggedLineByLineAndARefusalLogsNothing) {
   });
   EXPECT_EQ(desk.Total(), "0,00");
   EXPECT_THAT(shop.Rows("SELECT * FROM SPION"),
-              ElementsAre("4|Сигареты|2.000|40.000|01.03.2024 9:05:00: Кассир1|1|11|0",
-                          "4|Сигареты|1.000|42.000|01.03.2024 9:05:00: Кассир1|1|11|0",
-                          "1|Хлеб белый|1.000|12.500|01.03.2024 9:05:00: Кассир1|1|11|0"));
+              ElementsAre("4|Сигареты|2.000|40.000|01.03.2024 09:05:00: Кассир1|1|11|0",
+                          "4|Сигареты|1.000|42.000|01.03.2024 09:05:00: Кассир1|1|11|0",
+                          "1|Хлеб белый|1.000|12.500|01.03.2024 09:05:00: Кассир1|1|11|0"));
 
   // A count sheet's goods come back with all that was counted of them.
   desk.prompts.WillConfirm();

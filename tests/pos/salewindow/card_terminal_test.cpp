@@ -131,13 +131,21 @@ TEST_F(CardTerminal, AnAnswerClosesOnlyTheReceiptThatItWasRequestedFor) {
   }
 }
 
-TEST_F(CardTerminal, ACashPaymentEndsTheWait) {
+TEST_F(CardTerminal, ACashPaymentEndsTheWaitEvenOnAnEmptyReceipt) {
   desk.LogInAs();
-  RingUpAndAsk();
-  Activate(desk.Window());
-  Press(Qt::Key_F2);
-  EXPECT_FALSE(Polling());
-  EXPECT_EQ(Row(), "10000|0||||0||");
+  for (const bool emptied : {true, false}) {
+    RingUpAndAsk();
+    if (emptied) {
+      desk.prompts.WillConfirm();
+      desk.Choose("mnuChekDelete");
+    }
+    Activate(desk.Window());
+    Press(Qt::Key_F2);
+    EXPECT_EQ(Told(), emptied ? "Чек не набран!" : "") << emptied;
+    EXPECT_FALSE(Polling()) << emptied;
+    EXPECT_EQ(Row(), "10000|0||||0||");
+    if (QWidget* dialog = FindWindow("Dialog1")) dialog->close();
+  }
 }
 
 TEST_F(CardTerminal, WithoutItTheCashierConfirmsThePaymentByHand) {

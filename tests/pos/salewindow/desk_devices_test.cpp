@@ -112,14 +112,14 @@ TEST_F(DeskDevices, EachLoginPrintsAGreeting) {
   EXPECT_THAT(desk.machine.printer.LastLines(), ElementsAre("Привет, Кассир3", testing::_, "01.03.2024"));
   desk.machine.printer.installed = false;
   desk.LogInAs();
-  EXPECT_EQ(Told(), "не могу найти принтер!\r\nError: нет принтера");
+  EXPECT_EQ(Told(), "не могу найти принтер!\r\nError: 19 нет принтера");
 
   const QString device = desk.machine.home.Path("device");
   desk.machine.settings.Set("ports/COM1", device);
   shop.Set(setting::PrintMode(1), 1);
   shop.Set(setting::FeedLines(1), 1);
   desk.LogInAs();
-  EXPECT_TRUE(Told().startsWith("не могу отрыть порт COM1\r\nError: "));
+  EXPECT_EQ(Told(), "не могу отрыть порт COM1\r\nError: 2 " + device + ": No such file or directory");
 
   sys::WriteFile(device, {});
   sys::WriteLines(desk.machine.home.Path(pos::kTareFile), {"1,45,450,1000,1250,0,0,0,0"});

@@ -187,6 +187,7 @@ TEST_F(SaleWindow, EveryLayoutFitsTheScreenWithoutOverlaps) {
   GiveAutomaticDiscount(5, 0);
   shop.Set(setting::kReceiptSplit, "2111");
   shop.db.Execute("INSERT INTO CHECK1 (COD,NAME,KOL,PRISE,COST) VALUES (1,'Хлеб',1,10,10)");
+  shop.db.Execute("INSERT INTO KASSA (OPER,PLUS,TER) VALUES ('Ввод в кассу',1234567.89,1)");  // the drawer
   for (int monitor = 0; monitor <= 4; ++monitor) {
     for (int mode = 0; mode <= 2; ++mode) {
       SCOPED_TRACE(QString("monitor %1, input mode %2").arg(monitor).arg(mode));
@@ -202,6 +203,46 @@ TEST_F(SaleWindow, EveryLayoutFitsTheScreenWithoutOverlaps) {
       EXPECT_EQ(priceSwitch->isVisibleTo(laidOut.Window()), mode == 2);
       EXPECT_EQ(priceSwitch->text(), monitor != 0 && mode == 2 ? "Переключить цену" : "Перекл. цену");
     }
+  }
+}
+
+TEST_F(SaleWindow, EachMonitorTypeSizesTheReceiptColumnsAndPlacesTheDrawerAndTheTime) {
+  shop.Set(setting::kReceiptSplit, "2111");
+  shop.db.Execute("INSERT INTO KASSA (OPER,PLUS,TER) VALUES ('Ввод в кассу',500,1)");
+  const struct {
+    int monitor, mode;
+    bool dense;
+    QPoint drawer;
+    int timeLabel, code, amount, split;
+  } cases[] = {
+      {1, 0, false, {9290, 14930}, 13070, 800, 800, 150},
+      {1, 1, true, {7790, 14930}, 13070, 1700, 1800, 400},
+      {2, 0, false, {9290, 13930}, 15470, 900, 900, 200},
+      {2, 0, true, {9290, 13930}, 15470, 2000, 2000, 450},
+      {2, 1, false, {9290, 13930}, 15470, 800, 800, 150},
+      {2, 1, true, {9290, 13930}, 15470, 1700, 1800, 450},
+      {3, 0, false, {8290, 11970}, 12570, 900, 1000, 150},
+      {3, 1, true, {8290, 11970}, 12570, 1700, 1800, 400},
+      {4, 0, false, {11790, 15970}, 17970, 900, 900, 200},
+      {4, 0, true, {11790, 15970}, 17970, 2000, 2000, 450},
+      {4, 1, true, {11790, 15970}, 17970, 1800, 1900, 450},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(QString("monitor %1, input mode %2, dense %3").arg(c.monitor).arg(c.mode).arg(c.dense));
+    shop.Set(setting::MonitorType(1), c.monitor);
+    shop.Set(setting::HighDensity(1), c.dense ? 1 : 0);
+    shop.Set(setting::kInputMode, c.mode);
+    CashDesk laidOut(shop);
+    laidOut.LogInAs();
+    QWidget* const window = laidOut.Window();
+    const auto* const canvas = Child<forms::Canvas>(window, "canvas");
+    EXPECT_EQ(canvas->PlaceOf(Child(window, "TxtXGT")).topLeft(), c.drawer);
+    EXPECT_EQ(canvas->PlaceOf(Child(window, "Label5")).left(), c.timeLabel);
+    const std::vector<forms::GridColumn>& columns = Child<forms::DataGrid>(window, "DataGrid2")->Columns();
+    ASSERT_EQ(columns.size(), 6U);
+    EXPECT_THAT((std::vector{columns[0].width, columns[2].width, columns[3].width, columns[4].width,
+                             columns[5].width}),
+                ElementsAre(c.code, c.amount, c.amount, c.amount, c.split));
   }
 }
 

@@ -164,6 +164,12 @@ TEST_F(ShiftWindows, TheJournalShowsTheDayAndFindsLinesByReceiptCodeAndDay) {
   Type("5");
   EXPECT_EQ(FindWindow("Form2"), nullptr);
 
+  // A scan begun over the journal goes to the sale window.
+  Press(Qt::Key_F3);
+  Press(Qt::Key_B, Qt::ControlModifier);
+  EXPECT_EQ(FindWindow("Form2"), nullptr);
+  EXPECT_EQ(Focused(), "TxtSkaner");
+
   // Working in the sale window puts the journal away.
   Press(Qt::Key_F3);
   ClickRow(Child<forms::DataGrid>(window, "DataGrid1"), 0);

@@ -1,3 +1,4 @@
+#include <QLabel>
 #include <QTest>
 
 #include "pos/touch/goods_tile.h"
@@ -120,6 +121,49 @@ TEST_F(TouchScreen, AQuantityIsTypedForWeighedGoodsOrOnATilesSmallKey) {
   EXPECT_THAT(desk.Lines(), ElementsAre("7|Сыр весовой|1,500|400,00|600,00"));
   EXPECT_EQ(shop.Value("SELECT COD,KOL FROM SPION"), "1|3.000");
   EXPECT_EQ(Tile(1)->LabelKol, "");
+}
+
+TEST_F(TouchScreen, TheQuantityKeypadWrapsALongNameBeforeItsPortion) {
+  shop.db.Execute("UPDATE TOVAR SET NAME='Молоко пастеризованное ультра 2,5% 1л' WHERE COD=2");
+  desk.LogInAs();
+  OpenPanel(2);
+  Click(Child(Tile(2), "CmdKey"));
+  QWidget* const keypad = Window("Dialog7");
+  const auto* const canvas = Child<forms::Canvas>(keypad, "canvas");
+  auto* const name = Child<QLabel>(keypad, "LblName");
+  auto* const portion = Child<QLabel>(keypad, "LblPorz");
+  EXPECT_EQ(canvas->PlaceOf(name), QRect(120, 120, 3495, 495));
+  EXPECT_EQ(canvas->PlaceOf(portion), QRect(2040, 120, 1575, 495));
+  const QRect nameText =
+      name->fontMetrics().boundingRect(name->contentsRect(), Qt::TextWordWrap, name->text());
+  const int portionLeft =
+      portion->geometry().right() - portion->fontMetrics().horizontalAdvance(portion->text());
+  EXPECT_EQ(portion->text(), "x 0,25");
+  EXPECT_LT(name->geometry().left() + nameText.right(), portionLeft);
+  EXPECT_LE(nameText.height(), name->contentsRect().height());
+
+  // The goods code is for the keys, not for the eye: it lies under the OK key.
+  auto* const code = Child(keypad, "LblCod");
+  EXPECT_EQ(canvas->PlaceOf(code), QRect(2520, 720, 732, 252));
+  EXPECT_EQ(canvas->childAt(code->geometry().center()), Child(keypad, "OKButton"));
+}
+
+TEST_F(TouchScreen, TheQuantityKeypadGivesWayToAScanOrToEscape) {
+  desk.LogInAs();
+  OpenPanel(2);
+  for (const auto& [key, modifiers, focus, name] :
+       {std::tuple{Qt::Key_B, Qt::ControlModifier, "TxtSkaner", "Сыр весовой"},
+        std::tuple{Qt::Key_Escape, Qt::NoModifier, "CmdEnter", ""}}) {
+    Click(Tile(3));
+    QWidget* const keypad = Window("Dialog7");
+    Type("2");
+    Press(key, modifiers);
+    EXPECT_FALSE(keypad->isVisible());
+    EXPECT_EQ(Focused(), focus);
+    EXPECT_EQ(TextOf(keypad, "TxtCash") + TextOf(keypad, "LblCod"), "");
+    EXPECT_EQ(TextOf(keypad, "LblName"), name) << "a scan leaves the name";
+  }
+  EXPECT_THAT(desk.Lines(), testing::IsEmpty());
 }
 
 TEST_F(TouchScreen, AJuniorCashierHasNoDeleteKey) {
