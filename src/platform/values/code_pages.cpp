@@ -87,6 +87,8 @@ QByteArray ToCp1251(QStringView text) { return Cp1251().Encode(text); }
 
 QString FromCp1251(QByteArrayView bytes) { return Cp1251().Decode(bytes); }
 
+bool FitsCp1251(QStringView text) { return FromCp1251(ToCp1251(text)) == text; }
+
 QByteArray ToCp866(QStringView text) {
   static const CodePage page(
       "CP866", {{u'І', 'I'}, {u'і', 'i'}, {u'«', '"'}, {u'»', '"'}, {u'–', '-'}, {u'—', '-'}, {u'’', '\''}});
