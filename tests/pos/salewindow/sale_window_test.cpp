@@ -39,6 +39,12 @@ TEST_F(SaleWindow, LettersJumpToANameAndEnterListsTheNamesThatHoldThem) {
   Press(Qt::Key_Return);
   EXPECT_EQ(Told(), "Наименование НЕ найдено!\n\r'_'");
   EXPECT_EQ(Focused() + ' ' + CurrentGoods(), "DataGrid1 Кофе молотый");
+  // An emoji that an earlier hand stored became "??", and a search for one would find it.
+  shop.AddGoods({.code = 4321, .name = "Чай ??"});
+  Type("к🍵");
+  EXPECT_EQ(Told(), "Недопустимые символы в тексте!");
+  EXPECT_EQ(desk.Text("TextFind"), "к");
+  EXPECT_EQ(CurrentGoods(), "Кофе молотый");
 }
 
 TEST_F(SaleWindow, TheCodeAndNameBoxesFindGoodsOrSayWhyNot) {
@@ -53,7 +59,9 @@ TEST_F(SaleWindow, TheCodeAndNameBoxesFindGoodsOrSayWhyNot) {
       {"txtName", "'праг", "Торт 'Прага'", ""},
       {"txtName", "820", "Молоко 2,5% 1л", ""},
       {"txtName", "икра", "Молоко 2,5% 1л", "Товар не найден!\n\r'икра'"},
+      {"txtName", "🍵", "Молоко 2,5% 1л", "Недопустимые символы в тексте!"},
   };
+  shop.AddGoods({.code = 4321, .name = "Чай ??"});
   for (const auto& c : cases) {
     Fill(desk.Window(), c.box, c.typed);
     Press(Qt::Key_Return);

@@ -80,6 +80,10 @@ TEST_F(TillCommands, TheClientsWindowAddsAndDeletesClients) {
   EXPECT_EQ(Told(), "Клиент с таким кодом уже есть!");
   Fill(clients, "TextCod", "9");
   Press(Qt::Key_Return);
+  Fill(clients, "TextName", "Кафе ☕");
+  Press(Qt::Key_Return);
+  EXPECT_EQ(Told(), "Недопустимые символы в тексте!");
+  EXPECT_EQ(shop.Count("KLIENT WHERE COD=9"), 0);
   Fill(clients, "TextName", "Кафе 'У моря'");
   Press(Qt::Key_Return);
   EXPECT_EQ(Focused(), "DataGrid9");
