@@ -169,7 +169,7 @@ PriceList ReadPriceList(const QString& path, KeyCell key, const Progress& progre
   PriceList list = builder.Take();
   if (unreadRows > 0) {
     list.unreadRows = unreadRows;
-    list.unreadNote = QString("чтение остановлено на строке %1 (%2): не прочитано строк с данными: %3")
+    list.unreadNote = QString("строка %1 - %2, не прочитано %3 строк")
                           .arg(stopRow)
                           .arg(key == KeyCell::Name ? "пустое наименование" : "пустой код")
                           .arg(unreadRows);
