@@ -1,5 +1,7 @@
 #include "common/catalog_import.h"
 
+#include <QRegularExpression>
+
 #include <limits>
 #include <optional>
 #include <unordered_set>
@@ -8,6 +10,7 @@
 #include "platform/db/batches.h"
 #include "platform/system/sheet_reader.h"
 #include "platform/system/text_file.h"
+#include "platform/values/code_pages.h"
 #include "platform/values/number_text.h"
 
 namespace common {
@@ -62,6 +65,22 @@ QStringView WithoutBlanks(QStringView cell) {
   return cell;
 }
 
+/// A barcode or a classification code kept as a number arrives as "4.8200000000000000587e+24" once it has
+/// many digits: it is read as the digits the number shows, "4820000000000000000000000".
+QString AsDigits(const QString& text) {
+  static const QRegularExpression scientific(R"(\A([0-9])(?:\.([0-9]+))?e\+?([0-9]{1,3})\z)");
+  constexpr int kMostZeros = 100;
+  bool isNumber = false;
+  const double number = text.toDouble(&isNumber);
+  if (!isNumber || !text.contains(u'e', Qt::CaseInsensitive)) return text;
+  const QRegularExpressionMatch shortest =
+      scientific.match(QString::number(number, 'e', QLocale::FloatingPointShortest));
+  const QString fraction = shortest.captured(2);
+  const int zeros = shortest.captured(3).toInt() - static_cast<int>(fraction.size());
+  if (!shortest.hasMatch() || zeros < 0 || zeros > kMostZeros) return text;
+  return shortest.captured(1) + fraction + QString(zeros, u'0');
+}
+
 /// An empty cell is 0. Nothing for one that holds no number, or a number outside the column's range.
 std::optional<int> WholeNumber(const QStringList& cells, const NumberColumn& column) {
   const QStringView cell = WithoutBlanks(cells[column.column]);
@@ -93,8 +112,18 @@ class PriceListBuilder {
 
     db::Values row{*code, 1};
     row.reserve(kCatalogColumnCount);
+    QStringList cut;
     for (const TextColumn& column : kTexts) {
-      const QString text = WithoutBlanks(cells[column.column]).left(column.length).toString();
+      QString text = AsDigits(WithoutBlanks(cells[column.column]).toString());
+      // The tables hold Windows-1251 bytes: any other letter would be stored as "?".
+      if (!FitsCp1251(text)) return QString("недопустимые символы в колонке %1").arg(column.column + 1);
+      if (text.size() > column.length) {
+        cut << QString("строка %1 - текст в колонке %2 обрезан до %3 символов")
+                   .arg(list_.rowCount + 1)
+                   .arg(column.column + 1)
+                   .arg(column.length);
+        text.truncate(column.length);
+      }
       row.emplace_back(text.isEmpty() ? QString(column.whenEmpty) : text);
     }
     for (const NumberColumn& column : kNumbers) {
@@ -105,6 +134,7 @@ class PriceListBuilder {
     if (!codes_.insert(*code).second) return "повтор кода товара";
     row.resize(kCatalogColumnCount, 0);
     list_.goods.push_back(std::move(row));
+    list_.skipped << cut;
     return {};
   }
 
@@ -116,17 +146,35 @@ class PriceListBuilder {
 
 PriceList ReadPriceList(const QString& path, KeyCell key, const Progress& progress) {
   PriceListBuilder builder;
-  bool pastTitle = false;
+  const Column keyColumn = key == KeyCell::Name ? kName : kCode;
+  int sheetRow = 0;
+  int stopRow = 0;
+  int unreadRows = 0;
   const auto take = [&](const QStringList& cells) {
-    if (!std::exchange(pastTitle, true)) return true;
-    if (WithoutBlanks(cells[key == KeyCell::Name ? kName : kCode]).isEmpty()) return false;
-    builder.Add(cells);
+    if (++sheetRow == 1) return true;
+    if (stopRow == 0 && WithoutBlanks(cells[keyColumn]).isEmpty()) stopRow = sheetRow;
+    if (stopRow == 0) {
+      builder.Add(cells);
+    } else if (!cells.join(QString()).trimmed().isEmpty()) {
+      ++unreadRows;  // the user must hear of these before the old catalog goes
+    }
     return true;
   };
   sys::ReadFirstSheet({.path = path, .columns = kColumns}, take, progress);
-  // A title row alone asks for an empty catalog. A blank sheet is the wrong file, or the wrong sheet.
-  if (!pastTitle) throw sys::FileError("Первый лист пуст в файле", path);
-  return builder.Take();
+  // The converter may read nothing of a sheet that holds cells, in other columns or in a form it cannot read.
+  if (sheetRow == 0) {
+    throw sys::FileError("Не удалось прочитать справочник из файла", path,
+                         "В колонках A-K первого листа не прочитано ни одной ячейки.");
+  }
+  PriceList list = builder.Take();
+  if (unreadRows > 0) {
+    list.unreadRows = unreadRows;
+    list.unreadNote = QString("строка %1 - %2, не прочитано %3 строк")
+                          .arg(stopRow)
+                          .arg(key == KeyCell::Name ? "пустое наименование" : "пустой код")
+                          .arg(unreadRows);
+  }
+  return list;
 }
 
 void ReplaceCatalog(db::Connection& db, const PriceList& list, const Progress& progress) {

@@ -16,7 +16,9 @@ enum class KeyCell { Name, Code };
 struct PriceList {
   int rowCount = 0;               ///< below the title row, skipped ones included
   std::vector<db::Values> goods;  ///< catalog rows, ready to be stored
-  QStringList skipped;            ///< a log line for each row that gave none
+  QStringList skipped;            ///< a log line for each row that gave none, or whose text was cut
+  int unreadRows = 0;             ///< rows from the empty key cell down that hold something, not read
+  QString unreadNote;             ///< the log line that tells of them
 };
 
 /// Throws sys::FileError or sys::NoSheetReader.

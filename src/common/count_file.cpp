@@ -1,6 +1,9 @@
 #include "common/count_file.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 #include "platform/system/text_file.h"
 #include "platform/values/text.h"
@@ -20,7 +23,36 @@ const QRegularExpression& RecordForm() {
   return form;
 }
 
+/// Only what WriteCountFile writes: a file of other lines belongs to someone else.
+bool IsOwnCountFile(const QString& path) {
+  static const QRegularExpression ownLine(R"(\A-?[0-9]+," .* ",-?[0-9]+\z)");
+  QStringList lines = sys::ReadLines(path);
+  while (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+  return !lines.isEmpty() &&
+         std::ranges::all_of(lines, [](const QString& line) { return ownLine.match(line).hasMatch(); });
+}
+
+bool IsWithin(const QString& folder, const QString& canonicalPath) {
+  return !folder.isEmpty() && (canonicalPath == folder || canonicalPath.startsWith(folder + '/'));
+}
+
 }  // namespace
+
+CountFileTarget CheckCountFileTarget(const sys::InstallFolder& home, const QString& path) {
+  const QFileInfo file(path);
+  const QString folder = QFileInfo(file.absolutePath()).canonicalFilePath();
+  const QString root = QFileInfo(home.Root()).canonicalFilePath();
+  if (folder == root || IsWithin(QFileInfo(home.Path("drivers")).canonicalFilePath(), folder)) {
+    throw sys::FileError("Файл не будет записан:", path,
+                         "В каталоге программы хранятся её настройки. Выберите другой каталог.");
+  }
+  if (!file.exists() && !file.isSymLink()) return CountFileTarget::New;
+  if (file.isSymLink() || !file.isFile() || !IsOwnCountFile(path)) {
+    throw sys::FileError("Файл не будет перезаписан:", path,
+                         "Это не файл инвентаризации. Выберите другое имя файла.");
+  }
+  return CountFileTarget::OwnCountFile;
+}
 
 QString CountFileName(const QString& prefix, const QDateTime& moment) {
   return prefix + moment.toString(u"ddMMyyyy_HHmmss") + ".txt";

@@ -8,6 +8,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/system/install_folder.h"
 #include "platform/values/amounts.h"
 #include "platform/values/progress.h"
 
@@ -23,6 +24,16 @@ struct CountRecord {
 
 /// "Exp_05032024_093015.txt" for the prefix "Exp_".
 QString CountFileName(const QString& prefix, const QDateTime& moment);
+
+/// A typed path shorter than this is taken for a slip of the hand, and the export does nothing.
+inline constexpr int kShortestCountFilePath = 20;
+
+/// Whether an export would write a new file or replace a count file of its own, which the user must allow.
+enum class CountFileTarget { New, OwnCountFile };
+/// An export writes nothing but count files, never in the install folder itself (where the settings and
+/// data-access files are) or among its drivers, and never over a file that is not a count file or through
+/// a link. Throws sys::FileError where it may not write.
+CountFileTarget CheckCountFileTarget(const sys::InstallFolder& home, const QString& path);
 
 /// Replaces the file whole, or throws sys::FileError and leaves it as it was.
 void WriteCountFile(const QString& path, std::span<const CountRecord> records,

@@ -173,7 +173,22 @@ void frmImpTov::DownloadTov(const QString& path) {
     return prompts_.Inform(wording_(missing.arg('\'' + application + '\''), missing.arg(application)));
   }
 
-  List1->addItems({application, QString("файл содержит %1 строк").arg(list.rowCount), "загрузка..."});
+  List1->addItem(application);
+  List1->addItem(QString("файл содержит %1 строк").arg(list.rowCount));
+  if (!list.unreadNote.isEmpty()) List1->addItem(list.unreadNote);
+  // An empty catalog is never what a file was meant for: the wrong file, the wrong sheet or a foreign layout.
+  if (list.goods.empty()) {
+    List1->addItems(list.skipped);
+    List1->addItem("справочник не изменён");
+    return prompts_.Warn(wording_("В файле нет ни одного товара для загрузки! Справочник не изменён."));
+  }
+  if (list.unreadRows > 0 &&
+      !prompts_.Confirm(wording_("Не все строки файла будут загружены") + ":\n\r" + list.unreadNote + "\n\r" +
+                        wording_("Всё равно переписать справочник?"))) {
+    List1->addItem("справочник не изменён");
+    return;
+  }
+  List1->addItem("загрузка...");
   List1->addItems(list.skipped);
   ReplaceCatalog(db_, list, forms::ProgressOn(ProgressBar1, prompts_));
   List1->addItems({"загрузка завершена", QString("загружено %1 товаров").arg(list.goods.size())});

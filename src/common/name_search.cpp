@@ -1,5 +1,7 @@
 #include "common/name_search.h"
 
+#include "platform/values/code_pages.h"
+
 namespace common {
 
 void FindTovByName(forms::DataGrid& list, int nameColumn, const QString& text) {
@@ -9,8 +11,15 @@ void FindTovByName(forms::DataGrid& list, int nameColumn, const QString& text) {
   }
 }
 
+bool KeepStorable(QLineEdit* box) {
+  if (FitsCp1251(box->text())) return true;
+  box->setText(OnlyStorable(box->text()));
+  return false;
+}
+
 void SearchAsTyped(forms::Panel& panel, QLineEdit* box, forms::DataGrid* list, int nameColumn) {
   panel.On(box, &QLineEdit::textChanged, [=] {
+    if (!KeepStorable(box)) throw UnstorableText();  // the search has run again on what is left
     FindTovByName(*list, nameColumn, box->text());
     box->setFocus();
   });

@@ -10,8 +10,11 @@ namespace common {
 /// moves when there is no such row or no text.
 void FindTovByName(forms::DataGrid& list, int nameColumn, const QString& text);
 
+/// Takes out of `box` what no stored name can hold, which a search would take for "?". False when it had to.
+bool KeepStorable(QLineEdit* box);
+
 /// Makes `box` the search box of `list`: each change of its text searches, and an arrow key moves through the
-/// list and ends the search.
+/// list and ends the search. Text that no name can hold is refused.
 void SearchAsTyped(forms::Panel& panel, QLineEdit* box, forms::DataGrid* list, int nameColumn);
 
 /// Characters typed in `list` go on in its search box.

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <QFile>
 #include <QListWidget>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -52,43 +53,86 @@ class CatalogImport : public testing::Test {
   QString path = machine.home.Path("Report/price.xls");
 };
 
-TEST_F(CatalogImport, ReplacesTheCatalogAndLogsEachRowThatItSkips) {
+TEST_F(CatalogImport, ReplacesTheCatalogAndLogsEachRowThatItSkipsOrCuts) {
   SavePriceList({"1| Д'жин \"Старый\" |950|4820000000017|2|1|3|4|5|2203000100|ПИВО",
                  "12.5|" + QString(60, u'Я'), "0|Ноль", "1000000|Миллион", "|Без кода",
                  "20|Плохая цена|дорого", "21|Плохая ставка|100||256", "1|Повтор", "999999|Последний|1 250,5",
-                 "30|", "31|Ниже пустого имени"});
+                 "40|Чай 🍵|100", "41|Чай|100|||||||2203000100|ЧАЙ 🍵",
+                 "42|Кофе|100|4820000000000000000000017||||||3901000000", "30|", "31|Ниже пустого имени"});
+  QString asked;
+  machine.prompts.WillConfirm();
+  machine.prompts.WhileNextIsOpen([&] {  // the password, and then the question
+    machine.prompts.WhileNextIsOpen([&] { asked = machine.prompts.lastBox.text; });
+  });
   EXPECT_EQ(Import(), kDone);
+  EXPECT_EQ(asked,
+            "Не все строки файла будут загружены:\n\r"
+            "строка 14 - пустое наименование, не прочитано 2 строк\n\r"
+            "Всё равно переписать справочник?");
   EXPECT_THAT(shop.Rows("SELECT COD,NAME,PRISE,BARCODE,NDS,N1,REZ,N4,N2,UKT,T1 FROM TOVAR ORDER BY COD"),
               ElementsAre("1|Д'жин \"Старый\"|950|4820000000017|2|1|3|4|5|2203000100|ПИВО",
                           "12|" + QString(50, u'Я') + "|0|0|0|0|0|0|0||ТОВАР",
+                          "42|Кофе|100|48200000000000000000|0|0|0|0|0|3901000000|ТОВАР",
                           "999999|Последний|1250|0|0|0|0|0|0||ТОВАР"));
   EXPECT_EQ(shop.Value("SELECT DISTINCT COD1,ID,OST,KOL,N5,N7,N6 FROM TOVAR"), "1|0|0|0|0|0|NULL");
   EXPECT_THAT(
       Entries("List1"),
-      ElementsAre("Microsoft Excel", "файл содержит 9 строк", "загрузка...",
-                  "пропущена строка 4 - неверный код товара", "пропущена строка 5 - неверный код товара",
-                  "пропущена строка 6 - неверный код товара",
-                  "пропущена строка 7 - неверное число в колонке 3",
-                  "пропущена строка 8 - неверное число в колонке 5",
-                  "пропущена строка 9 - повтор кода товара", "загрузка завершена", "загружено 3 товаров"));
+      ElementsAre(
+          "Microsoft Excel", "файл содержит 12 строк",
+          "строка 14 - пустое наименование, не прочитано 2 строк", "загрузка...",
+          "строка 3 - текст в колонке 2 обрезан до 50 символов", "пропущена строка 4 - неверный код товара",
+          "пропущена строка 5 - неверный код товара", "пропущена строка 6 - неверный код товара",
+          "пропущена строка 7 - неверное число в колонке 3",
+          "пропущена строка 8 - неверное число в колонке 5", "пропущена строка 9 - повтор кода товара",
+          "пропущена строка 11 - недопустимые символы в колонке 2",
+          "пропущена строка 12 - недопустимые символы в колонке 11",
+          "строка 13 - текст в колонке 4 обрезан до 20 символов", "загрузка завершена",
+          "загружено 4 товаров"));
   EXPECT_FALSE(window.isVisible());
   EXPECT_EQ(changed.count(), 1);
 }
 
-TEST_F(CatalogImport, EndsAtAnEmptyCodeForOpenOfficeAndEmptiesTheCatalogForTitlesAlone) {
+TEST_F(CatalogImport, EndsAtAnEmptyCodeForOpenOffice) {
   SavePriceList({"1|", "2|Сыр", "|Без кода", "3|Ниже"});
   window.ShowForCatalog();
   Click(&window, "Option1(1)");
+  machine.prompts.WillConfirm();
   EXPECT_EQ(Import(), kDone);
   EXPECT_EQ(shop.Value("SELECT NAME FROM TOVAR"), "Сыр");
-
-  SavePriceList({});
-  EXPECT_EQ(Import(), kDone);
-  EXPECT_EQ(shop.Count("TOVAR"), 0);
   EXPECT_EQ(Entries("List1").join("; "),
-            "Open Office; файл содержит 2 строк; загрузка...; пропущена строка 2 - пустое наименование; "
-            "загрузка завершена; загружено 1 товаров; "
-            "Open Office; файл содержит 0 строк; загрузка...; загрузка завершена; загружено 0 товаров");
+            "Open Office; файл содержит 2 строк; "
+            "строка 4 - пустой код, не прочитано 2 строк; "
+            "загрузка...; пропущена строка 2 - пустое наименование; загрузка завершена; загружено 1 товаров");
+}
+
+TEST_F(CatalogImport, KeepsTheCatalogWhenTheFileHoldsNoGoodsOrTheUserWantsTheRowsBelowAnEmptyOne) {
+  constexpr const char* kNoGoods = "В файле нет ни одного товара для загрузки! Справочник не изменён.";
+  const struct {
+    QString what;
+    QStringList rows;
+    QString unread;
+  } cases[] = {
+      {"titles alone", {kTitles}, {}},
+      {"a calendar", {"Месяц|Дата|Событие", "Январь|01.01.2024|Новый год", "Май|09.05.2024|"}, {}},
+      {"a company line over the titles",
+       {"ООО \"Ромашка\", прайс-лист на 01.03.2024", "", kTitles, "1|Хлеб|100", "2|Сыр|200"},
+       "строка 2 - пустое наименование, не прочитано 3 строк"},
+  };
+  const QStringList before = shop.Fingerprint();
+  for (const auto& c : cases) {
+    SaveSheet(path, c.rows);
+    EXPECT_EQ(Import(), kNoGoods) << c.what;
+    EXPECT_EQ(Entries("List1").last(), "справочник не изменён") << c.what;
+    EXPECT_EQ(Entries("List1").contains(c.unread), !c.unread.isEmpty()) << c.what;
+    EXPECT_TRUE(window.isVisible()) << c.what;
+  }
+
+  SavePriceList({"1|Хлеб|100", "|", "2|Сыр|200"});
+  machine.prompts.WillConfirm(false);
+  EXPECT_EQ(Import(), "");
+  EXPECT_EQ(Entries("List1").last(), "справочник не изменён");
+  EXPECT_EQ(shop.Fingerprint(), before);
+  EXPECT_EQ(changed.count(), 0);
 }
 
 TEST_F(CatalogImport, KeepsTheCatalogWhenAnythingIsAmiss) {
@@ -99,8 +143,19 @@ TEST_F(CatalogImport, KeepsTheCatalogWhenAnythingIsAmiss) {
 
   sys::WriteFile(path, "1,bread,100\n");
   EXPECT_TRUE(Import().startsWith("Не удалось прочитать таблицу"));
-  SaveSheet(path, {"|"});
-  EXPECT_TRUE(Import().startsWith("Первый лист пуст"));
+  // Nothing in the columns of a price list is read, which does not make the sheet empty.
+  for (const char* row : {"|", "||||||||||||Хлеб"}) {
+    SaveSheet(path, {row, row});
+    const QString told = Import();
+    EXPECT_TRUE(told.startsWith("Не удалось прочитать справочник из файла")) << row;
+    EXPECT_FALSE(told.contains("пуст")) << row;
+  }
+  // A binary workbook is the other kind with other parts inside.
+  SaveSheet(machine.home.Path("Report/price.xlsx"), {kTitles, "1|Хлеб"});
+  sys::WriteFile(
+      path,
+      sys::ReadFile(machine.home.Path("Report/price.xlsx")).replace("xl/workbook.xml", "xl/workbook.bin"));
+  EXPECT_THAT(Import().toStdString(), testing::HasSubstr("Файлы .xlsb не читаются"));
   SavePriceList({"1|Хлеб"});
   EXPECT_EQ(Import("1"), "Пароль неверный!");
   {
@@ -114,6 +169,34 @@ TEST_F(CatalogImport, KeepsTheCatalogWhenAnythingIsAmiss) {
   ExpectAllOrNothing(shop, db, machine.prompts, [&] { Run(&window); });
   EXPECT_EQ(machine.prompts.TakeMessage(), kDone);
   EXPECT_EQ(changed.count(), 1);
+}
+
+TEST_F(CatalogImport, RefusesAFileOfWhichTheConverterComplainsOrGoesOnComplaining) {
+  // In the converter's place: complaints on the error output, then a whole price list in its output file.
+  const auto converterThat = [&](const QString& complains) {
+    sys::WriteFile(machine.home.Path("ssconvert"),
+                   ("#!/bin/sh\n" + complains +
+                    " >&2\n"
+                    "printf 'Код,Наименование\\n1,Хлеб\\n' > part && mv part sheet0\n")
+                       .toUtf8());
+    QFile::setPermissions(machine.home.Path("ssconvert"), QFile::ReadOwner | QFile::ExeOwner);
+  };
+  const auto restore = qScopeGuard([searchPath = qgetenv("PATH")] { qputenv("PATH", searchPath); });
+  qputenv("PATH", machine.home.Root().toUtf8() + ':' + qgetenv("PATH"));
+  sys::WriteFile(path, "\xD0\xCF\x11\xE0");
+  const QStringList before = shop.Fingerprint();
+  for (const char* complaint :
+       {"echo '(ssconvert:7): GLib-GObject-CRITICAL **: g_object_ref: assertion G_IS_OBJECT failed'",
+        "echo 'ERROR: record 0x0203 is out of place'", "echo 'Loading file:///price.xls failed'",
+        "yes 'WARNING **: unknown record' | head -c 50000000"}) {
+    converterThat(complaint);
+    EXPECT_THAT(Import().toStdString(), testing::HasSubstr("Файл повреждён")) << complaint;
+  }
+  EXPECT_EQ(shop.Fingerprint(), before);
+
+  converterThat("echo 'WARNING **: unknown record'");
+  EXPECT_EQ(Import(), kDone);
+  EXPECT_EQ(shop.Value("SELECT NAME FROM TOVAR"), "Хлеб");
 }
 
 TEST_F(CatalogImport, TakesItsModeAtEveryShowing) {

@@ -26,7 +26,15 @@ void SendKey(Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers) 
 }
 
 void TypeWith(const QString& text, Qt::KeyboardModifiers modifiers) {
-  for (const QChar c : text) SendKey(static_cast<Qt::Key>(c.toUpper().unicode()), c, modifiers);
+  for (qsizetype at = 0; at < text.size(); ++at) {
+    const QChar c = text[at];
+    // A character beyond the first 65,536, such as an emoji, comes from the keyboard in one event.
+    if (c.isHighSurrogate() && at + 1 < text.size()) {
+      SendKey(Qt::Key_unknown, text.mid(at++, 2), modifiers);
+    } else {
+      SendKey(static_cast<Qt::Key>(c.toUpper().unicode()), c, modifiers);
+    }
+  }
 }
 
 QPoint RowCentre(forms::DataGrid* grid, int row) {

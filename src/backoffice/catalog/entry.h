@@ -10,6 +10,7 @@
 
 #include "backoffice/catalog/refusal.h"
 #include "platform/forms/form.h"
+#include "platform/values/code_pages.h"
 
 namespace backoffice {
 
@@ -63,9 +64,13 @@ class EntryBoxes {
     return texts;
   }
 
-  /// Runs `save`. When that refuses a box, says why, selects the box's text and returns false.
+  /// Runs `save`. When that refuses a box, says why, selects the box's text and returns false. So does a box
+  /// that holds text the tables cannot hold.
   bool Accepts(forms::Prompts& prompts, const forms::Handler& save, const QString& title = {}) const {
     try {
+      for (const auto& [field, box] : boxes_) {
+        if (!FitsCp1251(box->text())) throw Refusal<Texts>(field, UnstorableText().Text());
+      }
       save();
       return true;
     } catch (const Refusal<Texts>& refusal) {

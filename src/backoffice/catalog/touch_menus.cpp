@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/system/text_file.h"
+#include "platform/values/code_pages.h"
 #include "platform/values/number_text.h"
 
 namespace backoffice {
@@ -41,6 +42,8 @@ QString MenuName(const common::ShopSettings& settings, int menuNo) {
 }
 
 void SaveNames(db::Connection& db, int menuNo, const QString& menuName, int panel, const QString& panelName) {
+  Storable(menuName);
+  Storable(panelName);
   db::Transaction transaction(db);
   common::WriteSetting(db, common::setting::PanelName(PanelRow(menuNo, panel)), panelName);
   if (menuNo != kOnlyMenu) common::WriteSetting(db, MenuNameSetting(menuNo), menuName);

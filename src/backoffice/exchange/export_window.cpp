@@ -40,12 +40,16 @@ frmExpTov::frmExpTov(Office& office, const StockWindows& stock)
 
 void frmExpTov::Vygruzka() {
   const QString typed = TextPath->text().trimmed();
-  if (typed.isEmpty()) return;
+  if (typed.size() < common::kShortestCountFilePath) return;
   std::vector<common::CountRecord> counts = stock_.InventoryCounts();
   if (counts.empty()) return prompts_.Warn("Ведомость инвентаризации пустая!", "DORVANO");
 
   std::erase_if(counts, [](const common::CountRecord& count) { return !count.quantity.IsPositive(); });
   const QString path = office_.machine.home.Resolve(typed);
+  if (common::CheckCountFileTarget(office_.machine.home, path) == common::CountFileTarget::OwnCountFile &&
+      !prompts_.Confirm("Файл уже существует. Заменить его?\n\r" + path)) {
+    return;
+  }
   {
     const auto restBar = qScopeGuard([this] { ProgressBar1->setValue(0); });
     common::WriteCountFile(path, counts, forms::ProgressOn(ProgressBar1, prompts_));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/values/code_pages.h"
 #include "platform/values/text.h"
 
 namespace backoffice {
@@ -59,7 +60,7 @@ void KitchenNames::Save(db::Connection& db) const {
   for (int kitchen = 1; kitchen <= kKitchens; ++kitchen) {
     QString stored;
     for (int workshop = 0; workshop <= kWorkshops; ++workshop)
-      stored += At(kitchen, workshop).left(NameWidth(workshop));
+      stored += Storable(At(kitchen, workshop)).left(NameWidth(workshop));
     common::WriteSetting(db, SettingOf(kitchen), Unnamed(kitchen) ? db::Value() : db::Value(stored));
   }
   transaction.Commit();

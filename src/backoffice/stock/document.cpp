@@ -3,6 +3,7 @@
 #include "backoffice/stock/balances.h"
 #include "backoffice/stock/catalog_stock.h"
 #include "backoffice/stock/posting.h"
+#include "platform/values/code_pages.h"
 
 namespace backoffice {
 namespace {
@@ -10,7 +11,7 @@ namespace {
 // DOCUMENT.TYP is the type code in its last digit and the work slot before it.
 constexpr int kTypesPerSlot = 10;
 
-QString JournalField(const QString& text) { return text.trimmed().left(kJournalTextLength); }
+QString JournalField(const QString& text) { return Storable(text).trimmed().left(kJournalTextLength); }
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <string_view>
 
 #include "platform/system/text_file.h"
@@ -19,6 +20,14 @@ namespace {
 constexpr qint64 kLargestFile = 100 << 20;
 constexpr rlim_t kLargestOutput = 256 << 20;
 constexpr rlim_t kMostMemory = rlim_t{3} << 30;
+// A sound file draws a few lines of complaint at most. A converter that goes on and on has lost its way in
+// the file, and would fill the disk before the time runs out.
+constexpr qint64 kMostComplaints = 1 << 20;
+// The archive's directory, at its end, names every part of the workbook.
+constexpr qint64 kArchiveDirectory = 64 << 10;
+
+constexpr const char* kNotASheet =
+    "Файл повреждён, защищён паролем, слишком велик или не является электронной таблицей.";
 
 FileError Unreadable(const QString& path, const QString& reason) {
   return {"Не удалось прочитать таблицу", path, reason};
@@ -32,7 +41,14 @@ QString ImporterFor(const QString& path) {
   if (file.size() > kLargestFile) throw Unreadable(path, "Файл слишком велик.");
   const QByteArray head = file.read(100);
   if (!head.startsWith("PK")) return "Gnumeric_Excel:excel";
-  return head.contains("mimetype") ? "Gnumeric_OpenCalc:openoffice" : "Gnumeric_Excel:xlsx";
+  if (head.contains("mimetype")) return "Gnumeric_OpenCalc:openoffice";
+  // The binary workbook looks like the other one from outside; the converter reads only the other one.
+  file.seek(std::max<qint64>(0, file.size() - kArchiveDirectory));
+  const QByteArray directory = file.readAll();
+  if (directory.contains("xl/workbook.bin") && !directory.contains("xl/workbook.xml")) {
+    throw Unreadable(path, "Файлы .xlsb не читаются. Сохраните справочник в формате .xlsx, .xls или .ods.");
+  }
+  return "Gnumeric_Excel:xlsx";
 }
 
 void LimitResources() {
@@ -65,9 +81,11 @@ void StartConverter(QProcess& converter, const SheetRequest& request, const QTem
   if (!converter.waitForStarted()) throw NoSheetReader();
 }
 
-/// The converter hands over what it could read of a damaged file as if that were all, and only complains.
+/// The converter hands over what it could read of a damaged file as if that were all, and only complains: of
+/// errors, of failed assertions, of a load that failed. Warnings alone leave the file whole.
 bool TellsOfDamage(const QByteArray& complaints) {
-  static const QRegularExpression damage("XML-CRITICAL|libgsf.*CRITICAL|likely (damaged|corrupted)");
+  static const QRegularExpression damage(
+      R"(\b(CRITICAL|ERROR|[Ee]rror|failed)\b|assertion|likely (damaged|corrupted))");
   return damage.match(QString::fromUtf8(complaints)).hasMatch();
 }
 
@@ -83,8 +101,10 @@ QByteArray FirstSheetAsCsv(const SheetRequest& request, const Progress& progress
   StartConverter(converter, request, folder);
   QElapsedTimer clock;
   clock.start();
+  const QString complaints = folder.filePath("complaints");
+  const auto flooding = [&] { return QFileInfo(complaints).size() > kMostComplaints; };
   bool late = false;
-  while (!late && converter.state() != QProcess::NotRunning && !QFile::exists(output)) {
+  while (!late && !flooding() && converter.state() != QProcess::NotRunning && !QFile::exists(output)) {
     converter.waitForFinished(kPollMs);
     progress(clock.elapsed(), clock.elapsed() + kHalfWayMs);  // how long it will take is not known
     late = clock.hasExpired(request.timeLimit.count());
@@ -93,9 +113,8 @@ QByteArray FirstSheetAsCsv(const SheetRequest& request, const Progress& progress
   converter.waitForFinished();
 
   if (late) throw Unreadable(request.path, "Чтение заняло слишком много времени.");
-  if (!QFile::exists(output) || TellsOfDamage(ReadFile(folder.filePath("complaints")))) {
-    throw Unreadable(request.path,
-                     "Файл повреждён, защищён паролем, слишком велик или не является электронной таблицей.");
+  if (flooding() || !QFile::exists(output) || TellsOfDamage(ReadFile(complaints))) {
+    throw Unreadable(request.path, kNotASheet);
   }
   return ReadFile(output);
 }

@@ -26,7 +26,9 @@ struct SheetRequest {
 
 /// Hands `take` the rows of the workbook's first sheet, from row 1 on, until it returns false or only empty
 /// rows are left. Cells come as their raw values, whatever their format and the host's locale: "12.5",
-/// "4820000000017". A file that cannot be read whole throws FileError before any row is handed over.
+/// "4820000000017", though a number too large for its digits to be kept comes as "4.82e+24". A file that
+/// cannot be read whole, whose format is not read, or of which the converter complains of an error, throws
+/// FileError before any row is handed over.
 void ReadFirstSheet(const SheetRequest& request, const std::function<bool(const QStringList& cells)>& take,
                     const Progress& progress = IgnoreProgress);
 

@@ -87,6 +87,22 @@ QByteArray ToCp1251(QStringView text) { return Cp1251().Encode(text); }
 
 QString FromCp1251(QByteArrayView bytes) { return Cp1251().Decode(bytes); }
 
+bool FitsCp1251(QStringView text) { return FromCp1251(ToCp1251(text)) == text; }
+
+const QString& Storable(const QString& text) {
+  if (!FitsCp1251(text)) throw UnstorableText();
+  return text;
+}
+
+QString OnlyStorable(QStringView text) {
+  QString storable;
+  for (const char32_t character : text.toUcs4()) {
+    const QString one = QString::fromUcs4(&character, 1);
+    if (FitsCp1251(one)) storable += one;
+  }
+  return storable;
+}
+
 QByteArray ToCp866(QStringView text) {
   static const CodePage page(
       "CP866", {{u'І', 'I'}, {u'і', 'i'}, {u'«', '"'}, {u'»', '"'}, {u'–', '-'}, {u'—', '-'}, {u'’', '\''}});

@@ -2,6 +2,7 @@
 
 #include "common/schema.h"
 #include "platform/db/sql.h"
+#include "platform/values/code_pages.h"
 
 namespace pos {
 
@@ -15,6 +16,7 @@ db::Recordset ClientList(db::Connection& db) {
 void AddClient(db::Connection& db, int code, const QString& name) {
   if (name.trimmed().isEmpty()) throw Error("Введите наименование клиента!");
   if (name.size() > common::kNameLength) throw Error("Наименование клиента слишком длинное!");
+  Storable(name);
   db::Transaction transaction(db);
   if (!db.Query("SELECT COD FROM KLIENT WHERE COD=? FOR UPDATE", {code}).Empty())
     throw Error("Клиент с таким кодом уже есть!");

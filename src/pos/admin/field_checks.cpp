@@ -30,7 +30,7 @@ QString TextUpTo(const QString& text, int length, const QString& box) {
   if (std::ranges::any_of(text, [](QChar c) { return c.category() == QChar::Other_Control; }))
     throw Refusal(box, "Недопустимые символы в тексте!");
   // The tables hold Windows-1251 bytes, which have no room for other letters.
-  if (FromCp1251(ToCp1251(text)) != text) throw Refusal(box, "Недопустимые символы в тексте!");
+  if (!FitsCp1251(text)) throw Refusal(box, UnstorableText().Text());
   return text;
 }
 

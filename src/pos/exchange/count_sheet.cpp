@@ -15,6 +15,10 @@ bool ExportCountSheet(Till& till, const QString& path) {
     desk.Warn("Ведомость инвентаризации пустая!");
     return false;
   }
+  if (common::CheckCountFileTarget(desk.machine.home, path) == common::CountFileTarget::OwnCountFile &&
+      !desk.prompts.Confirm(desk.Translate("Файл уже существует. Заменить его?") + "\n\r" + path)) {
+    return false;
+  }
   std::vector<common::CountRecord> counts;
   for (const ReceiptLine& line : sheet) {
     counts.push_back(

@@ -9,7 +9,8 @@ namespace pos {
 QString CountSheetFileName(const QDateTime& moment);
 
 /// Writes every line of the sheet, with the time it was counted before its name, and only once the file is
-/// whole empties the sheet. False, after telling the cashier, when the sheet is empty.
+/// whole empties the sheet. False, after telling the cashier, when the sheet is empty, and when the cashier
+/// keeps the count file that is there; sys::FileError where no count file may be written.
 bool ExportCountSheet(Till& till, const QString& path);
 
 }  // namespace pos

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QPushButton>
 
+#include "common/count_file.h"
 #include "common/report_file.h"
 #include "platform/forms/folder_list.h"
 #include "pos/exchange/count_sheet.h"
@@ -46,7 +47,7 @@ void frmData::OnActivate() {
 
 void frmData::ExportRevis() {
   const QString typed = TextPath->text().trimmed();
-  if (!till_.desk.RevisMode || typed.isEmpty()) return;
+  if (!till_.desk.RevisMode || typed.size() < common::kShortestCountFilePath) return;
   const QString path = till_.desk.machine.home.Resolve(typed);
   if (!ExportCountSheet(till_, path)) return;
   prompts_.Inform(till_.desk.Translate("Выгрузка инвентаризации в файл") + "\n\r" + path + "\n\r" +

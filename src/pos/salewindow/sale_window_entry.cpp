@@ -1,5 +1,7 @@
 // Finding goods in the sale window, and entering them through its entry boxes.
 
+#include "common/name_search.h"
+#include "platform/values/code_pages.h"
 #include "platform/values/number_text.h"
 #include "platform/values/text.h"
 #include "pos/receipt/goods_entry.h"
@@ -183,6 +185,10 @@ void Form1::FindTypedCode() {
 }
 
 void Form1::FindGoodsByName() {
+  if (!common::KeepStorable(c_.txtName)) {
+    desk_.Warn(UnstorableText().Text());
+    return forms::FocusAndSelect(c_.txtName);
+  }
   const QString text = c_.txtName->text();
   if (text.isEmpty()) return FocusGoods();
   const GoodsList& list = c_.DataGrid1->List();
@@ -197,7 +203,8 @@ void Form1::FindGoodsByName() {
 
 void Form1::ConnectSearch() {
   GoodsGrid* const goods = c_.DataGrid1;
-  On(c_.TextFind, &QLineEdit::textChanged, [goods](const QString& text) {
+  On(c_.TextFind, &QLineEdit::textChanged, [this, goods](const QString& text) {
+    if (!common::KeepStorable(c_.TextFind)) return desk_.Warn(UnstorableText().Text());
     const std::optional<int> row = text.isEmpty() ? std::nullopt : goods->List().FirstNameStartingWith(text);
     if (row) goods->MoveToFound(*row);
   });

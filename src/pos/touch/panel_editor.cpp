@@ -7,10 +7,12 @@
 #include <QScopeGuard>
 
 #include "common/key_block.h"
+#include "common/name_search.h"
 #include "common/panel_choice.h"
 #include "common/passwords.h"
 #include "common/shop_settings.h"
 #include "platform/forms/twips.h"
+#include "platform/values/code_pages.h"
 #include "platform/values/number_text.h"
 #include "pos/core/goods.h"
 #include "pos/receipt/touch_tiles.h"
@@ -154,7 +156,10 @@ QWidget* Form6::BuildGoods() {
   search->addWidget(Make<QLabel>("Label14", desk_.Translate("Поиск по имени")));
   TextFind = Make<QLineEdit>("TextFind");
   search->addWidget(TextFind, 1);
-  On(TextFind, &QLineEdit::textEdited, [this](const QString& text) { FindTovPanel(text); });
+  On(TextFind, &QLineEdit::textEdited, [this](const QString& text) {
+    if (!common::KeepStorable(TextFind)) return desk_.Warn(UnstorableText().Text());
+    FindTovPanel(text);
+  });
   OnEnter(TextFind, [this] {
     if (DataGrid1->CurrentRow() >= 0) PickGoods();
   });
@@ -224,6 +229,10 @@ void Form6::ChooseLevel(int level) {
 
 void Form6::SaveName() {
   const QString name = TextName->text();
+  if (!FitsCp1251(name)) {
+    desk_.Warn(UnstorableText().Text());
+    return forms::FocusAndSelect(TextName);
+  }
   common::WriteSetting(desk_.db, common::setting::PanelName(place_.panel), name);
   ShowPanelNames();
   emit PanelNamesChanged();

@@ -91,8 +91,14 @@ TEST_F(Cards, ARefusedCardStoresNoHolderAndLosesNothingTyped) {
     EXPECT_EQ(prompts.TakeMessage(), c.message);
     EXPECT_EQ(Focused(), c.focused);
   }
+  Fill(dialog, "TextName", "78");
+  Fill(dialog, "TextSkd", "5");
+  Fill(dialog, "TxtHName", "Олег 😀");
+  Click(dialog, "OKButton");
+  EXPECT_EQ(prompts.TakeMessage(), "Недопустимые символы в тексте!");
+  EXPECT_EQ(Focused(), "TxtHName");
   EXPECT_EQ(shop.Fingerprint(), before);
-  EXPECT_EQ(TextOf(dialog, "TxtHName"), "Олег");
+  EXPECT_EQ(TextOf(dialog, "TxtHName"), "Олег 😀");
 }
 
 TEST_F(Cards, DeletingOneCardKeepsItsHolderAndDeletingAllKeepsNothing) {

@@ -87,6 +87,9 @@ TEST_F(CatalogTab, TypingFindsTheFirstNameThatBeginsSo) {
   EXPECT_EQ(CurrentCode() + TextOf(page, "TextFind"), "1");
   Type("%");
   EXPECT_EQ(CurrentCode(), "1");
+  Type("🍵");  // finds nothing, rather than the names that hold "?"
+  EXPECT_EQ(prompts.TakeMessage(), "Недопустимые символы в тексте!");
+  EXPECT_EQ(TextOf(page, "TextFind"), "%");
   Press(Qt::Key_Return);
   EXPECT_EQ(Window("frmPLU")->windowTitle(), "Карточка товара: Вода");
   EXPECT_EQ(Focused(), "TextPrise");
@@ -174,6 +177,9 @@ TEST_F(CatalogTab, ARefusedCardStaysOpenOnTheBoxToMend) {
       {"Combo5", "256", "Число вне допустимого диапазона!"},
       {"Combo3", "1,0,0", "Введите числовое значение!"},
       {"TextVol", "0,5", "Введите целое число!"},
+      // The tables would keep "Чай ??".
+      {"TextName", "Чай 🍵", "Недопустимые символы в тексте!"},
+      {"TextUkt", "0902​", "Недопустимые символы в тексте!"},
   };
   for (const auto& c : cases) {
     QWidget* const card = Card("CmdShow");

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/system/data_access_file.h"
 #include "platform/system/text_file.h"
 #include "support/office/back_office.h"
 #include "support/sheet_files.h"
@@ -59,9 +60,15 @@ TEST_F(FileWindows, CountsGoOutOfAnInventoryAndComeBackIn) {
   EXPECT_EQ(GridRows(inventory, "DataGrid7").size(), 2);
 
   const QString path = office.machine.home.Path("Report/Exp_05032024_093015.txt");
-  Fill(exporter, "TextPath", "no/such/folder.txt");
+  Fill(exporter, "TextPath", "no/such/folder/Exp_1.txt");
   Click(exporter, "CmdExport");
   EXPECT_TRUE(office.prompts.TakeMessage().startsWith("Не удалось записать файл"));
+  // Only count files, and none of the install folder's own.
+  const QByteArray dataAccess = sys::ReadFile(office.machine.home.Path(sys::kDataAccessFile));
+  Fill(exporter, "TextPath", office.machine.home.Path(sys::kDataAccessFile));
+  Click(exporter, "CmdExport");
+  EXPECT_TRUE(office.prompts.TakeMessage().startsWith("Файл не будет записан"));
+  EXPECT_EQ(sys::ReadFile(office.machine.home.Path(sys::kDataAccessFile)), dataAccess);
   exporter->close();
   Click(inventory, "CmdExportFakt");
   Click(Window("frmExpTov"), "CmdExport");

@@ -44,6 +44,12 @@ TEST_F(SaleWindow, LettersJumpToANameAndEnterListsTheNamesThatHoldThem) {
   Press(Qt::Key_Escape);
   EXPECT_EQ(Focused() + ' ' + CurrentGoods(), "DataGrid1 Хлеб белый");
   EXPECT_EQ(TextOf(desk.Window(), "TextFind"), "") << "Esc abandons the search";
+  // An emoji that an earlier hand stored became "??", and a search for one would find it.
+  shop.AddGoods({.code = 4321, .name = "Чай ??"});
+  Type("к🍵");
+  EXPECT_EQ(Told(), "Недопустимые символы в тексте!");
+  EXPECT_EQ(desk.Text("TextFind"), "к");
+  EXPECT_EQ(CurrentGoods(), "Кофе молотый");
 }
 
 TEST_F(SaleWindow, TheCodeAndNameBoxesFindGoodsOrSayWhyNot) {
@@ -58,7 +64,9 @@ TEST_F(SaleWindow, TheCodeAndNameBoxesFindGoodsOrSayWhyNot) {
       {"txtName", "'праг", "Торт 'Прага'", ""},
       {"txtName", "820", "Молоко 2,5% 1л", ""},
       {"txtName", "икра", "Молоко 2,5% 1л", "Товар не найден!\n\r'икра'"},
+      {"txtName", "🍵", "Молоко 2,5% 1л", "Недопустимые символы в тексте!"},
   };
+  shop.AddGoods({.code = 4321, .name = "Чай ??"});
   for (const auto& c : cases) {
     Fill(desk.Window(), c.box, c.typed);
     Press(Qt::Key_Return);

@@ -71,10 +71,13 @@ TEST_F(SharedWindows, AnyCashierCanReplaceTheCatalogWithTheAdministratorsPasswor
   EXPECT_EQ(desk.prompts.lastQuestion.title, "пароль системного администратора");
   EXPECT_EQ(shop.Count("TOVAR"), 7);
 
+  // The row without a name ends the list, and the cashier is asked whether the rows from it on may go.
   ExpectAllOrNothing(shop, desk.State().db, desk.prompts, [&] {
     desk.prompts.WillType("731586");
+    desk.prompts.WillConfirm();
     Click(window, "CmdRun");
   });
+
   EXPECT_EQ(desk.prompts.TakeMessage(), "Загрузка справочника завершена!");
   EXPECT_FALSE(window->isVisible());
   EXPECT_EQ(Focused(), "DataGrid1");

@@ -1,5 +1,7 @@
+#include <QDir>
 #include <QFile>
 
+#include "platform/system/data_access_file.h"
 #include "platform/system/text_file.h"
 #include "support/desk/grocery.h"
 
@@ -78,6 +80,10 @@ TEST_F(TillCommands, TheClientsWindowAddsAndDeletesClients) {
   EXPECT_EQ(Told(), "Клиент с таким кодом уже есть!");
   Fill(clients, "TextCod", "9");
   Press(Qt::Key_Return);
+  Fill(clients, "TextName", "Кафе ☕");
+  Press(Qt::Key_Return);
+  EXPECT_EQ(Told(), "Недопустимые символы в тексте!");
+  EXPECT_EQ(shop.Count("KLIENT WHERE COD=9"), 0);
   Fill(clients, "TextName", "Кафе 'У моря'");
   Press(Qt::Key_Return);
   EXPECT_EQ(Focused(), "DataGrid9");
@@ -222,6 +228,62 @@ TEST_F(TillCommands, ASheetThatCannotBeWrittenStays) {
   EXPECT_EQ(desk.Lines().size(), 1);
   Press(Qt::Key_Escape);
   EXPECT_EQ(FindWindow("frmData"), nullptr);
+}
+
+TEST_F(TillCommands, TheSheetGoesOnlyIntoACountFileOfItsOwnOutsideTheInstallFolder) {
+  const sys::InstallFolder& home = desk.machine.home;
+  QDir().mkpath(home.Path("Report"));
+  if (!QFile::exists(home.Path("settings.ini"))) sys::WriteFile(home.Path("settings.ini"), "[drivers]\n");
+  sys::WriteLines(home.Path("Report/notes.txt"), {"Купить хлеба"});
+  QFile::link(home.Path("settings.ini"), home.Path("Report/settings.txt"));
+  const QString counted = home.Path("Report/Rev_01032024_180000.txt");
+  sys::WriteLines(counted, {"5,\" 18:00:00 Сыр \",1000"});
+  const auto files = [&] {
+    QStringList contents;
+    for (const char* name :
+         {"settings.ini", sys::kDataAccessFile, "Report/notes.txt", "Report/Rev_01032024_180000.txt"})
+      contents << sys::ReadFile(home.Path(name));
+    return contents;
+  };
+  const QStringList before = files();
+  desk.machine.clock.now = QDateTime(QDate(2024, 3, 5), QTime(9, 30, 15));
+  desk.LogInAs();
+  desk.prompts.WillConfirm();
+  desk.Choose("mnuRevis");
+  desk.Scan(kBread);
+  desk.Choose("mnuChangeData");
+  QWidget* const exchange = Window("frmData");
+
+  const struct {
+    QString path;
+    QString told;
+  } cases[] = {
+      {home.Path("settings.ini"), "Файл не будет записан: " + home.Path("settings.ini")},
+      {home.Path(sys::kDataAccessFile), "Файл не будет записан: " + home.Path(sys::kDataAccessFile)},
+      {home.Path("Report/notes.txt"), "Файл не будет перезаписан: " + home.Path("Report/notes.txt")},
+      {home.Path("Report/settings.txt"), "Файл не будет перезаписан: " + home.Path("Report/settings.txt")},
+      {"C:\\Dorvano\\a.txt", ""},  // shorter than any path the window offers
+  };
+  for (const auto& c : cases) {
+    Fill(exchange, "TextPath", c.path);
+    Click(exchange, "CmdRevis");
+    EXPECT_EQ(Told().section('\n', 0, 0), c.told) << c.path;
+    EXPECT_EQ(files(), before) << c.path;
+    EXPECT_EQ(desk.Lines().size(), 1) << c.path;
+  }
+  EXPECT_FALSE(QFile::exists(home.Path("a.txt")));
+
+  Fill(exchange, "TextPath", counted);
+  desk.prompts.WillConfirm(false);
+  Click(exchange, "CmdRevis");
+  EXPECT_EQ(desk.prompts.lastBox.text, "Файл уже существует. Заменить его?\n\r" + counted);
+  EXPECT_EQ(files(), before);
+  EXPECT_EQ(desk.Lines().size(), 1);
+  desk.prompts.WillConfirm();
+  Click(exchange, "CmdRevis");
+  EXPECT_TRUE(Told().startsWith("Выгрузка инвентаризации в файл"));
+  EXPECT_THAT(sys::ReadLines(counted), ElementsAre("1,\" 9:30:15 Хлеб белый \",1000"));
+  EXPECT_THAT(desk.Lines(), IsEmpty());
 }
 
 TEST_F(TillCommands, WholesaleAccessNeedsTheAdministratorsPasswordAndWaitsForARestart) {
