@@ -9,9 +9,7 @@
 // usage: dorvano-busy-day [--seed N] [--receipts N] [--desks N] [--desk-kills N] [--server-kills N]
 //                         [--minutes N] [--tamper]
 
-#include <netinet/in.h>
 #include <signal.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <QCommandLineParser>
@@ -32,6 +30,7 @@
 #include "busy_day/shop_names.h"
 #include "common/register_tables.h"
 #include "common/shop_settings.h"
+#include "support/local_servers.h"
 #include "support/shop.h"
 
 namespace busy {
@@ -63,7 +62,7 @@ void KillNow(QProcess& process) {
 /// they are answered.
 class Server {
  public:
-  explicit Server(const QString& folder) : folder_(folder), port_(FreePort()) {
+  explicit Server(const QString& folder) : folder_(folder), port_(support::FreeLoopbackPort()) {
     QDir().mkpath(folder_ + "/data");
   }
   ~Server() { KillNow(process_); }
@@ -76,7 +75,7 @@ class Server {
     process_.setStandardOutputFile(folder_ + "/server.log", QIODevice::Append);
     process_.setStandardErrorFile(folder_ + "/server.log", QIODevice::Append);
     process_.start(
-        Mariadbd(),
+        support::InstalledProgram("mariadbd"),
         {"--no-defaults", "--user=" + qEnvironmentVariable("USER", "root"), "--datadir=" + folder_ + "/data",
          "--socket=" + folder_ + "/socket", "--pid-file=" + folder_ + "/pid", "--tmpdir=" + folder_,
          "--bind-address=127.0.0.1", QString("--port=%1").arg(port_), "--skip-grant-tables",
@@ -105,26 +104,6 @@ class Server {
   }
 
  private:
-  /// One that the system has just handed out, and so is unlikely to hand out again soon.
-  static int FreePort() {
-    const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    const bool found = probe >= 0 && ::bind(probe, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
-                       ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length) == 0;
-    if (probe >= 0) ::close(probe);
-    if (!found) throw Error("no free port");
-    return ntohs(address.sin_port);
-  }
-  static QString Mariadbd() {
-    for (const char* folder : {"/usr/sbin/", "/usr/bin/", "/usr/local/sbin/"}) {
-      if (QFile::exists(QString(folder) + "mariadbd")) return QString(folder) + "mariadbd";
-    }
-    return "mariadbd";
-  }
-
   QString folder_;
   int port_;
   QProcess process_;

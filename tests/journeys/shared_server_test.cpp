@@ -2,10 +2,8 @@
 // network.
 #include "setup/shared_server.h"
 
-#include <netinet/in.h>
 #include <pwd.h>
 #include <signal.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <QElapsedTimer>
@@ -19,6 +17,7 @@
 #include "pos/core/translation.h"
 #include "setup/installer.h"
 #include "support/desk/cash_desk.h"
+#include "support/local_servers.h"
 #include "support/office/back_office.h"
 
 namespace {
@@ -26,33 +25,13 @@ namespace {
 using namespace support;
 using testing::ElementsAre;
 
-int FreeLoopbackPort() {
-  const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof address;
-  const bool found = probe >= 0 && ::bind(probe, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
-                     ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length) == 0;
-  if (probe >= 0) ::close(probe);
-  if (!found) throw Error("no free port");
-  return ntohs(address.sin_port);
-}
-
-QString Installed(const QString& program) {
-  for (const char* folder : {"/usr/sbin/", "/usr/bin/", "/usr/local/sbin/", "/usr/local/bin/"}) {
-    if (QFile::exists(folder + program)) return folder + program;
-  }
-  return program;
-}
-
 /// A MariaDB with accounts, as a shop's server has them. Its administrator reaches it through its socket.
 class OwnServer {
  public:
   OwnServer() {
     QProcess install;
     install.setProcessChannelMode(QProcess::MergedChannels);
-    install.start(Installed("mariadb-install-db"),
+    install.start(InstalledProgram("mariadb-install-db"),
                   {"--no-defaults", "--datadir=" + Path("data"), "--user=" + User(),
                    "--auth-root-authentication-method=normal", "--skip-test-db"});
     if (!install.waitForFinished(60'000) || install.exitCode() != 0)
@@ -70,7 +49,7 @@ class OwnServer {
     process_.setStandardOutputFile(Path("log"), QIODevice::Append);
     process_.setStandardErrorFile(Path("log"), QIODevice::Append);
     process_.start(
-        Installed("mariadbd"),
+        InstalledProgram("mariadbd"),
         options + QStringList{"--user=" + User(), "--datadir=" + Path("data"), "--socket=" + Path("socket"),
                               "--pid-file=" + Path("pid"), "--tmpdir=" + Path("")});
     QElapsedTimer waited;
