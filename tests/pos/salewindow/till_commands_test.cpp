@@ -22,6 +22,15 @@ class TillCommands : public Grocery {
   void UseWholesale() { shop.Set(setting::kInputMode, 2); }
   forms::DataGrid* Clients() { return Child<forms::DataGrid>(Window("Form5"), "DataGrid9"); }
   QString Reserved() { return shop.Value("SELECT COD,KOL,PRISE,COST,SKID,T1 FROM CHECK2"); }
+  /// Logs in, counts one loaf and opens "Обмен данных", where the sheet is written out.
+  QWidget* CountBreadAndOpenTheExchange() {
+    desk.LogInAs();
+    desk.prompts.WillConfirm();
+    desk.Choose("mnuRevis");
+    desk.Scan(kBread);
+    desk.Choose("mnuChangeData");
+    return Window("frmData");
+  }
 };
 
 TEST_F(TillCommands, ThePriceSwitchAsksForAClientAndBooksTheSaleToIt) {
@@ -216,12 +225,7 @@ TEST_F(TillCommands, CountingStockMakesEachEntryALineAndEndsOnlyOnceTheSheetIsWr
 }
 
 TEST_F(TillCommands, ASheetThatCannotBeWrittenStays) {
-  desk.LogInAs();
-  desk.prompts.WillConfirm();
-  desk.Choose("mnuRevis");
-  desk.Scan(kBread);
-  desk.Choose("mnuChangeData");
-  QWidget* const exchange = Window("frmData");
+  QWidget* const exchange = CountBreadAndOpenTheExchange();
   Fill(exchange, "TextPath", desk.machine.home.Path("missing/folder/Rev.txt"));
   Press(Qt::Key_Return);
   EXPECT_THAT(Told().toStdString(), testing::HasSubstr("missing/folder/Rev.txt"));
@@ -247,12 +251,7 @@ TEST_F(TillCommands, TheSheetGoesOnlyIntoACountFileOfItsOwnOutsideTheInstallFold
   };
   const QStringList before = files();
   desk.machine.clock.now = QDateTime(QDate(2024, 3, 5), QTime(9, 30, 15));
-  desk.LogInAs();
-  desk.prompts.WillConfirm();
-  desk.Choose("mnuRevis");
-  desk.Scan(kBread);
-  desk.Choose("mnuChangeData");
-  QWidget* const exchange = Window("frmData");
+  QWidget* const exchange = CountBreadAndOpenTheExchange();
 
   const struct {
     QString path;
