@@ -42,6 +42,13 @@ void CmdKey::SetImage(const QPixmap& image, QPoint twips) {
   update();
 }
 
+// A caption that gained a mnemonic ("&" from a translation or a panel name) would otherwise let Alt and a
+// letter press a key that is not Enabled.
+bool CmdKey::event(QEvent* event) {
+  if (event->type() == QEvent::Shortcut && !enabled_) return true;
+  return QAbstractButton::event(event);
+}
+
 void CmdKey::SetEnabled(bool enabled) {
   enabled_ = enabled;
   update();

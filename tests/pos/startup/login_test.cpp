@@ -136,6 +136,33 @@ TEST_F(Login, EachUserGetsTheRightsOfTheirRoleOnMenusAndTouchKeysAlike) {
   }
 }
 
+TEST_F(Login, AKeyThatTheRoleShutsStaysShutThoughATranslationGivesItAMnemonic) {
+  shop.Set(setting::kInputMode, 1);
+  shop.Set(setting::kLanguage, 2);
+  shop.AddGoods({.barcode = "481"});
+  sys::WriteLines(desk.machine.home.Path("TRANSLATE.csv"), {"ОПЛАТА.;;&Pay;;;", "отмена;;&Cancel;;;"});
+  const struct {
+    Role role;
+    QString key;
+    Qt::Key letter;
+  } cases[] = {{Role::Guard, "CmdEnter", Qt::Key_P}, {Role::Restricted, "CmdEsc", Qt::Key_C}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.role));
+    desk.LogInAs(c.role);
+    desk.prompts.TakeMessages();
+    auto* const key = Child<QAbstractButton>(desk.Window(), c.key);
+    EXPECT_TRUE(key->text().startsWith('&'));
+    desk.Scan("481");
+    Press(c.letter, Qt::AltModifier);
+    // A mnemonic presses its key for a moment before it clicks.
+    EXPECT_TRUE(WaitFor([&] { return !key->isDown(); }));
+    EXPECT_EQ(desk.prompts.TakeMessage(), "");
+    EXPECT_EQ(FindWindow("Dialog1"), nullptr);
+    EXPECT_EQ(desk.Lines().size(), 1);
+    desk.State().db.Execute("DELETE FROM CHECK1");
+  }
+}
+
 TEST_F(Login, ATranslationFileIsImportedOnceAndItsGapsStayRussian) {
   shop.Set(setting::kLanguage, 2);
   sys::WriteLines(desk.machine.home.Path("TRANSLATE.csv"),
