@@ -3,6 +3,7 @@
 #include <sodium.h>
 
 #include <array>
+#include <cstdint>
 
 #include "platform/db/structure.h"
 
@@ -39,6 +40,14 @@ bool PasswordMatches(const QString& stored, const QString& typed) {
 bool CanStorePasswordHash(db::Connection& db) {
   constexpr int kHashLength = 97;  // with the limits that HashPassword uses
   return db::ColumnLength(db, "PERSON", "PASS") >= kHashLength;
+}
+
+QString RandomDigits(int count) {
+  StartSodium();
+  QString digits;
+  constexpr std::uint32_t kDigits = 10;
+  for (int i = 0; i < count; ++i) digits += QChar('0' + static_cast<int>(randombytes_uniform(kDigits)));
+  return digits;
 }
 
 AdminAnswer AskAdminPassword(Machine& machine, forms::Question question) {

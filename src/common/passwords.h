@@ -14,6 +14,8 @@ bool IsPasswordHash(const QString& stored);
 bool PasswordMatches(const QString& stored, const QString& typed);
 /// Whether PERSON.PASS of this database is long enough for a hash.
 bool CanStorePasswordHash(db::Connection& db);
+/// `count` digits from the system's source of randomness: a secret that a barcode can carry.
+QString RandomDigits(int count);
 
 enum class AdminAnswer { Cancelled, Wrong, Right };
 

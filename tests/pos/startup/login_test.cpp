@@ -59,15 +59,41 @@ TEST_F(Login, AWrongPasswordLendsNoRightsAndAnUnknownNameEndsTheProgram) {
   EXPECT_EQ(FindWindow("Form1"), nullptr);
 }
 
-TEST_F(Login, APasswordCardNeedsItsPrefixAndAKnownCode) {
+TEST_F(Login, APasswordCardLogsInOnlyWithTheSecretOfTheCardLastIssued) {
+  const auto issueCard = [&] {
+    desk.LogIn("Анна", "Тайна");
+    desk.Choose("mnuPers");
+    QWidget* const staff = Window("Form3");
+    ClickRow(Child<forms::DataGrid>(staff, "DataGrid6"), 0);
+    desk.prompts.WillConfirm();
+    Click(staff, "CmdCard");
+    const QString card = TextOf(staff, "TextCard");
+    EXPECT_EQ(desk.prompts.TakeMessage(),
+              "Карточка-пароль сотрудника Анна:\n" + card +
+                  "\nНапечатайте её штрих-код: прежние карточки больше не действуют.");
+    Press(Qt::Key_Escape);
+    return card;
+  };
+  const QString first = issueCard();
+  EXPECT_TRUE(first.startsWith("9800001") && first.size() == 27) << first.toStdString();
+  const QString stored = shop.Value("SELECT CARD FROM PERSON WHERE COD=1");
+  EXPECT_TRUE(common::IsPasswordHash(stored) && !stored.contains(first.mid(7)));
+  const QString second = issueCard();
+
+  // A junior who types a card by hand, an old one or a guessed one, gets no one's rights.
   desk.LogIn("О'Нил");
-  for (const char* card : {"1200001", "980001", "9800002", "98000x1"}) {
+  QString otherSecret = second;
+  otherSecret.back() = otherSecret.back() == '0' ? '1' : '0';
+  for (const QString& card :
+       {QString("1200001"), QString("980001"), QString("9800002"), QString("98000x1"), QString("9800001"),
+        QString("9800001123"), second.left(7) + "0", otherSecret, "9800007" + second.mid(7), first}) {
     desk.Choose("mnuReg");
     desk.SubmitLogin("", card);
     EXPECT_EQ(desk.prompts.TakeMessage(), "Нет доступа!") << card;
     EXPECT_EQ(Focused(), "DataGrid1");
+    EXPECT_EQ(desk.State().UserRole, Role::Junior);
   }
-  desk.Scan("9800001123");
+  desk.Scan(second);
   Press(Qt::Key_Return);
   EXPECT_TRUE(WaitFor([&] { return desk.Text("TxtKassName") == "Анна"; }));
   desk.prompts.TakeMessages();
