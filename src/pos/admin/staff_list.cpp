@@ -46,9 +46,13 @@ void AddStaffMember(db::Connection& db, const NewStaffMember& member) {
   transaction.Commit();
 }
 
-QString IssuePasswordCard(db::Connection& db, int code, const QString& prefix) {
+void RequireCardCode(int code) {
   if (code < 0 || code > kLastCardCode)
     throw Error(QString("Карточку-пароль можно выдать только сотруднику с кодом до %1!").arg(kLastCardCode));
+}
+
+QString IssuePasswordCard(db::Connection& db, int code, const QString& prefix) {
+  RequireCardCode(code);
   const PasswordCard card{code, common::RandomDigits(kCardSecretDigits)};
   if (db.Execute("UPDATE PERSON SET CARD=? WHERE COD=?", {common::HashPassword(card.secret), code}) == 0)
     return {};

@@ -102,6 +102,7 @@ void Form3::IssueCard() {
   const int row = DataGrid6->CurrentRow();
   if (row < 0) return;
   const StaffEntry member = staff_.at(static_cast<size_t>(row));
+  RequireCardCode(member.code);
   if (!desk_.prompts.Confirm(desk_.Translate("Выдать новую карточку-пароль сотруднику") + ' ' + member.name +
                              "?\n" +
                              desk_.Translate("Прежние карточки этого сотрудника перестанут действовать.")))

@@ -79,6 +79,12 @@ TEST_F(Login, APasswordCardLogsInOnlyWithTheSecretOfTheCardLastIssued) {
   const QString stored = shop.Value("SELECT CARD FROM PERSON WHERE COD=1");
   EXPECT_TRUE(common::IsPasswordHash(stored) && !stored.contains(first.mid(7)));
   const QString second = issueCard();
+  shop.AddPerson(100, "Сотый", 1);
+  desk.Choose("mnuPers");
+  ClickRow(Child<forms::DataGrid>(Window("Form3"), "DataGrid6"), 2);
+  Click(Window("Form3"), "CmdCard");
+  EXPECT_EQ(desk.prompts.TakeMessage(), "Карточку-пароль можно выдать только сотруднику с кодом до 99!");
+  Press(Qt::Key_Escape);
 
   // A junior who types a card by hand, an old one or a guessed one, gets no one's rights.
   desk.LogIn("О'Нил");
