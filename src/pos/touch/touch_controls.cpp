@@ -1,5 +1,6 @@
 #include "pos/touch/touch_controls.h"
 
+#include <QEvent>
 #include <QPainter>
 
 #include <algorithm>
