@@ -42,19 +42,19 @@ bool CanStorePasswordHash(db::Connection& db) {
   return db::ColumnLength(db, "PERSON", "PASS") >= kHashLength;
 }
 
+AdminAnswer AskAdminPassword(Machine& machine, forms::Question question) {
+  question.entry = forms::Question::Entry::Masked;
+  const QString answer = machine.prompts.Ask(std::move(question));
+  if (answer.isEmpty()) return AdminAnswer::Cancelled;
+  return answer == machine.settings.Text("passwords/administrator") ? AdminAnswer::Right : AdminAnswer::Wrong;
+}
+
 QString RandomDigits(int count) {
   StartSodium();
   QString digits;
   constexpr std::uint32_t kDigits = 10;
   for (int i = 0; i < count; ++i) digits += QChar('0' + static_cast<int>(randombytes_uniform(kDigits)));
   return digits;
-}
-
-AdminAnswer AskAdminPassword(Machine& machine, forms::Question question) {
-  question.entry = forms::Question::Entry::Masked;
-  const QString answer = machine.prompts.Ask(std::move(question));
-  if (answer.isEmpty()) return AdminAnswer::Cancelled;
-  return answer == machine.settings.Text("passwords/administrator") ? AdminAnswer::Right : AdminAnswer::Wrong;
 }
 
 }  // namespace common

@@ -14,12 +14,13 @@ bool IsPasswordHash(const QString& stored);
 bool PasswordMatches(const QString& stored, const QString& typed);
 /// Whether PERSON.PASS of this database is long enough for a hash.
 bool CanStorePasswordHash(db::Connection& db);
-/// `count` digits from the system's source of randomness: a secret that a barcode can carry.
-QString RandomDigits(int count);
 
 enum class AdminAnswer { Cancelled, Wrong, Right };
 
 /// Puts `question` with masked input. What is said about a wrong password is the caller's to say.
 AdminAnswer AskAdminPassword(Machine& machine, forms::Question question);
+
+/// `count` digits from the system's source of randomness: a secret that a barcode can carry.
+QString RandomDigits(int count);
 
 }  // namespace common
