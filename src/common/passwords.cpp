@@ -3,6 +3,7 @@
 #include <sodium.h>
 
 #include <array>
+#include <cstdint>
 
 #include "platform/db/structure.h"
 
@@ -50,6 +51,14 @@ AdminAnswer AskAdminPassword(Machine& machine, forms::Question question) {
   const QString answer = machine.prompts.Ask(std::move(question));
   if (answer.isEmpty()) return AdminAnswer::Cancelled;
   return answer == machine.settings.Text("passwords/administrator") ? AdminAnswer::Right : AdminAnswer::Wrong;
+}
+
+QString RandomDigits(int count) {
+  StartSodium();
+  QString digits;
+  constexpr std::uint32_t kDigits = 10;
+  for (int i = 0; i < count; ++i) digits += QChar('0' + static_cast<int>(randombytes_uniform(kDigits)));
+  return digits;
 }
 
 }  // namespace common

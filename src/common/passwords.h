@@ -24,4 +24,7 @@ enum class AdminAnswer { Cancelled, Wrong, Right };
 /// Puts `question` with masked input. What is said about a wrong password is the caller's to say.
 AdminAnswer AskAdminPassword(Machine& machine, forms::Question question);
 
+/// `count` digits from the system's source of randomness: a secret that a barcode can carry.
+QString RandomDigits(int count);
+
 }  // namespace common

@@ -101,6 +101,12 @@ void Structure4(db::Connection& db) {
 
 void Rows4(db::Connection& db, Upgrader) { db.Execute("UPDATE TOVAR SET UKT='' WHERE UKT IS NULL"); }
 
+/// Columns that came after version 4, which a database in use gets at the next start of either program.
+void StructureSince4(db::Connection& db) {
+  // The hash of the secret on the staff member's password card; NULL until a card is issued.
+  db::AddMissingColumns(db, "PERSON", {"CARD varchar(255)"});
+}
+
 /// A change of structure commits by itself, so it adds only what is missing; the rows and the new version
 /// follow in one transaction.
 struct Step {
@@ -153,6 +159,7 @@ void UpgradeSchema(db::Connection& db, Upgrader upgrader, const std::function<vo
     transaction.Commit();
     reached(version);
   }
+  StructureSince4(db);
 }
 
 bool UpdateDataBase(db::Connection& db, Upgrader upgrader, forms::Prompts& prompts) {

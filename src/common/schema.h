@@ -47,8 +47,8 @@ enum class Upgrader { CashDesk, BackOffice };
 int ReadSchemaVersion(db::Connection& db);
 /// Adds the tables and columns of the versions up to `version` that the database lacks. It changes no row.
 void CompleteStructure(db::Connection& db, int version);
-/// Raises the stored version step by step and calls `reached` after each step. A step that failed can be
-/// repeated.
+/// Raises the stored version step by step and calls `reached` after each step, then adds the columns that
+/// came later. A step that failed can be repeated.
 void UpgradeSchema(db::Connection& db, Upgrader upgrader, const std::function<void(int version)>& reached);
 /// UpgradeSchema at a program's start: tells the user of each step, or of the failure. False after a failure.
 bool UpdateDataBase(db::Connection& db, Upgrader upgrader, forms::Prompts& prompts);

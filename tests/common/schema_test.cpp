@@ -21,7 +21,7 @@ void ExpectVersion4(Shop& shop) {
               "COD NAME KOL PRISE COST NDS REZ SKID N1 N2 N3 N4 T1 N5 N6 N7 T2 UKT");
     EXPECT_EQ(db::ColumnLength(shop.db, table, "T1"), 100);
   }
-  EXPECT_EQ(db::ColumnNames(shop.db, "PERSON").join(' '), "ID REZ COD NAME PASS ROLE");
+  EXPECT_EQ(db::ColumnNames(shop.db, "PERSON").join(' '), "ID REZ COD NAME PASS ROLE CARD");
   EXPECT_EQ(db::ColumnNames(shop.db, "PROD").join(' '),
             "COD NAME KOL PRISE SKID SUM2 TER PERS DATETIME REZ NUM ID N1 N2 N3 N4 T1 N5 N6 N7 N8 N9 UKT");
 }

@@ -3,6 +3,7 @@
 #include "common/passwords.h"
 #include "platform/db/sql.h"
 #include "platform/db/structure.h"
+#include "pos/core/password_card.h"
 
 namespace pos {
 namespace {
@@ -43,6 +44,19 @@ void AddStaffMember(db::Connection& db, const NewStaffMember& member) {
   db.Execute("INSERT INTO PERSON (COD,NAME,PASS,ROLE,REZ) VALUES (?,?,?,?,'0')",
              {member.code, member.name, common::HashPassword(member.password), member.role});
   transaction.Commit();
+}
+
+void RequireCardCode(int code) {
+  if (code < 0 || code > kLastCardCode)
+    throw Error(QString("Карточку-пароль можно выдать только сотруднику с кодом до %1!").arg(kLastCardCode));
+}
+
+QString IssuePasswordCard(db::Connection& db, int code, const QString& prefix) {
+  RequireCardCode(code);
+  const PasswordCard card{code, common::RandomDigits(kCardSecretDigits)};
+  if (db.Execute("UPDATE PERSON SET CARD=? WHERE COD=?", {common::HashPassword(card.secret), code}) == 0)
+    return {};
+  return PasswordCardText(prefix, card);
 }
 
 bool DeleteStaffMember(db::Connection& db, int code) {

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "pos/admin/field_checks.h"
+#include "pos/core/password_card.h"
 
 namespace pos {
 
@@ -15,7 +16,8 @@ Form3::Form3(Desk& desk)
       TextCod(MakeNumberBox("TextCod", 9)),
       TextName(Make<QLineEdit>("TextName")),
       TextPass(Make<QLineEdit>("TextPass")),
-      ComboRole(Make<QComboBox>("ComboRole")) {
+      ComboRole(Make<QComboBox>("ComboRole")),
+      TextCard(Make<QLineEdit>("TextCard")) {
   DataGrid6->SetColumns({{desk.Translate("Код"), 700},
                          {desk.Translate("Имя"), 2600, forms::Align::Left, {}, true},
                          {desk.Translate("Доступ"), 1500}});
@@ -36,12 +38,23 @@ Form3::Form3(Desk& desk)
   AddWideButton(fields, 4, "CmdAdd", "Добавить", [this] { AddMember(); });
   fields->setRowStretch(5, 1);
 
+  // The card's text is shown here to be copied into whatever prints the barcode, until the window closes.
+  TextCard->setReadOnly(true);
+  constexpr int kCardLength = 7 + kCardSecretDigits;
+  TextCard->setMinimumWidth(TextCard->fontMetrics().horizontalAdvance(QString(kCardLength + 2, '0')));
+  TextCard->setFocusPolicy(Qt::ClickFocus);
+  auto* cardFrame = MakeFrame("Frame2", "Карточка-пароль");
+  auto* card = new QGridLayout(cardFrame);
+  AddWideButton(card, 0, "CmdCard", "Выдать выбранному", [this] { IssueCard(); });
+  card->addWidget(TextCard, 1, 0, 1, 2);
+
   auto* layout = new QGridLayout(this);
-  layout->addWidget(DataGrid6, 0, 0);
+  layout->addWidget(DataGrid6, 0, 0, 2, 1);
   layout->addWidget(frame, 0, 1);
+  layout->addWidget(cardFrame, 1, 1);
   layout->addLayout(
       MakeButtonRow({MakeButton("CmdDel", desk.Translate("Удалить выбранного"), [this] { DeleteMember(); })}),
-      1, 0, 1, 2);
+      2, 0, 1, 2);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
   OnEnter(TextPass, [this] { AddMember(); });
@@ -52,6 +65,7 @@ Form3::Form3(Desk& desk)
 }
 
 void Form3::Open() {
+  TextCard->clear();
   ShowStaff(0);
   Show();
   forms::Focus(DataGrid6);
@@ -82,6 +96,27 @@ void Form3::AddMember() {
   for (QLineEdit* box : {TextCod, TextName, TextPass}) box->clear();
   ShowStaff(member.code);
   forms::Focus(DataGrid6);
+}
+
+void Form3::IssueCard() {
+  const int row = DataGrid6->CurrentRow();
+  if (row < 0) return;
+  const StaffEntry member = staff_.at(static_cast<size_t>(row));
+  RequireCardCode(member.code);
+  if (!desk_.prompts.Confirm(desk_.Translate("Выдать новую карточку-пароль сотруднику") + ' ' + member.name +
+                             "?\n" +
+                             desk_.Translate("Прежние карточки этого сотрудника перестанут действовать.")))
+    return;
+  const QString card =
+      IssuePasswordCard(desk_.db, member.code, desk_.config.Text(ResourceConfig::PasswordCardPrefix));
+  if (card.isEmpty()) {
+    desk_.Warn("Сотрудник уже удалён!");
+    return ShowStaff(0);
+  }
+  TextCard->setText(card);
+  desk_.prompts.Inform(desk_.Translate("Карточка-пароль сотрудника") + ' ' + member.name + ":\n" + card +
+                       "\n" +
+                       desk_.Translate("Напечатайте её штрих-код: прежние карточки больше не действуют."));
 }
 
 void Form3::DeleteMember() {

@@ -1,4 +1,5 @@
-// Form3, the staff editor: who may log in at the cash desks, with what role. It never shows a password.
+// Form3, the staff editor: who may log in at the cash desks, with what role, and their password cards. It
+// never shows a password, and a card's text only when the card is issued.
 #pragma once
 
 #include "platform/forms/data_grid.h"
@@ -20,12 +21,15 @@ class Form3 : public SettingsForm {
   void ShowStaff(int currentCode);
   void AddMember();
   void DeleteMember();
+  /// A new password card for the chosen staff member, whose text is shown only now.
+  void IssueCard();
 
   forms::DataGrid* DataGrid6;
   QLineEdit* TextCod;
   QLineEdit* TextName;
   QLineEdit* TextPass;
   QComboBox* ComboRole;
+  QLineEdit* TextCard;
   std::vector<StaffEntry> staff_;
 };
 

@@ -1,9 +1,12 @@
 #include "pos/completion/sales_record.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 
 #include "platform/values/dates.h"
+#include "pos/core/excise_stamps.h"
+#include "pos/fiscal/fiscal_printer.h"
 #include "pos/receipt/bonus_voucher.h"
 
 namespace pos {
@@ -55,6 +58,18 @@ bool DkTotal(db::Connection& db, const Sale& sale, const AppliedCard& card) {
                     {ChekSumKop(sale), FormatDateTime(sale.time), card.DkCard}) > 0;
 }
 
+/// The stamps that the sale's fiscal receipt carries go into the record of sold stamps with the sale, so that
+/// the duplicate check knows of each stamp exactly when the sale is booked.
+void RecordSoldStamps(db::Connection& db, const Settings& settings, const Booking& booking,
+                      const Sale& sale) {
+  if (!IsFiscal(settings, sale) || !PrintsExciseStamps(settings.FiskType)) return;
+  Lines stamped;
+  std::ranges::copy_if(sale.receipt.lines, std::back_inserter(stamped), [&](const ReceiptLine& line) {
+    return GoesToFiscalPrinter(settings, line) && !StampToPrint(settings.AkzRule, line).isEmpty();
+  });
+  AkzMarkAdd(db, booking.terminal, booking.moment, stamped);
+}
+
 }  // namespace
 
 BookedSale RecordSale(db::Connection& db, const Settings& settings, const Sale& paid) {
@@ -66,6 +81,7 @@ BookedSale RecordSale(db::Connection& db, const Settings& settings, const Sale& 
     InsertSoldLines(db, settings, booking, receipt, [&](const Article& line) {
       return IsFiscal(settings, sale) && GoesToFiscalPrinter(settings, line);
     });
+    RecordSoldStamps(db, settings, booking, sale);
     if (receipt.OptMode && receipt.KlientSel != 0) KlientTotal(db, sale);
     if (!settings.OstHide) RaiseSoldCounters(db, receipt.lines, 1);
     if (const AppliedCard* card = receipt.Card()) {

@@ -10,6 +10,8 @@ namespace {
 
 using enum Command;
 
+// Each fiscal command has the rights of its plain counterpart: F4 those of a payment, the card cash-out those
+// of a withdrawal.
 constexpr struct RoleRights {
   Command command;
   std::string_view roles;
@@ -24,6 +26,9 @@ constexpr struct RoleRights {
     {mnuOpt, "13"},          {mnuChangeData, "123"},  {mnuImpTov, "0123"},
     {mnuKlient, "23"},       {mnuPers, "3"},          {mnuSkid, "3"},
     {mnuSkvis, "3"},         {mnuChange, "3"},        {mnuFP, "3"},
+    {mnuNonFisk, "01235"},   {mnuInFisk, "1234"},     {mnuOutFisk, "1234"},
+    {mnuBackFisk, "1234"},   {mnuCashW, "1234"},      {mnuXFisk, "234"},
+    {mnuZFisk, "234"},
 };
 
 constexpr Command kNotWhileCounting[] = {mnuEnter, mnuEnterTerm,  mnuNonFisk, mnuBack, mnuBackFisk,

@@ -21,9 +21,15 @@ bool IsExciseStampUnused(db::Connection& db, const Lines& open, const QString& s
          db.Query("SELECT MARK FROM AKZMARK WHERE RUN=1 AND MARK=?", {stamp}).Empty();
 }
 
-void AkzMarkAdd(db::Connection& db, int terminal, int code, const QString& stamp) {
-  db.Execute("INSERT INTO AKZMARK (DAT,TER,NUM,COD,MARK,RUN) VALUES (NOW(),?,0,?,?,1)",
-             {terminal, code, stamp});
+QString StampToPrint(int rule, const ReceiptLine& line) {
+  return IsExciseStampRequired(rule, line) ? line.Stamp() : QString();
+}
+
+// NUM stays 0, as the readers of the table expect.
+void AkzMarkAdd(db::Connection& db, int terminal, const db::Value& moment, const Lines& stamped) {
+  std::vector<db::Values> rows;
+  for (const ReceiptLine& line : stamped) rows.push_back({moment, terminal, 0, line.code, line.Stamp(), 1});
+  db.InsertRows("AKZMARK", "DAT,TER,NUM,COD,MARK,RUN", rows);
 }
 
 }  // namespace pos

@@ -11,11 +11,7 @@ bool FiscalDriver::CanPayOut(Money) {
 }
 
 QString FiscalDriver::StampOf(const ReceiptLine& line) const {
-  return IsExciseStampRequired(desk_.settings.AkzRule, line) ? line.Stamp() : QString();
-}
-
-void FiscalDriver::RecordStamp(const ReceiptLine& line) {
-  OnTheSide([&] { AkzMarkAdd(desk_.db, desk_.TermNum, line.code, line.Stamp()); });
+  return StampToPrint(desk_.settings.AkzRule, line);
 }
 
 void FiscalDriver::OnTheSide(const std::function<void()>& work) {

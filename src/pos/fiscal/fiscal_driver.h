@@ -45,7 +45,7 @@ class FiscalDriver : protected DriverLink {
   virtual ~FiscalDriver() = default;
 
   using DriverLink::Attempt;
-  /// What went wrong beside the printer's work, with the log or the stamps' table; empty when nothing did.
+  /// What went wrong beside the printer's work, with the log; empty when nothing did.
   const QString& SideFailure() const { return sideFailure_; }
 
   /// False when there is no connection to the printer.
@@ -78,9 +78,9 @@ class FiscalDriver : protected DriverLink {
   /// From the settings file's [passwords] section.
   QString Password(const QString& name) const { return desk_.machine.settings.Text("passwords/" + name); }
 
-  /// The excise stamp that must be printed with the line; empty when there is none.
+  /// The excise stamp that must be printed with the line; empty when there is none. The sale's booking has
+  /// recorded it as sold (PrintsExciseStamps).
   QString StampOf(const ReceiptLine& line) const;
-  void RecordStamp(const ReceiptLine& line);
   /// Runs `work` so that its failure does not break off the printer's document.
   void OnTheSide(const std::function<void()>& work);
 

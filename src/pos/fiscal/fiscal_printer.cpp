@@ -24,13 +24,14 @@ constexpr struct DriverType {
   int FiskType;
   const char* identifier;
   std::unique_ptr<FiscalDriver> (*make)(const FiscalDriver::Context&);
+  bool printsStamps = false;
 } kDriverTypes[] = {
     {1, "OLE_MiniFP6.FP6", Make<Fp6Driver>},
     {4, "ArtSoft.ExellioFPU-550", Make<ExellioDriver>},
     {5, "OPOS.FiscalPrinter", Make<OposDriver>},
-    {7, "ecrmini.t400", Make<MiniFpDriver>},
-    {9, "ZVK_FiscalDll.ZVK_Fiscal", Make<ExternalDriver>},
-    {10, "M304Manager.Application", Make<MariaDriver>},
+    {7, "ecrmini.t400", Make<MiniFpDriver>, true},
+    {9, "ZVK_FiscalDll.ZVK_Fiscal", Make<ExternalDriver>, true},
+    {10, "M304Manager.Application", Make<MariaDriver>, true},
 };
 
 const DriverType* FindType(int type) {
@@ -39,6 +40,11 @@ const DriverType* FindType(int type) {
 }
 
 }  // namespace
+
+bool PrintsExciseStamps(int FiskType) {
+  const DriverType* type = FindType(FiskType);
+  return type && type->printsStamps;
+}
 
 std::unique_ptr<FiscalDriver> FiscalPrinter::DriverOf(int type) const {
   // A type that was chosen since the start has no component until the program is started again.

@@ -13,6 +13,10 @@ namespace pos {
 class FiscalDriver;
 enum class OnFailure;
 
+/// Whether the fiscal sale of this driver type hands the lines' excise stamps to the printer. The stamps that
+/// it does are recorded as sold when the sale is booked.
+bool PrintsExciseStamps(int FiskType);
+
 /// No operation throws: a failure that the cashier must know of is reported here. Unless its comment says
 /// otherwise, an operation does nothing on a terminal without a fiscal printer.
 class FiscalPrinter {

@@ -49,7 +49,6 @@ Money MariaDriver::SellLine(const ReceiptLine& line) {
     arguments.push_back(Ref(line.note.section('@', 1, 1)));
   }
   Call("FiscalLineEx", arguments);
-  if (!stamp.isEmpty()) RecordStamp(line);
   return line.cost - discount;
 }
 

@@ -97,10 +97,8 @@ void MiniFpDriver::PrintSale(const FiscalSale& document) {
   for (const ReceiptLine& line : document.lines) {
     discount += RoundToKopeck((line.quantity * line.price).Percent(line.discountPercent));
     SellLine(line, ArticleGroup(line), 2);
-    if (const QString stamp = StampOf(line); !stamp.isEmpty()) {
+    if (const QString stamp = StampOf(line); !stamp.isEmpty())
       Send("print_attrib_excise_stamp;" + Fields({stamp}));
-      RecordStamp(line);
-    }
   }
   if (document.sale.receipt.SkidOn())
     Send("discount_surcharge;0;1;1;" + FormatNum(discount, 2) + ';', Logged::CommandOnly);

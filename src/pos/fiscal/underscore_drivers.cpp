@@ -131,7 +131,6 @@ void ExternalDriver::PrintSale(const FiscalSale& document) {
           Ref(Long(line.discountPercent))});
     if (stamp.isEmpty()) continue;
     Send("ChMarka_", {0, Ref(stamp)});
-    RecordStamp(line);
   }
   if (document.sale.receipt.SkidOn())
     Send("DiscountMarkUp_", {"", "", "", DiscountAmount(document.lines), Ref(true), ""});

@@ -19,9 +19,14 @@ void Form1::BindCommands() {
   menus_->Bind(mnuTabel, [this] { shared_.ShowPersonPivot(); });
   menus_->Bind(mnuImpTov, [this] { shared_.ShowCatalogImport(); });
 
-  On(c_.CmdEnter, &CmdKey::clicked, [this] { PayCash(false, true); });
+  // The keys ask the rights themselves, whatever pressed them.
+  On(c_.CmdEnter, &CmdKey::clicked, [this] {
+    if (menus_->CanRun(mnuEnter)) PayCash(false, true);
+  });
   On(c_.CmdEnterTerm, &CmdKey::clicked, [this] { Run(mnuEnterTerm); });
-  On(c_.CmdEsc, &CmdKey::clicked, [this] { AskToClear(WhenEmpty::PriceModeAndClient); });
+  On(c_.CmdEsc, &CmdKey::clicked, [this] {
+    if (menus_->CanRun(mnuChekDelete) && !desk_.shiftClosed) AskToClear(WhenEmpty::PriceModeAndClient);
+  });
   On(c_.CmdRez, &CmdKey::clicked, [this] { Run(mnuRezerv); });
   OnClick(c_.CmdOPT, [this] { Run(mnuPer); });
 }

@@ -93,9 +93,9 @@ void Dorvano::CheckLogin() {
 std::optional<StaffMember> Dorvano::Identify() {
   const Staff staff = ReadStaff(desk_.db);
   const bool byCard = login_->Name().isEmpty();
-  std::optional<StaffMember> user =
-      byCard ? FindByCard(staff, login_->Password(), desk_.config.Text(ResourceConfig::PasswordCardPrefix))
-             : FindByName(staff, login_->Name());
+  std::optional<StaffMember> user = byCard ? FindByCard(desk_.db, staff, login_->Password(),
+                                                        desk_.config.Text(ResourceConfig::PasswordCardPrefix))
+                                           : FindByName(staff, login_->Name());
   if (!user) {
     desk_.Alert("Нет доступа!");
     byCard&& StartupDone ? saleWindow_->FocusGoods() : AppClose();

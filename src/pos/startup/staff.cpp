@@ -4,7 +4,7 @@
 
 #include "common/passwords.h"
 #include "platform/values/number_text.h"
-#include "platform/values/text.h"
+#include "pos/core/password_card.h"
 
 namespace pos {
 namespace {
@@ -36,10 +36,17 @@ std::optional<StaffMember> FindByName(const Staff& staff, const QString& name) {
   return std::nullopt;
 }
 
-std::optional<StaffMember> FindByCard(const Staff& staff, const QString& card, const QString& prefix) {
-  const QString code = card.mid(5, 2);
-  if (card.left(2) != prefix || code.size() != 2 || !IsDigits(code)) return std::nullopt;
-  return Find(staff, [&](const StaffMember& member) { return member.code == code.toInt(); });
+std::optional<StaffMember> FindByCard(db::Connection& db, const Staff& staff, const QString& card,
+                                      const QString& prefix) {
+  const std::optional<PasswordCard> read = ReadPasswordCard(card, prefix);
+  if (!read) return std::nullopt;
+  std::optional<StaffMember> member =
+      Find(staff, [&](const StaffMember& someone) { return someone.code == read->code; });
+  if (!member) return std::nullopt;
+  // Only a hash counts: a card's secret is never stored in the clear.
+  const QString issued = db.Query("SELECT CARD FROM PERSON WHERE COD=?", {member->code}).Scalar().Text();
+  if (!common::IsPasswordHash(issued) || !common::PasswordMatches(issued, read->secret)) return std::nullopt;
+  return member;
 }
 
 bool CheckPassword(db::Connection& db, const StaffMember& member, const QString& typed) {

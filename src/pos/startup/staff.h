@@ -25,8 +25,10 @@ Staff ReadStaff(db::Connection& db);
 
 /// In any case, though the same case goes first.
 std::optional<StaffMember> FindByName(const Staff& staff, const QString& name);
-/// A password card starts with `prefix` and carries the staff code in its sixth and seventh characters.
-std::optional<StaffMember> FindByCard(const Staff& staff, const QString& card, const QString& prefix);
+/// The staff member whose code the password card carries, if it also carries the secret of the card last
+/// issued to them. A card from before the secrets, or one that was replaced since, names nobody.
+std::optional<StaffMember> FindByCard(db::Connection& db, const Staff& staff, const QString& card,
+                                      const QString& prefix);
 
 /// A right password that was stored in the clear is replaced by its hash, where the column can hold one.
 bool CheckPassword(db::Connection& db, const StaffMember& member, const QString& typed);

@@ -1,5 +1,6 @@
 #include "pos/touch/touch_controls.h"
 
+#include <QEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -40,6 +41,13 @@ void CmdKey::SetImage(const QPixmap& image, QPoint twips) {
   image_ = image;
   imagePlace_ = twips;
   update();
+}
+
+// A caption that gained a mnemonic ("&" from a translation or a panel name) would otherwise let Alt and a
+// letter press a key that is not Enabled.
+bool CmdKey::event(QEvent* event) {
+  if (event->type() == QEvent::Shortcut && !enabled_) return true;
+  return QAbstractButton::event(event);
 }
 
 void CmdKey::SetEnabled(bool enabled) {

@@ -44,6 +44,7 @@ class CmdKey : public QAbstractButton, public forms::Scalable {
 
  protected:
   bool hitButton(const QPoint& point) const override { return enabled_ && rect().contains(point); }
+  bool event(QEvent* event) override;
   // Past QAbstractButton on purpose, which would press the key on Space and move the focus on the arrows:
   // the keyboard's keys go on to the window.
   void keyPressEvent(QKeyEvent* event) override {

@@ -127,6 +127,34 @@ TEST_F(Payment, FailingAtAnyStatementLeavesTheReceiptOpenAndNothingBooked) {
   EXPECT_EQ(CashRows(), "        Чек|48.400|0.000|48.400|1");
 }
 
+TEST_F(Payment, TheStampsOfAFiscalReceiptAreBookedWithItsSaleOrNotAtAll) {
+  shop.Set(setting::FiscalType(1), 9);
+  shop.Set(setting::kStampRule, 12);
+  desk.LogInAs();
+  for (const char* stamp : {"STAMP00001", "STAMP00002"}) {
+    desk.prompts.WillType(stamp);
+    desk.Scan(kVodka);
+  }
+  desk.Scan(kBread);
+  ExpectAllOrNothing(shop, desk.State().db, desk.prompts, [&] {
+    EXPECT_EQ(desk.Lines().size(), 3);
+    desk.PayCash();
+  });
+  desk.prompts.TakeMessages();
+  EXPECT_THAT(shop.Rows("SELECT TER,NUM,COD,MARK,RUN,DAT=(SELECT DAT FROM KASSA) FROM AKZMARK ORDER BY MARK"),
+              ElementsAre("1|0|3|STAMP00001|1|1", "1|0|3|STAMP00002|1|1"));
+
+  // A stamp sold is refused, and a transfer, which prints no fiscal receipt, records none.
+  desk.prompts.WillType("STAMP00002");
+  desk.Scan(kVodka);
+  EXPECT_EQ(Told(), "ОТМЕНА!\r\nАКЦИЗНАЯ МАРКА STAMP00002 уже была добавлена в фискальный чек!");
+  desk.prompts.WillType("STAMP00003");
+  desk.Scan(kVodka);
+  Press(Qt::Key_F4);
+  Press(Qt::Key_Return);
+  EXPECT_EQ(shop.Count("KASSA") * 10 + shop.Count("AKZMARK"), 22);
+}
+
 TEST_F(Payment, AReceiptThatChangedUnseenIsShownAgainInsteadOfBeingClosed) {
   desk.LogInAs();
   desk.Scan(kBread);

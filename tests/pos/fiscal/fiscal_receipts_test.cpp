@@ -156,7 +156,8 @@ TEST_F(FiscalReceipt, RoundingTheLinesDiscountsLeavesNoKopeckToPayInCash) {
   EXPECT_EQ(SellFrom("AddPayment", Card("2,81")), "AddPayment(&282L, 1) CloseCheck()");
 }
 
-TEST_F(FiscalReceipt, AStampIsPrintedAndRecordedAsSold) {
+// The booking of the sale has recorded the stamps already.
+TEST_F(FiscalReceipt, AStampIsPrintedAndNotRecordedAgain) {
   Shop shop;
   desk.db.Open(shop.ConnectionString());
   OneStampedLine();
@@ -170,13 +171,9 @@ TEST_F(FiscalReceipt, AStampIsPrintedAndRecordedAsSold) {
   for (const auto& [type, calls] : expected) {
     Start(type);
     EXPECT_THAT(Sell({}).toStdString(), testing::HasSubstr(calls.toStdString()));
-    EXPECT_EQ(shop.Value("SELECT TER,NUM,COD,MARK,RUN FROM AKZMARK"), "2|0|8|AB12345678|1") << type;
-    shop.db.Execute("DELETE FROM AKZMARK");
+    EXPECT_EQ(shop.Count("AKZMARK"), 0) << type;
+    EXPECT_EQ(Told(), "") << type;
   }
-
-  shop.db.Execute("DROP TABLE AKZMARK");
-  EXPECT_TRUE(Sell({}).endsWith("CloseCheck()"));
-  EXPECT_TRUE(Told().startsWith("Ошибка базы данных!"));
 }
 
 TEST_F(FiscalReceipt, NamesAreCutAndNeverHoldASeparator) {

@@ -124,7 +124,7 @@ TEST_F(Entry, DivisibleGoodsAskForTheNumberOfParts) {
 
 TEST_F(Entry, ExciseGoodsNeedAStampThatWasNeverUsed) {
   shop.Set(setting::kStampRule, 12);
-  pos::AkzMarkAdd(shop.db, 2, 3, "SOLD000001");
+  shop.db.Execute("INSERT INTO AKZMARK (DAT,TER,NUM,COD,MARK,RUN) VALUES (NOW(),2,0,3,'SOLD000001',1)");
   desk.LogInAs();
   const QString invalid = "ОТМЕНА!\r\nНекорректный штрихкод акцизной марки!";
   const QString used = "ОТМЕНА!\r\nАКЦИЗНАЯ МАРКА %1 уже была добавлена в фискальный чек!";

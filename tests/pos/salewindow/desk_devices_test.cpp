@@ -76,6 +76,39 @@ TEST_F(DeskDevices, TheFiscalMenuWorksThePrinterAndBooksNothing) {
   EXPECT_EQ(shop.Fingerprint(), before);
 }
 
+TEST_F(DeskDevices, EachFiscalCommandNeedsTheRightsOfItsPlainCounterpart) {
+  shop.Set(setting::FiscalType(1), 9);
+  const QStringList fiscal = {"mnuNonFisk", "mnuInFisk", "mnuOutFisk", "mnuBackFisk",
+                              "mnuCashW",   "mnuXFisk",  "mnuZFisk"};
+  const QString all = fiscal.join(' ');
+  const struct {
+    pos::Role role;
+    QString allowed;
+  } cases[] = {
+      {pos::Role::Junior, "mnuNonFisk"},
+      {pos::Role::Cashier, "mnuNonFisk mnuInFisk mnuOutFisk mnuBackFisk mnuCashW"},
+      {pos::Role::Senior, all},
+      {pos::Role::Manager, all},
+      {pos::Role::Guard, "mnuInFisk mnuOutFisk mnuBackFisk mnuCashW mnuXFisk mnuZFisk"},
+      {pos::Role::Restricted, "mnuNonFisk"},
+      {pos::Role(9), all},
+  };
+  for (const auto& c : cases) {
+    desk.LogInAs(c.role);
+    QStringList allowed = fiscal;
+    allowed.removeIf([&](const QString& item) { return !CanChoose(desk.Window(), item); });
+    EXPECT_EQ(allowed.join(' '), c.allowed) << static_cast<int>(c.role);
+  }
+
+  // The shortcuts of a junior's fiscal cash commands ask for no amount and reach no printer.
+  desk.LogInAs(pos::Role::Junior);
+  Calls();
+  Press(Qt::Key_F8, Qt::ControlModifier);
+  Press(Qt::Key_F9, Qt::ControlModifier);
+  Press(Qt::Key_F6, Qt::ControlModifier);
+  EXPECT_EQ(Calls() + Told(), "");
+}
+
 TEST_F(DeskDevices, PlusInTheQuantityBoxTakesTheWeight) {
   shop.Set(setting::ScalesModel(1), 5);
   driver.Returns("Init", 0);

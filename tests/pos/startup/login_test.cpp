@@ -59,15 +59,47 @@ TEST_F(Login, AWrongPasswordLendsNoRightsAndAnUnknownNameEndsTheProgram) {
   EXPECT_EQ(FindWindow("Form1"), nullptr);
 }
 
-TEST_F(Login, APasswordCardNeedsItsPrefixAndAKnownCode) {
+TEST_F(Login, APasswordCardLogsInOnlyWithTheSecretOfTheCardLastIssued) {
+  const auto issueCard = [&] {
+    desk.LogIn("Анна", "Тайна");
+    desk.Choose("mnuPers");
+    QWidget* const staff = Window("Form3");
+    ClickRow(Child<forms::DataGrid>(staff, "DataGrid6"), 0);
+    desk.prompts.WillConfirm();
+    Click(staff, "CmdCard");
+    const QString card = TextOf(staff, "TextCard");
+    EXPECT_EQ(desk.prompts.TakeMessage(),
+              "Карточка-пароль сотрудника Анна:\n" + card +
+                  "\nНапечатайте её штрих-код: прежние карточки больше не действуют.");
+    Press(Qt::Key_Escape);
+    return card;
+  };
+  const QString first = issueCard();
+  EXPECT_TRUE(first.startsWith("9800001") && first.size() == 27) << first.toStdString();
+  const QString stored = shop.Value("SELECT CARD FROM PERSON WHERE COD=1");
+  EXPECT_TRUE(common::IsPasswordHash(stored) && !stored.contains(first.mid(7)));
+  const QString second = issueCard();
+  shop.AddPerson(100, "Сотый", 1);
+  desk.Choose("mnuPers");
+  ClickRow(Child<forms::DataGrid>(Window("Form3"), "DataGrid6"), 2);
+  Click(Window("Form3"), "CmdCard");
+  EXPECT_EQ(desk.prompts.TakeMessage(), "Карточку-пароль можно выдать только сотруднику с кодом до 99!");
+  Press(Qt::Key_Escape);
+
+  // A junior who types a card by hand, an old one or a guessed one, gets no one's rights.
   desk.LogIn("О'Нил");
-  for (const char* card : {"1200001", "980001", "9800002", "98000x1"}) {
+  QString otherSecret = second;
+  otherSecret.back() = otherSecret.back() == '0' ? '1' : '0';
+  for (const QString& card :
+       {QString("1200001"), QString("980001"), QString("9800002"), QString("98000x1"), QString("9800001"),
+        QString("9800001123"), second.left(7) + "0", otherSecret, "9800007" + second.mid(7), first}) {
     desk.Choose("mnuReg");
     desk.SubmitLogin("", card);
     EXPECT_EQ(desk.prompts.TakeMessage(), "Нет доступа!") << card;
     EXPECT_EQ(Focused(), "DataGrid1");
+    EXPECT_EQ(desk.State().UserRole, Role::Junior);
   }
-  desk.Scan("9800001123");
+  desk.Scan(second);
   Press(Qt::Key_Return);
   EXPECT_TRUE(WaitFor([&] { return desk.Text("TxtKassName") == "Анна"; }));
   desk.prompts.TakeMessages();
@@ -155,6 +187,33 @@ TEST_F(Login, EachUserGetsTheRightsOfTheirRoleOnMenusAndTouchKeysAlike) {
     EXPECT_EQ(pos::IsAllowed(desk.State(), pos::Command::mnuPers), c.setsUp);
     Click(desk.Window(), "CmdEnter");
     EXPECT_EQ(desk.prompts.TakeMessage(), c.pays ? "Чек не набран!" : "");
+  }
+}
+
+TEST_F(Login, AKeyThatTheRoleShutsStaysShutThoughATranslationGivesItAMnemonic) {
+  shop.Set(setting::kInputMode, 1);
+  shop.Set(setting::kLanguage, 2);
+  shop.AddGoods({.barcode = "481"});
+  sys::WriteLines(desk.machine.home.Path("TRANSLATE.csv"), {"ОПЛАТА.;;&Pay;;;", "отмена;;&Cancel;;;"});
+  const struct {
+    Role role;
+    QString key;
+    Qt::Key letter;
+  } cases[] = {{Role::Guard, "CmdEnter", Qt::Key_P}, {Role::Restricted, "CmdEsc", Qt::Key_C}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.role));
+    desk.LogInAs(c.role);
+    desk.prompts.TakeMessages();
+    auto* const key = Child<QAbstractButton>(desk.Window(), c.key);
+    EXPECT_TRUE(key->text().startsWith('&'));
+    desk.Scan("481");
+    Press(c.letter, Qt::AltModifier);
+    // A mnemonic presses its key for a moment before it clicks.
+    EXPECT_TRUE(WaitFor([&] { return !key->isDown(); }));
+    EXPECT_EQ(desk.prompts.TakeMessage(), "");
+    EXPECT_EQ(FindWindow("Dialog1"), nullptr);
+    EXPECT_EQ(desk.Lines().size(), 1);
+    desk.State().db.Execute("DELETE FROM CHECK1");
   }
 }
 
