@@ -153,6 +153,9 @@ void UpgradeSchema(db::Connection& db, Upgrader upgrader, const std::function<vo
     transaction.Commit();
     reached(version);
   }
+  // The reports find a period's receipts through this index. A shop installed before it had it gets it once;
+  // the desks go on selling while the server builds it.
+  db::AddMissingIndex(db, "PROD", "DATETIME,TER,NUM");
 }
 
 bool UpdateDataBase(db::Connection& db, Upgrader upgrader, forms::Prompts& prompts) {
