@@ -154,7 +154,8 @@ void UpgradeSchema(db::Connection& db, Upgrader upgrader, const std::function<vo
     reached(version);
   }
   // The reports find a period's receipts through this index. A shop installed before it had it gets it once;
-  // the desks go on selling while the server builds it. A missing table is the business of those that read it.
+  // the desks go on selling while the server builds it. A missing table is the business of those that read
+  // it.
   if (db::HasTable(db, "PROD")) db::AddMissingIndex(db, "PROD", "DATETIME,TER,NUM");
 }
 

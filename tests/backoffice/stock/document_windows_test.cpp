@@ -293,6 +293,7 @@ TEST_F(DocumentWindows, OnlyTheAdministratorDeletesAndNeverOnePostedDocument) {
   QWidget* writeOff = office.OpenWindow("mnuDocSP", "frmDocSP");
   Scan(writeOff, "77", "1");
   Command(writeOff, "RUNButton", {false});
+  office.OpenTab("jurn");  // its list is read when it is first shown
   const struct {
     QStringList typed;
     QString message;
