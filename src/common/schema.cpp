@@ -153,10 +153,14 @@ void UpgradeSchema(db::Connection& db, Upgrader upgrader, const std::function<vo
     transaction.Commit();
     reached(version);
   }
-  // The reports find a period's receipts through this index. A shop installed before it had it gets it once;
-  // the desks go on selling while the server builds it. A missing table is the business of those that read
-  // it.
-  if (db::HasTable(db, "PROD")) db::AddMissingIndex(db, "PROD", "DATETIME,TER,NUM");
+  // The reports find a period's receipts through the second index, and the journal keeps the first for its
+  // order by time and ID; a shorter one is made first, or the longer would stand for it. A shop installed
+  // before it had them gets them once; the desks go on selling while the server builds them. A missing table
+  // is the business of those that read it.
+  if (db::HasTable(db, "PROD")) {
+    db::AddMissingIndex(db, "PROD", "DATETIME");
+    db::AddMissingIndex(db, "PROD", "DATETIME,TER,NUM");
+  }
 }
 
 bool UpdateDataBase(db::Connection& db, Upgrader upgrader, forms::Prompts& prompts) {
