@@ -18,10 +18,23 @@ class PagedRows {
   /// Reads the rows with those keys, in any order, each with its key as the last column.
   using PageReader = std::function<Recordset(const Values& keys)>;
 
+  /// A run of rows in the order: either the `limit` rows beside `beside`, a row read before, or those after
+  /// the first `offset` rows. `backwards` counts from the last row and returns the newest first.
+  struct Run {
+    bool backwards = false;
+    std::optional<Row> beside;
+    int offset = 0;
+    int limit = 0;
+  };
+  using RunReader = std::function<Recordset(const Run& run)>;
+
   /// Rows that are already read.
   explicit PagedRows(Recordset rows = {});
   /// The rows named by the first column of `keys`. Reads the last page, where a journal opens.
   PagedRows(const Recordset& keys, PageReader read);
+  /// `count` rows that `read` finds by their place in the order, a page beside one already read found by
+  /// the key of its neighbour, so that no list of keys is read. Reads the last page.
+  PagedRows(int count, RunReader read);
 
   int Count() const { return count_; }
   /// Valid until the next call. Nothing for a row that has been deleted meanwhile. A page that could not be
@@ -34,17 +47,22 @@ class PagedRows {
   struct RowPage {
     Recordset rows;
     std::map<std::int64_t, Row> byKey;
+    std::vector<Row> inOrder;  ///< of a page read by its place, oldest first
     std::exception_ptr failure;
   };
 
   const RowPage& PageOf(int row);
   RowPage ReadPage(int number);
+  RowPage ReadRun(int number);
+  /// The first row of a page, where the page has one.
+  int FirstRowOf(int number) const;
 
   int count_ = 0;
   std::vector<Recordset::Column> columns_;
   Recordset whole_;
   std::vector<std::int64_t> keys_;
   PageReader read_;
+  RunReader readRun_;
   std::map<int, RowPage> pages_;
 };
 

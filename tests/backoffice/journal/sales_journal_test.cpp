@@ -238,6 +238,43 @@ TEST_F(SalesJournal, ALongListIsWholeAndInOrderAndAFailureWhileScrollingIsToldOn
   EXPECT_EQ(Save("ProdTerm").size(), 3 + kLines + 2);
 }
 
+// Pages are read by their place or beside a page already read; lines of one second cross their edges.
+TEST_F(SalesJournal, PagesReadInAnyOrderHoldEachLineOnceAndLaterSalesStayOut) {
+  constexpr int kLines = 700;
+  std::vector<db::Values> lines;
+  std::vector<std::pair<int, int>> secondAndId;
+  for (int code = 0; code < kLines; ++code) {
+    const int second = code / 150;
+    lines.push_back({code, 9, office.machine.clock.Now().addSecs(second - 10)});
+    secondAndId.emplace_back(second, kLines - code);  // IDs run against the codes
+  }
+  std::ranges::reverse(lines);
+  shop.db.InsertRows("PROD", "COD,TER,DATETIME", lines);
+  std::ranges::sort(secondAndId);
+  QStringList byTimeAndId;
+  for (const auto& [second, id] : secondAndId) byTimeAndId << QString::number(kLines - id);
+  Fill(window, "Text7", "9");
+  const struct {
+    const char* order;
+    std::vector<int> rows;
+  } cases[] = {
+      {"forwards", {}},
+      {"backwards", {}},
+      {"from the middle out", {350, 349, 351}},
+  };
+  for (const auto& c : cases) {
+    Push("CmdTerm");
+    shop.db.Execute("INSERT INTO PROD (COD,TER,DATETIME) VALUES (9999,9,?)", {office.machine.clock.Now()});
+    forms::DataGrid* const grid = Grid("DataGrid3");
+    ASSERT_EQ(grid->RowCount(), kLines);
+    std::vector<int> rows = c.rows;
+    for (int row = 0; row < kLines; ++row) rows.push_back(row);
+    if (std::string_view(c.order) == "backwards") std::ranges::reverse(rows);
+    for (const int row : rows) EXPECT_EQ(grid->Text(row, 0), byTimeAndId[row]) << c.order << ' ' << row;
+    shop.db.Execute("DELETE FROM PROD WHERE COD=9999");
+  }
+}
+
 TEST_F(SalesJournal, PurgedSalesLeaveTheJournal) {
   Push("CmdAll");
   QWidget* const purge = office.OpenWindow("mnuClearProd", "frmClear");
