@@ -102,11 +102,11 @@ PagedRows ReadSoldLines(db::Connection& db, const SalesFilter& filter) {
       counted[0][0].Int(), [&db, snapshot](const PagedRows::Run& run) {
         Where page = snapshot;
         if (run.beside) {
-          const db::Value time = (*run.beside)[sold_line::DateTime].DateTime();
-          const db::Value id = (*run.beside)[sold_line::Status + 1].Int64();
-          page.And(
-              run.backwards ? "(DATETIME<? OR DATETIME=? AND ID<?)" : "(DATETIME>? OR DATETIME=? AND ID>?)",
-              {time, time, id});
+          db::Values bound;
+          const db::Row beside = *run.beside;
+          const QString condition = PagedRows::Beside(run, "DATETIME", "ID", beside[sold_line::DateTime],
+                                                      beside[sold_line::Status + 1].Int64(), bound);
+          page.And(condition, bound);
         }
         const char* const order = run.backwards ? " ORDER BY DATETIME DESC,ID DESC" : " ORDER BY DATETIME,ID";
         return db.Query(

@@ -65,6 +65,20 @@ PagedRows::RowPage PagedRows::ReadPage(int number) {
   return page;
 }
 
+QString PagedRows::Beside(const Run& run, const QString& order, const QString& id, Field besideOrder,
+                          std::int64_t besideId, Values& values) {
+  const QString earlier = run.backwards ? "<" : ">";
+  if (besideOrder.IsNull()) {
+    values.push_back(besideId);
+    return run.backwards ? QString("(%1 IS NULL AND %2<?)").arg(order, id)
+                         : QString("(%1 IS NOT NULL OR %2>?)").arg(order, id);
+  }
+  const Value key = besideOrder.AsValue();
+  values.insert(values.end(), {key, key, besideId});
+  return QString("(%1%3? OR %1=? AND %2%3?%4)")
+      .arg(order, id, earlier, run.backwards ? " OR " + order + " IS NULL" : QString());
+}
+
 int PagedRows::FirstRowOf(int number) const { return std::max(0, count_ - (number + 1) * kPageSize); }
 
 PagedRows::RowPage PagedRows::ReadRun(int number) {

@@ -36,7 +36,14 @@ class PagedRows {
   /// the key of its neighbour, so that no list of keys is read. Reads the last page.
   PagedRows(int count, RunReader read);
 
+  /// The condition for the rows of `run` that lie beside its row, in an order by `order` (NULL first), then
+  /// by `id`; those columns of the row are `besideOrder` and `besideId`. Appends the values it binds.
+  static QString Beside(const Run& run, const QString& order, const QString& id, Field besideOrder,
+                        std::int64_t besideId, Values& values);
+
   int Count() const { return count_; }
+  /// Those of the rows read so far.
+  const std::vector<Recordset::Column>& Columns() const { return columns_; }
   /// Valid until the next call. Nothing for a row that has been deleted meanwhile. A page that could not be
   /// read is not tried again: its rows keep throwing.
   std::optional<Row> At(int row);
