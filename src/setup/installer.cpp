@@ -96,7 +96,10 @@ void Install(db::Connection& db) {
   common::UpgradeSchema(db, common::Upgrader::CashDesk, [](int) {});
   common::CreateStampTable(db);
   for (const auto& [table, columns] : kIndexes) db::AddMissingIndex(db, table, columns);
-  if (common::HasRegisterTables(db)) common::CreateRegisterTables(db);
+  if (common::HasRegisterTables(db)) {
+    common::CreateRegisterTables(db);
+    common::CarryOverWorkingLines(db);
+  }
 }
 
 bool AddFirstUser(db::Connection& db, const QString& password) {

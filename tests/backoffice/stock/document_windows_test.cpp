@@ -112,6 +112,17 @@ TEST_F(DocumentWindows, EachMenuItemOpensOneDocumentOfItsType) {
   }
   OpenFromJournal(0);
   EXPECT_EQ(prompts.TakeMessage(), "существует открытый документ Перемещение Приход!");
+
+  // Another back office on the shop is refused the same, because the lines are stored under their type.
+  BackOffice other{shop};
+  other.machine.clock.now = office.machine.clock.now;
+  other.Start(BackOffice::Mode::Register);
+  for (const auto& c : cases) {
+    Choose(other.window, c.item);
+    EXPECT_EQ(other.prompts.TakeMessage(), c.refusal);
+  }
+  Command(Window("frmDocPrN"), "CancelButton", {false});
+  other.OpenWindow("mnuDocPN", "frmDocPrN");
 }
 
 TEST_F(DocumentWindows, ALineIsReplacedOnlyWhenItsDialogIsConfirmed) {

@@ -85,20 +85,21 @@ TEST_F(Documents, AreNotSavedOnceDeletedOrPostedElsewhere) {
   }
 }
 
-TEST_F(Documents, OfTwoBackOfficesKeepTheirUnsavedLinesApart) {
+TEST_F(Documents, OfOneTypeAreInWorkInOneBackOfficeAtATime) {
   db::Connection otherOffice(shop.ConnectionString());
   Inventory mine(shop.db);
-  GoodsDocument myInvoice(shop.db, DocType::PurchaseInvoice);
   mine.Add(Line(kBread, "1"));
-  myInvoice.Add(Line(kBread, "1"));
+  EXPECT_EQ(Refusal([&] { Inventory theirs(otherOffice); }), "существует открытый документ Инвентаризация!");
   {
-    Inventory saved(otherOffice);
-    GoodsDocument dropped(otherOffice, DocType::PurchaseInvoice);
-    saved.Add(Line(kCheese, "1"));
-    dropped.Add(Line(kCheese, "1"));
-    saved.Save({now}, now);
+    GoodsDocument theirs(otherOffice, DocType::PurchaseInvoice);
+    theirs.Add(Line(kCheese, "1"));
+    EXPECT_EQ(Refusal([&] { GoodsDocument again(shop.db, DocType::PurchaseInvoice); }),
+              "существует открытая Приходная Накладная!");
+    theirs.Save({now}, now);
   }
-  EXPECT_EQ(shop.Value("SELECT DOC,COD FROM DOCINVENT ORDER BY ID"), "-1|1; 1|2");
+  GoodsDocument myInvoice(shop.db, DocType::PurchaseInvoice);
+  myInvoice.Add(Line(kBread, "1"));
+  EXPECT_EQ(shop.Value("SELECT DOC,COD FROM DOCINVENT ORDER BY ID"), "-1|1");
   EXPECT_EQ(shop.Value("SELECT TYP,COD FROM DOCUMENT"), "1|1");
 }
 
@@ -149,15 +150,17 @@ TEST_F(Documents, OnlyOneDailyReportOfADayIsEverPosted) {
   Sell("(1,1000,15500,0,'2024-03-05 12:00:00')");
   const QDate day(2024, 3, 5);
   db::Connection otherOffice(shop.ConnectionString());
-  DailyReport first(shop.db);
-  DailyReport second(otherOffice);
-  for (DailyReport* report : {&first, &second}) {
-    report->Fill(day, 0);
-    report->Save({DailyReport::DateOf(day)}, now);
+  std::vector<int> numbers;
+  for (db::Connection* office : {&shop.db, &otherOffice}) {
+    DailyReport report(*office);
+    report.Fill(day, 0);
+    report.Save({DailyReport::DateOf(day)}, now);
+    numbers.push_back(report.Entry().DocNum);
   }
-  first.Post();
+  DailyReport(shop.db, *FindDocument(shop.db, numbers[0])).Post();
 
   const QString refusal = "Существует проведённый Дневной Отчёт за 05.03.2024!";
+  DailyReport second(otherOffice, *FindDocument(otherOffice, numbers[1]));
   EXPECT_EQ(Refusal([&] { second.Post(); }), refusal);
   second.Close();
   EXPECT_EQ(Refusal([&] { DailyReport(otherOffice).Fill(day, 0); }), refusal);
