@@ -136,6 +136,7 @@ TEST_F(DocumentWindows, ALineIsReplacedOnlyWhenItsDialogIsConfirmed) {
 
   DoubleClickRow(grid, 0);
   EXPECT_EQ(TextOf(Window("frmPLUdial"), "TextKol"), "1,5");
+  EXPECT_EQ(TextOf(Window("frmPLUdial"), "TextPrice"), "12,346");  // confirming keeps the price
   Type("9");
   Press(Qt::Key_Escape);
   EXPECT_EQ(Lines(invoice), "1|Хлеб|1,500|12,35|18,52; 2|Сыр д'Ор|1,000|200,00|200,00");
