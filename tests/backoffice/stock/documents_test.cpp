@@ -61,6 +61,19 @@ TEST_F(Documents, DifferInSignServicesClientAndThePriceOfAFreeLine) {
   EXPECT_EQ(shop.Count("DOCUMENT"), 0);
 }
 
+TEST_F(Documents, ASalesInvoiceGivesItsBalanceOnlyToTheCatalogRowsOfStockGoods) {
+  Post(DocType::PurchaseInvoice, "01.03.2024", {Line(kBread, "10")});
+  shop.db.Execute(
+      "UPDATE TOVAR SET OST=700, N6=IF(COD1=2,1,N6)");  // one of the bread's barcodes is a service
+  GoodsDocument invoice(shop.db, DocType::SalesInvoice);
+  for (const int code : {kBread, kDelivery}) invoice.Add(Line(code, "2"));
+  invoice.Save({now}, now);
+  invoice.Post();
+  invoice.UpdateDocument();
+  EXPECT_EQ(shop.Value("SELECT COD,COD1,OST FROM TOVAR WHERE COD<>? ORDER BY COD,COD1", {kCheese}),
+            "1|1|10000; 1|2|700; 3|1|700");
+}
+
 TEST_F(Documents, ComeBackLineByLineAlsoForDeletedGoods) {
   const int number = Post(DocType::WriteOff, "01.03.2024",
                           {Line(kCheese, "0,5", "0,005"), Line(kBread, "2"), Line(kBread, "2")});
