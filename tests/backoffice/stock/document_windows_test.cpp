@@ -224,8 +224,13 @@ TEST_F(DocumentWindows, TheDailyReportKeepsTheDayOfItsSalesAndIsFilledOnlyWhileN
       "INSERT INTO PROD (COD,NAME,KOL,SUM2,REZ,DATETIME) VALUES (1,'Хлеб',2000,31000,7,'2024-03-06 07:00')");
   QWidget* report = office.OpenWindow("mnuDocDO", "frmDocDO");
   EXPECT_EQ(TextOf(report, "TextDate"), "05.03.2024");
-  Click(report, "CmdDat");
-  EXPECT_EQ(prompts.TakeMessage(), "Нет продаж!");
+  const std::pair<QString, QString> hours[] = {
+      {"", "Не установлено начало смены!!!"}, {"утро", "Нет продаж!"}, {"0", "Нет продаж!"}};
+  for (const auto& [hour, message] : hours) {
+    Fill(report, "Combo1", hour);
+    Click(report, "CmdDat");
+    EXPECT_EQ(prompts.TakeMessage(), message) << hour;
+  }
   EXPECT_FALSE(Enabled(report, "RUNButton"));
 
   PickEntry(report, "Combo1", "8");
