@@ -203,7 +203,7 @@ TEST_F(PageCopy, ADroppedPageReplacesEveryKeyOfItsRecipient) {
   prompts.WillConfirm();
   Drag(filled, recipient);
   EXPECT_EQ(prompts.lastBox.text,
-            "Дублировать все данные \n\rиз панели 5  Панель № 5 уровень 1\n\rв панель 13   уровень 2 ?");
+            "Дублировать все данные \n\rиз панели 5  Панель № 5 уровень 1\n\rв панель 13   уровень 2 ?\n\r");
   EXPECT_EQ(Layout(), "501|501; 530|530; 531|531; 1331|501; 1360|530; 1361|1361");
 
   prompts.WillConfirm(false);
