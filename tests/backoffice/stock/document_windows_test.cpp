@@ -1,3 +1,5 @@
+#include <QHeaderView>
+
 #include "backoffice/stock/stock_fixture.h"
 #include "support/office/back_office.h"
 
@@ -172,11 +174,15 @@ TEST_F(DocumentWindows, ThePickerHandsOverOnlyAPickedItemAndOnlyToAnUnpostedDocu
   EXPECT_EQ(TextOf(picker, "TextPrice"), "200,00");
   send("0,1875", "0");
   EXPECT_EQ(Lines(writeOff), "2|Сыр д'Ор|0,188|150,00|28,20");
+  Press(Qt::Key_Escape);
+  Click(writeOff, "CmdTov");  // the picked item stays picked until the next pick
+  send("2", "0");
+  EXPECT_EQ(Lines(writeOff), "2|Сыр д'Ор|0,188|150,00|28,20; 2|Сыр д'Ор|2,000|150,00|300,00");
 
   Command(writeOff, "mnuRun", {true});
   send("1", "1");
   EXPECT_NE(prompts.TakeMessage(), "");
-  EXPECT_EQ(shop.Count("DOCUMENT"), 1);
+  EXPECT_EQ(shop.Count("DOCUMENT"), 2);
   Click(writeOff, "CancelButton");
   EXPECT_FALSE(FindWindow("frmPLUpodb"));
 }
@@ -186,6 +192,14 @@ TEST_F(DocumentWindows, ThePickerSortsAndEditsTheCatalogKeepingItsCurrentItem) {
   QWidget* picker = Window("frmPLUpodb");
   auto* list = Child<forms::DataGrid>(picker, "DataGrid01");
   const auto current = [&] { return list->Text(list->CurrentRow(), 1); };
+  QStringList captions;
+  for (int column = 0; column < list->model()->columnCount(); ++column) {
+    captions << list->model()->headerData(column, Qt::Horizontal).toString();
+    const int alignment = list->model()->index(0, column).data(Qt::TextAlignmentRole).toInt();
+    EXPECT_EQ((alignment & Qt::AlignRight) != 0, column != 1) << column;
+  }
+  EXPECT_TRUE(list->horizontalHeader()->isVisible());
+  EXPECT_EQ(captions.join(' '), "COD NAME BARCODE ROUND(PRISE/100,2) ROUND((OST-KOL)/1000,3) N5/1000");
   EXPECT_EQ(GridRows(list), (QStringList{"3|Доставка|0|30,00|5,000|0", "2|Сыр д'Ор|AB-12|200,00|0,000|0",
                                          "1|Хлеб|4820001|15,50|0,000|0"}));
   ClickRow(list, 2);
