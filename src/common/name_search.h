@@ -11,7 +11,7 @@ namespace common {
 void FindTovByName(forms::DataGrid& list, int nameColumn, const QString& text);
 
 /// Makes `box` the search box of `list`: each change of its text searches, and an arrow key moves through the
-/// list and ends the search.
+/// list and ends the search. An arrow moves the list past its end, where it has no current row.
 void SearchAsTyped(forms::Panel& panel, QLineEdit* box, forms::DataGrid* list, int nameColumn);
 
 /// Characters typed in `list` go on in its search box.
