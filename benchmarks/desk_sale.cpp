@@ -2,6 +2,7 @@
 
 #include "harness/bench.h"
 #include "harness/busy_desk.h"
+#include "pos/admin/staff_list.h"
 
 namespace {
 
@@ -92,12 +93,14 @@ const bench::Row kIdleRefresh("idle-refresh", [](bench::Shops& shops) {
 // measured.
 const bench::Row kDeskStart("desk-start", [](bench::Shops& shops) {
   Shop& shop = shops.Large();
+  // The first user's password card, as the staff window issues it.
+  const QString card = pos::IssuePasswordCard(shop.db, 1, "98");
   const Duration start = bench::MedianOf([&] {
     CashDesk desk(shop);
     desk.Start();
     QWidget* const splash = Window("frmSplash1");
     Fill(Window("frmLogin"), "Combo1", "");
-    Fill(Window("frmLogin"), "TxtPassword", "9800001");
+    Fill(Window("frmLogin"), "TxtPassword", card);
     Press(Qt::Key_Return);
     const Duration taken = bench::Time([&] { Tick(splash, "Timer2"); });
     desk.prompts.TakeMessages();
