@@ -33,6 +33,19 @@ Lines ReceiptTable::ReadForUpdate() const { return Select(" FOR UPDATE"); }
 
 int ReceiptTable::Count() const { return db_.Query("SELECT COUNT(*) FROM " + name_).Scalar().Int(); }
 
+QString ReceiptTable::Digest(bool forUpdate) const {
+  // Every column that a line is read from, each quoted so that NULL and an empty text differ. The rows come
+  // in the order of entry, which the sum of their hashes times their places would tell apart, but only the
+  // desk itself inserts: what others do is remove lines, and any removal changes the count.
+  const QString row =
+      "CRC32(CONCAT_WS('|',QUOTE(COD),QUOTE(NAME),QUOTE(NDS),QUOTE(REZ),QUOTE(N1),QUOTE(UKT),"
+      "QUOTE(KOL),QUOTE(PRISE),QUOTE(COST),QUOTE(SKID),QUOTE(T1)))";
+  const db::Recordset digest =
+      db_.Query("SELECT CONCAT_WS(':',COUNT(*),IFNULL(SUM(" + row + "),0),IFNULL(BIT_XOR(" + row +
+                "),0)) FROM " + name_ + (forUpdate ? " FOR UPDATE" : ""));
+  return digest.Scalar().Text();
+}
+
 Lines ReceiptTable::Select(const char* locking) const {
   Lines lines;
   // Selected as it is, a FLOAT arrives with only six digits.
@@ -55,6 +68,14 @@ void ReceiptTable::Insert(const ReceiptLine& line) {
               {line.code, line.name.left(common::kNameLength), line.quantity.Exact(), line.price.Exact(),
                line.cost.Exact(), line.taxGroup, line.category, line.discountPercent,
                static_cast<int>(line.excise), line.note, line.ukt});
+}
+
+// What ToArticle makes of the columns that Insert writes.
+ReceiptLine ReceiptTable::AsStored(ReceiptLine line) {
+  line.name = line.name.left(common::kNameLength);
+  line.ukt = line.ukt.trimmed();
+  if (line.excise < ExciseKind::None || line.excise > ExciseKind::NonFiscal) line.excise = ExciseKind::None;
+  return line;
 }
 
 void ReceiptTable::UpdateFirst(const ReceiptLine& line) {
