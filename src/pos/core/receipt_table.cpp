@@ -34,15 +34,13 @@ Lines ReceiptTable::ReadForUpdate() const { return Select(" FOR UPDATE"); }
 int ReceiptTable::Count() const { return db_.Query("SELECT COUNT(*) FROM " + name_).Scalar().Int(); }
 
 QString ReceiptTable::Digest(bool forUpdate) const {
-  // Every column that a line is read from, each quoted so that NULL and an empty text differ. The rows come
-  // in the order of entry, which the sum of their hashes times their places would tell apart, but only the
-  // desk itself inserts: what others do is remove lines, and any removal changes the count.
-  const QString row =
-      "CRC32(CONCAT_WS('|',QUOTE(COD),QUOTE(NAME),QUOTE(NDS),QUOTE(REZ),QUOTE(N1),QUOTE(UKT),"
-      "QUOTE(KOL),QUOTE(PRISE),QUOTE(COST),QUOTE(SKID),QUOTE(T1)))";
-  const db::Recordset digest =
-      db_.Query("SELECT CONCAT_WS(':',COUNT(*),IFNULL(SUM(" + row + "),0),IFNULL(BIT_XOR(" + row +
-                "),0)) FROM " + name_ + (forUpdate ? " FOR UPDATE" : ""));
+  // Sums of every column that a line is read from, which numbers add up quickest. The rows come in the order
+  // of entry, which sums do not tell apart, but only the desk itself inserts: what others do is remove or
+  // change lines, and that changes a sum.
+  const db::Recordset digest = db_.Query(
+      "SELECT CONCAT_WS(':',COUNT(*),SUM(COD),BIT_XOR(COD),SUM(KOL),SUM(PRISE),SUM(COST),SUM(SKID),SUM(NDS),"
+      "SUM(REZ),SUM(N1),SUM(CRC32(NAME)),SUM(CRC32(T1)),SUM(CRC32(UKT)),COUNT(NAME),COUNT(T1),COUNT(UKT)) FROM " +
+      name_ + (forUpdate ? " FOR UPDATE" : ""));
   return digest.Scalar().Text();
 }
 
