@@ -19,8 +19,6 @@ constexpr int kRuns = 21;
 constexpr int kLongReceipt = 1000;
 /// Half above it, half below.
 constexpr int kFirstLines = kLongReceipt - kRuns / 2;
-/// Lengths of receipts that keys are measured on.
-constexpr int kShortReceipt = 1;
 constexpr double kKeyLimitMs = 16;
 
 /// Goods that no receipt here holds yet, different for each `n`.
@@ -42,11 +40,13 @@ Duration TimeKey(Qt::Key key) {
   return bench::Time([key] { Press(key); });
 }
 
-/// A scan of goods that the receipt does not hold yet, on a receipt of about `lines` lines.
-Duration ScanOn(Shop& shop, const bench::ShopSize& size, int lines) {
+/// A scan of goods that the receipt does not hold yet, on a receipt of about `lines` lines, or of as many as
+/// the receipt's grid shows at once.
+Duration ScanOn(Shop& shop, const bench::ShopSize& size, std::optional<int> lines) {
   BusyDesk desk(shop);
   int fresh = 0;
-  FillReceipt(desk, shop, size, lines, fresh);
+  const int screen = Child<forms::DataGrid>(desk.Window(), "DataGrid2")->ScreenRows() - kRuns / 2;
+  FillReceipt(desk, shop, size, lines.value_or(std::max(1, screen)), fresh);
   return bench::MedianOf(
       [&] {
         const qsizetype before = desk.Lines().size();
@@ -59,11 +59,12 @@ Duration ScanOn(Shop& shop, const bench::ShopSize& size, int lines) {
       kRuns);
 }
 
-// The same scan on a receipt of one line costs what a scan must.
+// The same scan on a receipt that just fills its grid costs what a scan must: drawing the grids full is most
+// of it.
 const bench::Row kScanFlat("scan-flat", [](bench::Shops& shops) {
   const int lines = shops.tiny ? 50 : kFirstLines;
   return bench::Compare(ScanOn(shops.Large(), shops.largeSize, lines),
-                        ScanOn(shops.Large(), shops.largeSize, kShortReceipt), 2);
+                        ScanOn(shops.Large(), shops.largeSize, std::nullopt), 2);
 });
 
 const bench::Row kScanLong("scan-1000", [](bench::Shops& shops) {
