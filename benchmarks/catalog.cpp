@@ -42,6 +42,30 @@ const bench::Row kGoodsSave("goods-save", [](bench::Shops& shops) {
   return bench::Compare(measured, BareCatalogList(shop), 1.5);
 });
 
+/// The least work that gives the catalog the same stock: one bare UPDATE … JOIN of the latest balances and of
+/// today's sales.
+bench::Duration BareStockRefresh(Shop& shop) {
+  const QString today = bench::Literal(QDate::currentDate().startOfDay());
+  const QString tomorrow = bench::Literal(QDate::currentDate().addDays(1).startOfDay());
+  return bench::BareMedianOf(shop, [&](const bench::BareRun& run) {
+    shop.db.Execute("UPDATE TOVAR SET KOL=-1");
+    const bench::Duration time = run({
+        "START TRANSACTION",
+        "UPDATE TOVAR T LEFT JOIN (SELECT L.COD,R.OSTKOL FROM (SELECT COD,ID,LEAD(ID) OVER (PARTITION BY COD"
+        " ORDER BY DATEDOC,ID) AS LATER FROM REGISTR WHERE RUN=1) L JOIN REGISTR R USING (ID) WHERE LATER IS NULL)"
+        " B ON B.COD=T.COD LEFT JOIN (SELECT COD,SUM(KOL) AS SOLD FROM PROD WHERE DATETIME>=" +
+            today + " AND DATETIME<" + tomorrow +
+            " GROUP BY COD) S ON S.COD=T.COD"
+            " SET T.KOL=IFNULL(S.SOLD,0),T.OST=IFNULL(B.OSTKOL,0)"
+            " WHERE NOT (T.KOL<=>IFNULL(S.SOLD,0) AND T.OST<=>IFNULL(B.OSTKOL,0))",
+        "COMMIT",
+    });
+    EXPECT_EQ(shop.Count("TOVAR WHERE KOL=-1"), 0);
+    return time;
+  });
+}
+
+// The refresh ends with the catalog shown again, which the bare update leaves out.
 const bench::Row kStockRefresh("stock-refresh", [](bench::Shops& shops) {
   Shop& shop = shops.Large();
   shop.db.Execute("CREATE TEMPORARY TABLE FORMER SELECT COD,COD1,OST,KOL FROM TOVAR");
@@ -59,10 +83,13 @@ const bench::Row kStockRefresh("stock-refresh", [](bench::Shops& shops) {
   });
   EXPECT_EQ(shop.Count("TOVAR WHERE KOL=-1"), 0);
   EXPECT_TRUE(shops.tiny || barPositions.size() > 3) << "the progress bar hardly moved";
+  const QStringList refreshed = shop.Rows("SELECT COD,COD1,OST,KOL FROM TOVAR ORDER BY COD,COD1");
+  const bench::Duration floor = BareStockRefresh(shop);
+  EXPECT_EQ(shop.Rows("SELECT COD,COD1,OST,KOL FROM TOVAR ORDER BY COD,COD1"), refreshed);
 
   shop.db.Execute("UPDATE TOVAR T JOIN FORMER F USING (COD,COD1) SET T.OST=F.OST,T.KOL=F.KOL");
   shop.db.Execute("DROP TEMPORARY TABLE FORMER");
-  return bench::Compare(measured, BareCatalogList(shop), 10);
+  return bench::Compare(measured, floor, 2);
 });
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "harness/bench.h"
 #include "harness/busy_desk.h"
 #include "pos/admin/staff_list.h"
+#include "pos/completion/sales_record.h"
+#include "pos/core/receipt_table.h"
 
 namespace {
 
@@ -59,6 +61,66 @@ Duration Close(Shop& shop, const bench::ShopSize& size) {
 
 const bench::Row kClose("close", [](bench::Shops& shops) {
   return bench::Compare(Close(shops.Large(), shops.largeSize), Close(shops.Small(), shops.smallSize), 2);
+});
+
+// A desk that neither of the others uses, whose receipts are booked without a window.
+constexpr int kBookingTerminal = bench::kTerminals[2];
+
+/// Puts a receipt of 10 lines into the desk's open receipt, as the desk writes them.
+pos::Lines OpenReceipt(Shop& shop, const bench::ShopSize& size, int& scans) {
+  pos::ReceiptTable open(shop.db, kBookingTerminal);
+  for (int line = 0; line < kLinesPerReceipt; ++line) {
+    const pos::Goods goods = pos::FindGoods(shop.db, ++scans * 7919 % size.goods + 1).value();
+    open.Insert({goods, Quantity::FromUnits(1), goods.retail, goods.retail});
+  }
+  return open.Read();
+}
+
+// The booking of a paid receipt, which is the database's part of the close, against the few set-based bare
+// statements that give the same rows.
+const bench::Row kBooking("booking", [](bench::Shops& shops) {
+  Shop& shop = shops.Large();
+  int scans = 0;
+  const Duration booking = bench::MedianOf(
+      [&] {
+        const pos::Lines lines = OpenReceipt(shop, shops.largeSize, scans);
+        const pos::Sale paid{.receipt = {lines},
+                             .totals = pos::TotalsOf(lines, false, {}),
+                             .ChekTer = kBookingTerminal,
+                             .ChekPers = 2};
+        const Duration taken = bench::Time([&] { pos::RecordSale(shop.db, {}, paid); });
+        EXPECT_EQ(pos::ReceiptTable(shop.db, kBookingTerminal).Count(), 0);
+        return taken;
+      },
+      kRuns);
+  const QString open = QString("CHECK%1").arg(kBookingTerminal);
+  const QString terminal = QString::number(kBookingTerminal);
+  const QString number = "(SELECT N4 FROM CONST WHERE COD=" + terminal + ")";
+  const Duration bare = bench::BareMedianOf(
+      shop,
+      [&](const bench::BareRun& run) {
+        OpenReceipt(shop, shops.largeSize, scans);
+        const Duration taken = run({
+            "START TRANSACTION",
+            "SELECT COD,NAME,NDS,REZ,N1,UKT,KOL+0e0,PRISE+0e0,COST+0e0,SKID,T1 FROM " + open + " FOR UPDATE",
+            "SELECT N4 FROM CONST WHERE COD=" + terminal + " FOR UPDATE",
+            "UPDATE CONST SET N4=N4+1 WHERE COD=" + terminal,
+            "INSERT INTO PROD (COD,NAME,KOL,PRISE,SKID,SUM2,TER,PERS,DATETIME,REZ,NUM,N1,N5,UKT) SELECT COD,NAME,"
+            "KOL*1000,PRISE*1000,0,COST*1000," +
+                terminal + ",2,NOW(),0," + number + ",N1,0,UKT FROM " + open,
+            "UPDATE TOVAR JOIN (SELECT COD,SUM(KOL) AS SOLD FROM " + open +
+                " GROUP BY COD) S USING (COD) SET KOL=IFNULL(KOL,0)+SOLD*1000",
+            "INSERT INTO KASSA (OPER,SUM1,SKID,SUM2,PLUS,MINUS,TER,PERS,DAT,TIM,NUM,N5,N6) SELECT '        Чек',"
+            "SUM(COST),0,SUM(COST),0,0," +
+                terminal + ",2,NOW(),NOW()," + number + ",0,NULL FROM " + open,
+            "DELETE FROM " + open,
+            "COMMIT",
+        });
+        EXPECT_EQ(shop.Count(open), 0);
+        return taken;
+      },
+      kRuns);
+  return bench::Compare(booking, bare, 2);
 });
 
 const bench::Row kSearchKey("search-key", [](bench::Shops& shops) {

@@ -30,13 +30,27 @@ void RemoveNewest(Shop& shop) {
   backoffice::DeleteDocument(shop.db, number);
 }
 
+/// A moment just after the document that has `later` documents after it.
+QDateTime Before(Shop& shop, int later) {
+  return shop.db.Query("SELECT DATEDOC FROM JOURNAL ORDER BY DATEDOC DESC,ID DESC LIMIT ?,1", {later})
+      .Scalar()
+      .DateTime()
+      .addSecs(1);
+}
+
+/// Whether the latest row of an item that every document moves holds the sum of all its rows.
+bool StaplesBalanced(Shop& shop) {
+  return shop.Value(
+             "SELECT OSTKOL FROM REGISTR WHERE RUN=1 AND COD=1 ORDER BY DATEDOC DESC,ID DESC LIMIT 1") ==
+         shop.Value("SELECT SUM(KOL) FROM REGISTR WHERE RUN=1 AND COD=1");
+}
+
 /// Saves and posts an invoice from its window, with `later` documents to re-post after it.
 bench::Duration PostInvoice(Shop& shop, int later, int runs) {
   BackOffice office(shop);
   office.Launch();
   office.OpenTab("jurn");
-  const db::Recordset dates = shop.db.Query("SELECT DATEDOC FROM JOURNAL ORDER BY DATEDOC DESC");
-  const QDateTime date = dates[later][0].DateTime().addSecs(1);
+  const QDateTime date = Before(shop, later);
   return bench::MedianOf(
       [&] {
         SaveInvoice(shop, date);
@@ -47,6 +61,7 @@ bench::Duration PostInvoice(Shop& shop, int later, int runs) {
         office.prompts.WillConfirm();
         if (later > 0) office.prompts.WillConfirm();
         const bench::Duration time = bench::Time([&] { Click(invoice, "RUNButton"); });
+        EXPECT_TRUE(StaplesBalanced(shop));
         Click(invoice, "CancelButton");
         RemoveNewest(shop);
         return time;
@@ -75,8 +90,47 @@ const bench::Row kPost("post", [](bench::Shops& shops) {
   return bench::Compare(PostInvoice(shops.Large(), 0, kRuns), PostInvoice(shops.Small(), 0, kRuns), 3);
 });
 
+/// The least work that gives the later documents' rows what re-posting them gives: with the invoice saved and
+/// posted, the set-based recompute of the balances of its goods from its date on, and of the links to those
+/// rows, in bare statements.
+bench::Duration BareRepost(Shop& shop, int later) {
+  const QDateTime date = Before(shop, later);
+  return bench::BareMedianOf(shop, [&](const bench::BareRun& run) {
+    const int number = SaveInvoice(shop, date);
+    backoffice::RunDocument(shop.db, number, true);
+    const QString goods = QString("COD IN (SELECT COD FROM REGISTR WHERE DOC=%1)").arg(number);
+    const QString from = bench::Literal(date);
+    const bench::Duration time = run({
+        "START TRANSACTION",
+        "UPDATE REGISTR R JOIN (SELECT ID,DATEDOC,SUM(KOL) OVER (PARTITION BY COD ORDER BY DATEDOC) AS BALANCE"
+        " FROM REGISTR WHERE RUN=1 AND " +
+            goods + ") H USING (ID) SET R.OSTKOL=H.BALANCE WHERE H.DATEDOC>=" + from +
+            QString(" AND R.DOC<>%1 AND R.OSTKOL<>H.BALANCE").arg(number),
+        "UPDATE REGISTR R JOIN (SELECT ID,DOC,LEAD(DOC) OVER W AS NEXT_DOC,LEAD(DATEDOC) OVER W AS NEXT_DATE"
+        " FROM REGISTR WHERE RUN=1 AND " +
+            goods +
+            " WINDOW W AS (PARTITION BY COD ORDER BY DATEDOC,ID)) H"
+            " USING (ID) SET R.DOCNEXT=H.NEXT_DOC,R.DATENEXT=H.NEXT_DATE WHERE H.NEXT_DATE>=" +
+            from + " AND H.NEXT_DOC<>H.DOC AND NOT R.DOCNEXT<=>H.NEXT_DOC",
+        "COMMIT",
+    });
+    EXPECT_TRUE(StaplesBalanced(shop));
+    RemoveNewest(shop);
+    return time;
+  });
+}
+
+int ManyLater(const bench::Shops& shops) { return shops.tiny ? 10 : 1000; }
+
 const bench::Row kRepost("repost", [](bench::Shops& shops) {
-  const int many = shops.tiny ? 10 : 1000;
+  const int many = ManyLater(shops);
+  return bench::Compare(PostInvoice(shops.Large(), many, bench::kUsualRuns), BareRepost(shops.Large(), many),
+                        2);
+});
+
+// Re-posting costs what the later documents hold of the document's goods.
+const bench::Row kRepostGrowth("repost-growth", [](bench::Shops& shops) {
+  const int many = ManyLater(shops);
   return bench::Compare(PostInvoice(shops.Large(), many, bench::kUsualRuns),
                         PostInvoice(shops.Large(), many / 10, bench::kUsualRuns), 12);
 });

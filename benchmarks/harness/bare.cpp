@@ -107,4 +107,17 @@ Duration BareInsert(support::Shop& shop, const QString& table, int runs) {
   return MedianOf(insert, runs);
 }
 
+Duration BareMedianOf(const support::Shop& shop, const std::function<Duration(const BareRun&)>& sample,
+                      int runs) {
+  BareConnection bare(shop);
+  const BareRun run = [&](const QStringList& statements) {
+    std::vector<QByteArray> texts;
+    for (const QString& statement : statements) texts.push_back(ToCp1251(statement));
+    return Time([&] {
+      for (const QByteArray& text : texts) bare.Run(text);
+    });
+  };
+  return MedianOf([&] { return sample(run); }, runs);
+}
+
 }  // namespace bench

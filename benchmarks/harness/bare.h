@@ -26,4 +26,11 @@ Duration BareGoodsList(const support::Shop& shop);
 /// Inserts the rows of `table` into an empty table like it, many to a statement, in one transaction.
 Duration BareInsert(support::Shop& shop, const QString& table, int runs = kUsualRuns);
 
+/// Times one run of the statements, fetching what they select.
+using BareRun = std::function<Duration(const QStringList& statements)>;
+/// MedianOf for work that the programs' code prepares and cleans up after, and bare statements do: `sample`
+/// gets a run on a connection of its own.
+Duration BareMedianOf(const support::Shop& shop, const std::function<Duration(const BareRun&)>& sample,
+                      int runs = kUsualRuns);
+
 }  // namespace bench

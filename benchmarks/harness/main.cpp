@@ -61,11 +61,13 @@ bool MeasureAndPrint(const Row& row, bench::Shops& shops, bool judged) {
 
 bool Run(const QStringList& arguments) {
   const QCommandLineOption tiny("tiny", "Uses tiny shops and judges no limit.");
+  const QCommandLineOption keep("keep",
+                                "Keeps the shops on the server for the next run, and takes those kept.");
   QCommandLineOption play(bench::MemoryRow::kPlayOption, {}, "row");
   play.setFlags(QCommandLineOption::HiddenFromHelp);
   QCommandLineParser options;
   options.addHelpOption();
-  options.addOptions({tiny, play});
+  options.addOptions({tiny, keep, play});
   options.addPositionalArgument("rows", "The rows to measure; all by default.", "[rows...]");
   options.process(arguments);
 
@@ -73,7 +75,7 @@ bool Run(const QStringList& arguments) {
     dynamic_cast<const bench::MemoryRow&>(RowNamed(options.value(play))).Play();
     return FailuresSoFar() == 0;
   }
-  bench::Shops shops(options.isSet(tiny));
+  bench::Shops shops(options.isSet(tiny), options.isSet(keep));
   bool passed = true;
   for (const Row* row : Chosen(options.positionalArguments()))
     passed &= MeasureAndPrint(*row, shops, !shops.tiny);

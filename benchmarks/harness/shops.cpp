@@ -204,50 +204,70 @@ void LetServerRest(support::Shop& shop) {
   shop.db.Execute("UNLOCK TABLES");
 }
 
-support::Shop& GenerateOnce(std::unique_ptr<support::Shop>& shop, const ShopSize& size) {
+/// The name of a kept shop's database: its size.
+QString KeptName(const ShopSize& size) {
+  return QString("bench_%1_goods_%2_lines_%3_documents")
+      .arg(size.goods)
+      .arg(size.soldLines)
+      .arg(size.documents);
+}
+
+/// The kept shop of this size, generated if the server has none yet. Its sales end on the day it was made.
+std::unique_ptr<support::Shop> Kept(const ShopSize& size) {
+  const QString server = qEnvironmentVariable("DORVANO_TEST_SERVER");
+  db::Connection db(server);
+  const QString name = KeptName(size);
+  const bool exists =
+      !db.Query("SELECT 1 FROM information_schema.SCHEMATA WHERE SCHEMA_NAME=?", {name}).Empty();
+  if (!exists) db.Execute("CREATE DATABASE " + name);
+  auto shop = std::make_unique<support::Shop>(server + ";DATABASE=" + name);
+  if (!exists) {
+    try {
+      setup::Install(shop->db);
+      Generate(*shop, size);
+    } catch (...) {
+      db.Execute("DROP DATABASE " + name);  // so that the next run does not take half a shop
+      throw;
+    }
+  }
+  return shop;
+}
+
+}  // namespace
+
+std::unique_ptr<support::Shop> Generate(const ShopSize& size) {
+  auto shop = std::make_unique<support::Shop>();
+  Generate(*shop, size);
+  return shop;
+}
+
+void Generate(support::Shop& shop, const ShopSize& size) {
+  const QDateTime now = QDateTime::currentDateTime();
+  common::WriteSetting(shop.db, common::setting::kShiftHour, 0);
+  AddGoods(shop.db, size);
+  AddPeople(shop.db, size);
+  AddSales(shop, size, now);
+  AddRegister(shop.db, size, now.date());
+  LetServerRest(shop);
+}
+
+Shops::Shops(bool tinySize, bool keep)
+    : tiny(tinySize),
+      smallSize(tiny ? kTinySmall : kSmall),
+      largeSize(tiny ? kTinyLarge : kLarge),
+      keep_(keep) {}
+
+support::Shop& Shops::GenerateOnce(std::unique_ptr<support::Shop>& shop, const ShopSize& size) {
   if (!shop) {
-    const Duration time = Time([&] { shop = Generate(size); });
-    QTextStream(stderr) << QString("Generated a shop of %1 goods and %2 sold lines in %3 s\n")
+    const Duration time = Time([&] { shop = keep_ ? Kept(size) : Generate(size); });
+    QTextStream(stderr) << QString("%1 a shop of %2 goods and %3 sold lines in %4 s\n")
+                               .arg(keep_ ? "Found or generated" : "Generated")
                                .arg(size.goods)
                                .arg(size.soldLines)
                                .arg(time.count() / 1000, 0, 'f', 1);
   }
   return *shop;
 }
-
-}  // namespace
-
-/// With DORVANO_BENCH_KEEP set, a shop of each size is kept on the server and used again by later runs, so
-/// that a row can be measured over and over without waiting for the shop each time. Its rows may have sold
-/// and posted a little in it.
-std::unique_ptr<support::Shop> KeptShop(const ShopSize& size, bool& generated) {
-  const QString server = qEnvironmentVariable("DORVANO_TEST_SERVER");
-  const QString name = QString("bench_kept_%1_%2").arg(size.goods).arg(size.soldLines);
-  db::Connection(server).Execute("CREATE DATABASE IF NOT EXISTS " + name);
-  auto shop = std::make_unique<support::Shop>(server + ";DATABASE=" + name);
-  generated =
-      shop->Count("information_schema.TABLES WHERE TABLE_SCHEMA=DATABASE() AND TABLE_NAME='REGISTR'") == 0;
-  if (generated) setup::Install(shop->db);
-  return shop;
-}
-
-std::unique_ptr<support::Shop> Generate(const ShopSize& size) {
-  bool fresh = true;
-  auto shop = qEnvironmentVariableIsSet("DORVANO_BENCH_KEEP") ? KeptShop(size, fresh)
-                                                              : std::make_unique<support::Shop>();
-  if (!fresh) return shop;
-  const QDateTime now = QDateTime::currentDateTime();
-  common::WriteSetting(shop->db, common::setting::kShiftHour, 0);
-  AddGoods(shop->db, size);
-  AddPeople(shop->db, size);
-  AddSales(*shop, size, now);
-  AddRegister(shop->db, size, now.date());
-  LetServerRest(*shop);
-  return shop;
-}
-
-Shops::Shops(bool tinySize)
-    : tiny(tinySize), smallSize(tiny ? kTinySmall : kSmall), largeSize(tiny ? kTinyLarge : kLarge) {}
 
 support::Shop& Shops::Small() { return GenerateOnce(small_, smallSize); }
 

@@ -47,12 +47,16 @@ struct ShopSize {
 
 /// A shop of its own for a row that would spoil a shared one. The large size takes most of a minute.
 std::unique_ptr<support::Shop> Generate(const ShopSize& size);
+/// Fills an empty database with the tables and rows of a generated shop.
+void Generate(support::Shop& shop, const ShopSize& size);
 
 /// The shared shops, each generated when it is first asked for. A row may sell and post a little in them, but
 /// leaves no open receipt and no changed setting behind.
 class Shops {
  public:
-  explicit Shops(bool tinySize);
+  /// A kept shop is a database named for its size that stays on the server: a later run that keeps shops
+  /// takes it as it is instead of generating it again.
+  Shops(bool tinySize, bool keep);
 
   support::Shop& Small();
   support::Shop& Large();
@@ -63,6 +67,9 @@ class Shops {
   const ShopSize largeSize;
 
  private:
+  support::Shop& GenerateOnce(std::unique_ptr<support::Shop>& shop, const ShopSize& size);
+
+  const bool keep_;
   std::unique_ptr<support::Shop> small_;
   std::unique_ptr<support::Shop> large_;
 };

@@ -20,8 +20,9 @@ const RegisterTable kTables[] = {
      "ID bigint(20) NOT NULL AUTO_INCREMENT PRIMARY KEY, DOC int(11), DOCTYP tinyint(4), COD mediumint(8),"
      " KOL int(11), SUMM int(11), OSTKOL int(11), KARD int(11), DATEDOC datetime, DOCNEXT int(11),"
      " DATENEXT datetime, RUN tinyint(4), REZ int(11)",
-     // With KOL in it, the first index alone sums up an item's whole history.
-     {"COD,RUN,DATEDOC,ID,KOL", "DOC", "DOCNEXT", "DATEDOC"}},
+     // With KOL in it, the first index alone sums up an item's whole history; with DOC, it also finds the
+     // documents that the history runs through, as re-posting does.
+     {"COD,RUN,DATEDOC,ID,KOL,DOC", "DOC", "DOCNEXT", "DATEDOC"}},
     {"JOURNAL",
      "ID int(11) NOT NULL AUTO_INCREMENT PRIMARY KEY, DTYPE varchar(20), DATEDOC datetime, SUMM int(11),"
      " KLIENT varchar(50), PRIM varchar(50), CNTRL int(11), RUN varchar(2), REZ int(11)",

@@ -33,28 +33,42 @@ void AddOnce(std::vector<db::Values>& changes, db::Values change) {
 }  // namespace
 
 void RefreshTovOst(db::Connection& db, QDate today, const Progress& progress) {
-  // Reading is about half of the work, in these steps.
-  constexpr std::int64_t kReadingSteps = 3;
-  const auto read = [&](std::int64_t step) { progress(step, 2 * kReadingSteps); };
-
-  read(0);
+  // The catalog is written in parts of codes, in code order, so that the progress bar moves and the cash
+  // desks hardly ever wait for this. Only rows that change are written.
+  constexpr std::int64_t kParts = 10;
   db::Transaction transaction(db);
   const bool hasRegister = common::HasRegisterTables(db);
-  const ByCode<Quantity> balances = Balances(db);
-  read(1);
-  const ByCode<Quantity> sold = SoldIn(db, BusinessDay(today, common::ShopSettings(db).ShiftHour()));
-  read(2);
+  const Period shift = BusinessDay(today, common::ShopSettings(db).ShiftHour());
+  const db::Recordset codes = db.Query("SELECT MIN(COD),MAX(COD) FROM TOVAR");
+  if (codes[0][0].IsNull()) return transaction.Commit();
 
-  // Only goods that change are written, in code order, so that the cash desks hardly ever wait for this.
-  std::vector<db::Values> changes;
-  for (const db::Row row : db.Query("SELECT COD,KOL,OST FROM TOVAR ORDER BY COD")) {
-    const int code = row[0].Int();
-    if (Holds(row[1], sold[code]) && (!hasRegister || Holds(row[2], balances[code]))) continue;
-    AddOnce(changes, {code, sold[code].Thousandths(), balances[code].Thousandths()});
+  // An item's balance is the one on its latest posted row: the row that none follows.
+  const QString stock =
+      " LEFT JOIN (SELECT LATEST_GOODS,OSTKOL AS BALANCE FROM (SELECT COD AS LATEST_GOODS,ID AS LATEST_ID,"
+      "LEAD(ID) OVER (PARTITION BY COD ORDER BY DATEDOC,ID) AS LATER FROM REGISTR WHERE RUN=1 AND COD BETWEEN ? AND ?)"
+      " CHAIN JOIN REGISTR ON ID=LATEST_ID WHERE LATER IS NULL) STOCK ON LATEST_GOODS=TOVAR.COD";
+  const QString sales =
+      " LEFT JOIN (SELECT COD AS SOLD_GOODS,SUM(KOL) AS SOLD FROM PROD WHERE DATETIME>=? AND DATETIME<?"
+      " AND COD BETWEEN ? AND ? GROUP BY COD) SALES ON SOLD_GOODS=TOVAR.COD";
+  const QString sql =
+      hasRegister
+          ? "UPDATE TOVAR" + stock + sales +
+                " SET TOVAR.KOL=IFNULL(SOLD,0),TOVAR.OST=IFNULL(BALANCE,0) WHERE TOVAR.COD BETWEEN ? AND ?"
+                " AND NOT (TOVAR.KOL<=>IFNULL(SOLD,0) AND TOVAR.OST<=>IFNULL(BALANCE,0))"
+          : "UPDATE TOVAR" + sales +
+                " SET TOVAR.KOL=IFNULL(SOLD,0) WHERE TOVAR.COD BETWEEN ? AND ? AND NOT TOVAR.KOL<=>IFNULL(SOLD,0)";
+  const std::int64_t first = codes[0][0].Int64();
+  const std::int64_t last = codes[0][1].Int64();
+  const std::int64_t step = (last - first) / kParts + 1;
+  progress(0, kParts);
+  for (std::int64_t part = 0; part < kParts; ++part) {
+    const db::Value from = first + part * step;
+    const db::Value to = std::min(last, first + part * step + step - 1);
+    db::Values values = {shift.from, shift.to, from, to, from, to};
+    if (hasRegister) values.insert(values.begin(), {from, to});
+    db.Execute(sql, values);
+    progress(part + 1, kParts);
   }
-  read(kReadingSteps);
-  db::UpdateRows(db, "TOVAR", hasRegister ? "COD,KOL,OST" : "COD,KOL", changes,
-                 [&](std::int64_t done, std::int64_t total) { progress(total + done, 2 * total); });
   transaction.Commit();
 }
 

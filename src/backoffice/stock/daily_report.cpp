@@ -45,7 +45,7 @@ QString DailyReport::FirstNote(const JournalEntry& entry, const QDateTime& now) 
   return QString("Закрытие продаж %1 за %2").arg(FormatDateTime(now), FormatDate(entry.DocDate.date()));
 }
 
-std::vector<int> DailyReport::Apply() {
+LaterDocuments DailyReport::Apply() {
   RefuseSecondReport(Entry().DocDate.date());
   return GoodsDocument::Apply();
 }

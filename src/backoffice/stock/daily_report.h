@@ -24,7 +24,7 @@ class DailyReport : public GoodsDocument {
 
  private:
   QString FirstNote(const JournalEntry& entry, const QDateTime& now) const override;
-  std::vector<int> Apply() override;
+  LaterDocuments Apply() override;
   void RefuseSecondReport(QDate day) const;
 
   std::optional<Period> shift_;

@@ -71,19 +71,19 @@ void Document::WriteRegisterRows(const JournalEntry& entry) {
   db_.InsertRows("REGISTR", "DOC,DOCTYP,COD,KOL,SUMM,OSTKOL,KARD,DATEDOC,RUN,REZ", rows);
 }
 
-std::vector<int> Document::Post() {
+LaterDocuments Document::Post() {
   db::Transaction transaction(db_);
   LockUnposted(db_, entry_.DocNum);
-  std::vector<int> later = Apply();
+  LaterDocuments later = Apply();
   transaction.Commit();
   entry_.DocRun = true;
   return later;
 }
 
-std::vector<int> Document::Apply() { return RunDocument(db_, entry_.DocNum, true); }
+LaterDocuments Document::Apply() { return RunDocument(db_, entry_.DocNum, true); }
 
-std::vector<int> Document::Unpost() {
-  std::vector<int> later = RunDocument(db_, entry_.DocNum, false);
+LaterDocuments Document::Unpost() {
+  LaterDocuments later = RunDocument(db_, entry_.DocNum, false);
   entry_.DocRun = false;
   return later;
 }

@@ -9,6 +9,7 @@
 #include "backoffice/stock/document_kinds.h"
 #include "backoffice/stock/goods_choice.h"
 #include "backoffice/stock/journal.h"
+#include "backoffice/stock/posting.h"
 #include "backoffice/stock/work_slot.h"
 #include "common/count_file.h"
 #include "platform/values/amounts.h"
@@ -43,8 +44,8 @@ class Document {
   /// Writes the journal row, and the register rows anew, unposted. The first save gives the number.
   void Save(const Heading& heading, const QDateTime& now);
   /// Both work on the document as last saved, and return the later documents that need re-posting.
-  std::vector<int> Post();
-  std::vector<int> Unpost();
+  LaterDocuments Post();
+  LaterDocuments Unpost();
   /// Gives the document's goods in the catalog their balances from the register.
   virtual void UpdateDocument();
 
@@ -81,7 +82,7 @@ class Document {
     return entry.DocPrim;
   }
   /// Runs inside the posting's transaction.
-  virtual std::vector<int> Apply();
+  virtual LaterDocuments Apply();
 
   /// Runs a change of the lines as one transaction, if the document may still be changed.
   void Edit(const std::function<void()>& change);

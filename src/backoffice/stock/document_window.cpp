@@ -126,9 +126,9 @@ void DocForm::Unpost() {
     Run("отмена проведения документа...", &Document::Unpost);
 }
 
-void DocForm::Run(const QString& doing, std::vector<int> (Document::*operation)()) {
+void DocForm::Run(const QString& doing, LaterDocuments (Document::*operation)()) {
   Busy(doing, [&] {
-    const std::vector<int> later = (Doc().*operation)();
+    const LaterDocuments later = (Doc().*operation)();
     DataGrid7->setFocus();  // the control that had it is about to be disabled
     RunIndicator();
     const QString question =

@@ -103,7 +103,7 @@ class DocForm : public forms::Form {
   void SaveAndPost();
   void Unpost();
   /// Posts or unposts, and offers to bring the later documents in line.
-  void Run(const QString& doing, std::vector<int> (Document::*operation)());
+  void Run(const QString& doing, LaterDocuments (Document::*operation)());
   void SaveAndClose();
 
   QDateTime DocDate;  // null until it is picked or the document is saved

@@ -4,18 +4,30 @@
 // link to the document. Rows follow each other by date, then by ID. Services' rows are never posted.
 #pragma once
 
-#include <span>
+#include <QDateTime>
+
 #include <vector>
 
 #include "platform/db/connection.h"
 
 namespace backoffice {
 
-/// Posts or unposts the document, or changes nothing. Returns the other posted documents from its date on,
-/// whose balances and links are stale until they are re-posted.
-std::vector<int> RunDocument(db::Connection& db, int doc, bool run);
+/// The other posted documents from a document's date on. After that document was posted or unposted, the
+/// balances and links of its goods in them are stale until they are re-posted.
+struct LaterDocuments {
+  int after = 0;             ///< the document that was posted or unposted
+  QDateTime from;            ///< its date
+  std::vector<int> numbers;  ///< in date order
 
-/// Computes anew the balances of those of `documents` that are posted, and the links to them.
-void RerunNextDocuments(db::Connection& db, std::span<const int> documents);
+  bool empty() const { return numbers.empty(); }
+  size_t size() const { return numbers.size(); }
+};
+
+/// Posts or unposts the document, or changes nothing.
+LaterDocuments RunDocument(db::Connection& db, int doc, bool run);
+
+/// Re-posts the later documents: computes anew the balances and links of the goods that the document before
+/// them holds, from its date on. Those of other goods it left as they were.
+void RerunNextDocuments(db::Connection& db, const LaterDocuments& documents);
 
 }  // namespace backoffice

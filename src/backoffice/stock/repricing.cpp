@@ -33,7 +33,7 @@ void Repricing::UpdateDocument() {
   db::UpdateRows(db_, "TOVAR", "COD,PRISE", rows);
 }
 
-std::vector<int> Repricing::Apply() {
+LaterDocuments Repricing::Apply() {
   UpdateDocument();
   db_.Execute("UPDATE JOURNAL SET RUN='OK' WHERE ID=?", {Entry().DocNum});
   return {};

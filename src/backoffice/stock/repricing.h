@@ -23,7 +23,7 @@ class Repricing : public Document {
   QString FirstNote(const JournalEntry& entry, const QDateTime&) const override {
     return entry.DocPrim.left(kSheetFirstNoteLength);
   }
-  std::vector<int> Apply() override;
+  LaterDocuments Apply() override;
 };
 
 }  // namespace backoffice

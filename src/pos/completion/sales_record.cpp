@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <vector>
 
+#include "platform/db/batches.h"
+#include "platform/db/sql.h"
 #include "platform/values/dates.h"
 #include "pos/core/excise_stamps.h"
 #include "pos/fiscal/fiscal_printer.h"
@@ -107,9 +110,17 @@ int ChekNum(db::Connection& db, int terminal) {
 void RaiseSoldCounters(db::Connection& db, const Lines& lines, int sign) {
   std::map<int, Quantity> sold;  // in code order, so that two desks cannot deadlock
   for (const ReceiptLine& line : lines) sold[line.code] += line.quantity * sign;
-  for (const auto& [code, quantity] : sold) {
-    db.Execute("UPDATE TOVAR SET KOL=IFNULL(KOL,0)+? WHERE COD=?", {quantity.Thousandths(), code});
-  }
+  const std::vector<std::pair<int, Quantity>> codes(sold.begin(), sold.end());
+  // One statement for many goods: the server locks their rows in the order of the key.
+  db::InBatches(codes, [&](std::span<const std::pair<int, Quantity>> batch) {
+    db::Values values;
+    for (const auto& [code, quantity] : batch) values.insert(values.end(), {code, quantity.Thousandths()});
+    for (const auto& [code, quantity] : batch) values.push_back(code);
+    db.Execute("UPDATE TOVAR SET KOL=IFNULL(KOL,0)+CASE COD" +
+                   QString(" WHEN ? THEN ?").repeated(std::ssize(batch)) + " END WHERE COD IN " +
+                   db::Placeholders(batch.size()),
+               values);
+  });
 }
 
 void ObnulKol(db::Connection& db) { db.Execute("UPDATE TOVAR SET KOL=0"); }

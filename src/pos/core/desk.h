@@ -50,7 +50,9 @@ struct Desk {
   Settings settings;
 
   // Changing with the work
-  Receipt receipt;           ///< its lines are those that the table held when last read
+  Receipt receipt;  ///< its lines are those that the table held when last read
+  /// The open receipt's table as the desk last wrote or read it, so that a change need not read it again.
+  ReceiptSnapshot receiptSeen;
   int reservedLines = 0;     ///< of the receipt that is put aside
   int RezervKlient = -1;     ///< the client of the receipt put aside at wholesale prices; -1 for retail
   bool RevisMode = false;    ///< the open receipt is a count sheet, not a sale

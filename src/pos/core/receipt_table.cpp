@@ -33,6 +33,17 @@ Lines ReceiptTable::ReadForUpdate() const { return Select(" FOR UPDATE"); }
 
 int ReceiptTable::Count() const { return db_.Query("SELECT COUNT(*) FROM " + name_).Scalar().Int(); }
 
+QString ReceiptTable::Digest(bool forUpdate) const {
+  // Sums of every column that a line is read from, which numbers add up quickest. The rows come in the order
+  // of entry, which sums do not tell apart, but only the desk itself inserts: what others do is remove or
+  // change lines, and that changes a sum.
+  const db::Recordset digest = db_.Query(
+      "SELECT CONCAT_WS(':',COUNT(*),SUM(COD),BIT_XOR(COD),SUM(KOL),SUM(PRISE),SUM(COST),SUM(SKID),SUM(NDS),"
+      "SUM(REZ),SUM(N1),SUM(CRC32(NAME)),SUM(CRC32(T1)),SUM(CRC32(UKT)),COUNT(NAME),COUNT(T1),COUNT(UKT)) FROM " +
+      name_ + (forUpdate ? " FOR UPDATE" : ""));
+  return digest.Scalar().Text();
+}
+
 Lines ReceiptTable::Select(const char* locking) const {
   Lines lines;
   // Selected as it is, a FLOAT arrives with only six digits.
@@ -55,6 +66,14 @@ void ReceiptTable::Insert(const ReceiptLine& line) {
               {line.code, line.name.left(common::kNameLength), line.quantity.Exact(), line.price.Exact(),
                line.cost.Exact(), line.taxGroup, line.category, line.discountPercent,
                static_cast<int>(line.excise), line.note, line.ukt});
+}
+
+// What ToArticle makes of the columns that Insert writes.
+ReceiptLine ReceiptTable::AsStored(ReceiptLine line) {
+  line.name = line.name.left(common::kNameLength);
+  line.ukt = line.ukt.trimmed();
+  if (line.excise < ExciseKind::None || line.excise > ExciseKind::NonFiscal) line.excise = ExciseKind::None;
+  return line;
 }
 
 void ReceiptTable::UpdateFirst(const ReceiptLine& line) {

@@ -42,23 +42,34 @@ void SettleDiscount(Desk& desk, ReceiptTable& table, Receipt& receipt) {
   if (changed) table.SetDiscount(percent);
 }
 
-}  // namespace
-
-void ChangeReceipt(Till& till, const ReceiptChange& change) {
+/// Reading a long receipt is most of the work of a change, so the lines are taken from what the desk last saw
+/// unless the table has changed since.
+void Change(Till& till, const ReceiptChange& change, bool exact) {
   Desk& desk = till.desk;
   ReceiptTable table = desk.OpenReceiptTable();
   Receipt receipt = desk.receipt;
 
   db::Transaction transaction(desk.db);
-  receipt.lines = table.ReadForUpdate();  // the back office may have removed some
+  const QString digest = table.Digest(true);
+  const bool unchanged = !desk.receiptSeen.digest.isEmpty() && digest == desk.receiptSeen.digest;
+  // The back office may have removed some.
+  receipt.lines = unchanged ? desk.receiptSeen.lines : table.ReadForUpdate();
   change(table, receipt);
-  receipt.lines = table.Read();
+  if (!exact) receipt.lines = table.Read();
   SettleDiscount(desk, table, receipt);
+  ReceiptSnapshot seen{table.Digest(false), receipt.lines};
   transaction.Commit();
 
+  desk.receiptSeen = std::move(seen);
   desk.receipt = std::move(receipt);
   till.view.ShowReceipt();
 }
+
+}  // namespace
+
+void ChangeReceipt(Till& till, const ReceiptChange& change) { Change(till, change, false); }
+
+void ChangeReceiptExactly(Till& till, const ReceiptChange& change) { Change(till, change, true); }
 
 void RecalcReceiptTotals(Till& till) {
   ChangeReceipt(till, [](ReceiptTable&, Receipt&) {});
@@ -67,9 +78,13 @@ void RecalcReceiptTotals(Till& till) {
 void EnterLine(Till& till, ReceiptLine line, Merge merge) {
   const Desk& desk = till.desk;
   if (desk.RevisMode) line.note = FormatTime(desk.machine.clock.Now().time());
-  ChangeReceipt(till, [&](ReceiptTable& table, Receipt& receipt) {
+  ChangeReceiptExactly(till, [&](ReceiptTable& table, Receipt& receipt) {
     const auto same = std::ranges::find(receipt.lines, line.code, &ReceiptLine::code);
-    if (desk.RevisMode || receipt.PriseTyped || same == receipt.lines.end()) return table.Insert(line);
+    if (desk.RevisMode || receipt.PriseTyped || same == receipt.lines.end()) {
+      table.Insert(line);
+      receipt.lines.push_back(ReceiptTable::AsStored(line));
+      return;
+    }
     same->quantity += line.quantity;
     same->cost = merge == Merge::Accumulate && same->price == line.price
                      ? same->cost + line.cost

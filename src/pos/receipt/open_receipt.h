@@ -13,6 +13,9 @@ using ReceiptChange = std::function<void(ReceiptTable& table, Receipt& receipt)>
 /// In one transaction makes the change and then starts the automatic discount or drops whatever discount
 /// there was. Only once that is committed does Desk::receipt take the result, which is then shown.
 void ChangeReceipt(Till& till, const ReceiptChange& change);
+/// ChangeReceipt for a change that also gives `receipt` the lines exactly as the table holds them afterwards,
+/// so that they need not be read again.
+void ChangeReceiptExactly(Till& till, const ReceiptChange& change);
 /// ChangeReceipt with no change of its own.
 void RecalcReceiptTotals(Till& till);
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "backoffice/stock/catalog_stock.h"
 #include "backoffice/stock/register_setup.h"
 #include "common/register_tables.h"
@@ -86,6 +88,59 @@ TEST_F(Register, RefreshGivesTheCatalogItsBalancesAndTheSalesOfTodaysShift) {
   AddRows("(1,1,'2024-03-01 10:00:00',3000,30000,3000,1)");
   support::ExpectAllOrNothing(shop, shop.db, prompts, refresh);
   EXPECT_EQ(shop.Value(catalog), "1|3000|320; 1|3000|320; 2|0|0");
+}
+
+// The refresh works on all goods at once; asking the register and the sales item by item must agree with it
+// whatever the rows: moments that several rows share, unposted rows, stock that no row gives, returns, sales
+// just outside the shift, and codes far apart.
+TEST_F(Register, RefreshAgreesWithAskingItemByItem) {
+  std::mt19937 random(20261229);
+  const auto pick = [&](int count) { return static_cast<int>(random() % static_cast<unsigned>(count)); };
+  QList<int> codes;
+  for (int code = 1; code <= 60; ++code) codes << code;
+  codes << 70000 << 2000000;
+  for (const int code : codes) {
+    shop.AddGoods(
+        {.code = code,
+         .barcode = QString::number(code),
+         .stock = QString::number(pick(50)),
+         .extraBarcodes = code % 4 == 0 ? QStringList{"x" + QString::number(code)} : QStringList{}});
+  }
+  shop.db.Execute("UPDATE TOVAR SET KOL=COD MOD 5, OST=IF(COD MOD 7=0,NULL,OST)");
+  QStringList rows;
+  for (int row = 0; row < 400; ++row) {
+    rows << QString("(%1,1,'2024-03-0%2 1%3:00:00',%4,0,%5,%6)")
+                .arg(codes[pick(55)])
+                .arg(1 + pick(5))
+                .arg(pick(3))
+                .arg(pick(9000) - 3000)
+                .arg(pick(90000) - 20000)
+                .arg(pick(6) > 0 ? 1 : 0);
+  }
+  AddRows(rows.join(','));
+  QStringList sales;
+  for (int sale = 0; sale < 300; ++sale) {
+    sales << QString("(%1,%2,'2024-03-0%3 %4:59:59',%5)")
+                 .arg(codes[pick(static_cast<int>(codes.size()))])
+                 .arg(pick(7000) - 1000)
+                 .arg(5 + pick(2))
+                 .arg(6 + pick(4))
+                 .arg(1 + pick(4));
+  }
+  shop.db.Execute("INSERT INTO PROD (COD,KOL,DATETIME,TER) VALUES " + sales.join(','));
+  shop.Set(common::setting::kShiftHour, 8);
+
+  RefreshTovOst(shop.db, {2024, 3, 5});
+  QStringList expected;
+  for (const QString& code : shop.Rows("SELECT COD FROM TOVAR ORDER BY COD,COD1")) {
+    const QString sold = shop.Value(
+        "SELECT IFNULL(SUM(KOL),0) FROM PROD WHERE COD=? AND DATETIME>='2024-03-05 08:00:00'"
+        " AND DATETIME<'2024-03-06 08:00:00'",
+        {code});
+    expected << code + '|' + QString::number(GetOstKol(shop.db, code.toInt()).Thousandths()) + '|' + sold;
+  }
+  EXPECT_EQ(shop.Rows("SELECT COD,OST,KOL FROM TOVAR ORDER BY COD,COD1"), expected);
+  EXPECT_GT(shop.Count("TOVAR WHERE KOL<>0"), 10);
 }
 
 }  // namespace

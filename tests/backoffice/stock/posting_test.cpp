@@ -19,15 +19,19 @@ class Posting : public StockTest {
 TEST_F(Posting, LeavesLaterBalancesStaleUntilTheyAreReposted) {
   Post(DocType::PurchaseInvoice, "01.03.2024 9:00", {Line(kBread, "10")});
   const int sale = Post(DocType::SalesInvoice, "03.03.2024 9:00", {Line(kBread, "3")});
-  Post(DocType::WriteOff, "02.03.2024 9:00", {Line(kBread, "1")});
+  GoodsDocument writeOff(shop.db, DocType::WriteOff);
+  writeOff.Add(Line(kBread, "1"));
+  writeOff.Save({At("02.03.2024 9:00")}, At("02.03.2024 9:00"));
+  const LaterDocuments stale = writeOff.Post();
+  EXPECT_EQ(stale.numbers, std::vector{sale});
   EXPECT_EQ(Chain(), "1|10000|3|2024-03-02 09:00:00; 3|9000|NULL|NULL; 2|7000|NULL|NULL");
 
-  support::ExpectAllOrNothing(shop, shop.db, prompts, [&] { RerunNextDocuments(shop.db, {&sale, 1}); });
+  support::ExpectAllOrNothing(shop, shop.db, prompts, [&] { RerunNextDocuments(shop.db, stale); });
   EXPECT_EQ(Chain(), "1|10000|3|2024-03-02 09:00:00; 3|9000|2|2024-03-03 09:00:00; 2|6000|NULL|NULL");
 
-  std::vector<int> later;
+  LaterDocuments later;
   support::ExpectAllOrNothing(shop, shop.db, prompts, [&] { later = RunDocument(shop.db, 3, false); });
-  EXPECT_EQ(later, std::vector{sale});
+  EXPECT_EQ(later.numbers, std::vector{sale});
   EXPECT_EQ(shop.Value("SELECT DOCNEXT FROM REGISTR WHERE DOC=1"), "NULL");
   EXPECT_EQ(RegisterRows(3), "1|-1000|-1000|0|0");
 }

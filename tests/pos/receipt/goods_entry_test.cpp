@@ -20,6 +20,21 @@ TEST_F(Entry, EachBarcodeOfAnItemAddsToItsOneLine) {
   EXPECT_EQ(Focused(), "DataGrid1");
 }
 
+// The desk takes the lines from what it last saw, unless the table changed behind it.
+TEST_F(Entry, AScanSeesWhatWasRemovedOrChangedInTheTableMeanwhile) {
+  desk.LogInAs();
+  for (const char* barcode : {kMilk, kBread, kMilk}) desk.Scan(barcode);
+  shop.db.Execute("DELETE FROM CHECK1 WHERE COD=2");
+  desk.Scan(kBread);
+  EXPECT_THAT(desk.Lines(), ElementsAre("1|Хлеб белый|2,000|12,50|25,00"));
+  shop.db.Execute("UPDATE CHECK1 SET KOL=5,COST=62.5");
+  desk.Scan(kMilk);
+  EXPECT_THAT(desk.Lines(),
+              ElementsAre("1|Хлеб белый|5,000|12,50|62,50", "2|Молоко 2,5% 1л|1,000|35,90|35,90"));
+  desk.PayCash();
+  EXPECT_EQ(shop.Value("SELECT COD,KOL FROM PROD ORDER BY ID"), "1|5000; 2|1000");
+}
+
 TEST_F(Entry, AScanThatNamesNothingSellableIsRefused) {
   shop.AddGoods({.code = 7, .barcode = "0"});
   shop.AddGoods({.code = 8, .price = "0", .barcode = "488"});

@@ -1,0 +1,139 @@
+// The cash desk's keys on a long receipt: each must answer as quickly as on a short one.
+
+#include <QScopeGuard>
+
+#include "common/shop_settings.h"
+#include "harness/bench.h"
+#include "harness/busy_desk.h"
+#include "pos/core/receipt_table.h"
+#include "pos/touch/goods_tile.h"
+
+namespace {
+
+using namespace support;
+using bench::BusyDesk;
+using bench::Duration;
+
+constexpr int kRuns = 21;
+/// The longest receipt that a key must answer at once on.
+constexpr int kLongReceipt = 1000;
+/// Half above it, half below.
+constexpr int kFirstLines = kLongReceipt - kRuns / 2;
+constexpr double kKeyLimitMs = 16;
+
+/// Goods that no receipt here holds yet, different for each `n`.
+int FreshGoods(int n, const bench::ShopSize& size) { return (10'000 + n * 7919) % size.goods + 1; }
+
+/// Gives the desk's open receipt `lines` lines of different goods, as the desk writes them, and shows them.
+void FillReceipt(BusyDesk& desk, Shop& shop, const bench::ShopSize& size, int lines, int& fresh) {
+  pos::ReceiptTable open(shop.db, bench::kTerminals[0]);
+  open.Clear();
+  for (int line = 1; line < lines; ++line) {
+    const pos::Goods goods = pos::FindGoods(shop.db, FreshGoods(++fresh, size)).value();
+    open.Insert({goods, Quantity::FromUnits(1), goods.retail, goods.retail});
+  }
+  desk.Scan(bench::GoodsBarcode(FreshGoods(++fresh, size)));  // the desk reads the receipt again
+  EXPECT_EQ(desk.Lines().size(), lines);
+}
+
+Duration TimeKey(Qt::Key key) {
+  return bench::Time([key] { Press(key); });
+}
+
+/// A scan of goods that the receipt does not hold yet, on a receipt of about `lines` lines, or of as many as
+/// the receipt's grid shows at once.
+Duration ScanOn(Shop& shop, const bench::ShopSize& size, std::optional<int> lines) {
+  BusyDesk desk(shop);
+  int fresh = 0;
+  const int screen = Child<forms::DataGrid>(desk.Window(), "DataGrid2")->ScreenRows() - kRuns / 2;
+  FillReceipt(desk, shop, size, lines.value_or(std::max(1, screen)), fresh);
+  return bench::MedianOf(
+      [&] {
+        const qsizetype before = desk.Lines().size();
+        Press(Qt::Key_B, Qt::ControlModifier);
+        Type(bench::GoodsBarcode(FreshGoods(++fresh, size)));
+        const Duration taken = TimeKey(Qt::Key_Return);
+        EXPECT_EQ(desk.Lines().size(), before + 1);
+        return taken;
+      },
+      kRuns);
+}
+
+// The same scan on a receipt that just fills its grid costs what a scan must: drawing the grids full is most
+// of it.
+const bench::Row kScanFlat("scan-flat", [](bench::Shops& shops) {
+  const int lines = shops.tiny ? 50 : kFirstLines;
+  return bench::Compare(ScanOn(shops.Large(), shops.largeSize, lines),
+                        ScanOn(shops.Large(), shops.largeSize, std::nullopt), 2);
+});
+
+const bench::Row kScanLong("scan-1000", [](bench::Shops& shops) {
+  const int lines = shops.tiny ? 50 : kFirstLines;
+  return bench::AtMost(ScanOn(shops.Large(), shops.largeSize, lines).count(), kKeyLimitMs, "ms");
+});
+
+// The goods code typed on the numeric pad, the goods taken and the quantity typed: the last Enter enters it.
+const bench::Row kCodeLong("code-1000", [](bench::Shops& shops) {
+  Shop& shop = shops.Large();
+  BusyDesk desk(shop);
+  int fresh = 0;
+  FillReceipt(desk, shop, shops.largeSize, shops.tiny ? 50 : kFirstLines, fresh);
+  const Duration key = bench::MedianOf(
+      [&] {
+        const qsizetype before = desk.Lines().size();
+        TypeOnPad(QString::number(FreshGoods(++fresh, shops.largeSize)));
+        Press(Qt::Key_Enter);
+        Press(Qt::Key_Enter);
+        Type("2");
+        const Duration taken = TimeKey(Qt::Key_Enter);
+        EXPECT_EQ(desk.Lines().size(), before + 1);
+        return taken;
+      },
+      kRuns);
+  return bench::AtMost(key.count(), kKeyLimitMs, "ms");
+});
+
+// A tap on a tile, whose goods are already in the receipt.
+const bench::Row kTileLong("tile-1000", [](bench::Shops& shops) {
+  Shop& shop = shops.Large();
+  const common::Setting mode = common::setting::kInputMode;
+  const QString stored = shop.Value("SELECT N5 FROM CONST WHERE COD=3");
+  shop.Set(mode, 1);
+  const auto restore =
+      qScopeGuard([&] { shop.Set(mode, stored == "NULL" ? db::Value() : db::Value(stored)); });
+  BusyDesk desk(shop);
+  int fresh = 0;
+  FillReceipt(desk, shop, shops.largeSize, shops.tiny ? 50 : kLongReceipt, fresh);
+  Click(desk.Window(), "CmdG1");
+  QWidget* const screen = Child(desk.Window(), "frmKeys");
+  int taps = 0;
+  const Duration tap = bench::MedianOf(
+      [&] {
+        auto* const tile = Child<pos::CmdKeyMax>(screen, QString("CmdK(%1)").arg(++taps % 30 + 1));
+        const QString before = desk.Total();
+        const Duration taken = bench::Time([&] { Click(tile); });
+        EXPECT_NE(desk.Total(), before);
+        return taken;
+      },
+      kRuns);
+  return bench::AtMost(tap.count(), kKeyLimitMs, "ms");
+});
+
+// OK in the payment dialog, from a receipt of a thousand lines to the desk ready for the next.
+const bench::Row kPayLong("pay-1000", [](bench::Shops& shops) {
+  Shop& shop = shops.Large();
+  BusyDesk desk(shop);
+  int fresh = 0;
+  const Duration pay = bench::MedianOf(
+      [&] {
+        FillReceipt(desk, shop, shops.largeSize, shops.tiny ? 50 : kLongReceipt, fresh);
+        Press(Qt::Key_F2);
+        const Duration taken = TimeKey(Qt::Key_Return);
+        EXPECT_TRUE(desk.Lines().isEmpty());
+        return taken;
+      },
+      bench::kUsualRuns);
+  return bench::AtMost(pay.count(), kKeyLimitMs, "ms");
+});
+
+}  // namespace
