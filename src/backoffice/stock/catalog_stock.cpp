@@ -72,12 +72,12 @@ void RefreshTovOst(db::Connection& db, QDate today, const Progress& progress) {
   transaction.Commit();
 }
 
-void CopyBalancesToCatalog(db::Connection& db, std::span<const int> codes) {
+void CopyBalancesToCatalog(db::Connection& db, std::span<const int> codes, const QString& rows) {
   db::Transaction transaction(db);
   const ByCode<Quantity> balances = Balances(db, codes);
-  std::vector<db::Values> rows;
-  for (const int code : codes) rows.push_back({code, balances[code].Thousandths()});
-  db::UpdateRows(db, "TOVAR", "COD,OST", rows);
+  std::vector<db::Values> changes;
+  for (const int code : codes) changes.push_back({code, balances[code].Thousandths()});
+  db::UpdateRows(db, "TOVAR", "COD,OST", changes, rows);
   transaction.Commit();
 }
 

@@ -17,8 +17,9 @@ namespace backoffice {
 /// the balances stay as they are. The caller announces the change of the catalog.
 void RefreshTovOst(db::Connection& db, QDate today, const Progress& progress = IgnoreProgress);
 
-/// Gives these goods their balances; `codes` ascend.
-void CopyBalancesToCatalog(db::Connection& db, std::span<const int> codes);
+/// Gives these goods their balances; `codes` ascend. `rows`, when given, says which of an item's catalog rows
+/// take it.
+void CopyBalancesToCatalog(db::Connection& db, std::span<const int> codes, const QString& rows = {});
 /// Sets the sold counters of stock goods to their sales in `shift`, and all others to 0.
 void ResetSoldCounters(db::Connection& db, const std::optional<Period>& shift);
 

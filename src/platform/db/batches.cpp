@@ -12,7 +12,7 @@ bool Same(const Value& a, const Value& b) {
 }  // namespace
 
 void UpdateRows(Connection& db, const QString& table, const QString& columns, std::span<const Values> rows,
-                const Progress& progress) {
+                const QString& condition, const Progress& progress) {
   const QStringList names = columns.split(',');
   const QString& key = names.front();
   std::int64_t done = 0;
@@ -32,7 +32,7 @@ void UpdateRows(Connection& db, const QString& table, const QString& columns, st
     }
     for (const Values& row : batch) values.push_back(row[0]);
     db.Execute("UPDATE " + table + " SET " + assignments.join(',') + " WHERE " + key + " IN " +
-                   Placeholders(batch.size()),
+                   Placeholders(batch.size()) + (condition.isEmpty() ? QString() : " AND " + condition),
                values);
     progress(done += std::ssize(batch), std::ssize(rows));
   });

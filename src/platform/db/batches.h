@@ -22,9 +22,10 @@ void InBatches(const Items& items, Work work) {
   }
 }
 
-/// Updates the rows of `table` that have the given keys. `columns` is a list like "COD,OST,KOL" that starts
-/// with the key; each of `rows` holds a key of its own and that row's new values.
+/// Updates the rows of `table` that have the given keys and meet `condition`, when one is given. `columns` is
+/// a list like "COD,OST,KOL" that starts with the key; each of `rows` holds a key of its own and that row's
+/// new values.
 void UpdateRows(Connection& db, const QString& table, const QString& columns, std::span<const Values> rows,
-                const Progress& progress = IgnoreProgress);
+                const QString& condition = {}, const Progress& progress = IgnoreProgress);
 
 }  // namespace db
