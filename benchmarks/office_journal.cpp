@@ -21,7 +21,31 @@ int RowsIn(const BackOffice& office, const QString& grid) {
   return Child<forms::DataGrid>(office.window, grid)->RowCount();
 }
 
-// The splash's half second is not waited for.
+/// What the journal's first screen of one shift needs: its lines and receipts with their total.
+QStringList ShiftQueries(const Period& shift) {
+  const QString during =
+      " PROD.DATETIME>=" + bench::Literal(shift.from) + " AND PROD.DATETIME<" + bench::Literal(shift.to);
+  return {
+      kSoldLines + (" WHERE" + during) + " ORDER BY DATETIME,ID",
+      "SELECT KASSA.SUM1,KASSA.SKID,KASSA.SUM2,KASSA.PERS,KASSA.OPER,MIN(PROD.DATETIME),KASSA.TER,KASSA.NUM,"
+      "RIGHT(KASSA.T1,13) FROM KASSA JOIN PROD ON PROD.TER=KASSA.TER AND PROD.NUM=KASSA.NUM"
+      " WHERE KASSA.SUM1>0 AND" +
+          during + " GROUP BY KASSA.TER,KASSA.NUM ORDER BY MIN(PROD.DATETIME)",
+      "SELECT SUM(KOL*PRISE/1000-SKID) FROM PROD WHERE" + during};
+}
+
+/// The least work for the whole period's first screen: its counts and total, and the first page of lines and
+/// of receipts found by key.
+QStringList FirstPageQueries() {
+  constexpr int kPage = 100;
+  return {
+      "SELECT COUNT(*),SUM(KOL*PRISE/1000-SKID) FROM PROD", "SELECT COUNT(*) FROM KASSA WHERE SUM1>0",
+      kSoldLines + QString(" ORDER BY DATETIME,ID LIMIT %1").arg(kPage),
+      QString("SELECT SUM1,SKID,SUM2,PERS,OPER,TIM,TER,NUM FROM KASSA WHERE SUM1>0 ORDER BY TIM,ID LIMIT %1")
+          .arg(kPage)};
+}
+
+// The splash's half second is not waited for. The floor is what the first tab shows: today's journal.
 const bench::Row kOfficeStart("office-start", [](bench::Shops& shops) {
   Shop& shop = shops.Large();
   const bench::Duration start = bench::MedianOf([&] {
@@ -33,7 +57,8 @@ const bench::Row kOfficeStart("office-start", [](bench::Shops& shops) {
     EXPECT_GT(RowsIn(office, "DataGrid3"), 0);
     return taken;
   });
-  return bench::Compare(start, bench::BareGoodsList(shop), 3);
+  const Period today = CalendarDay(QDate::currentDate());
+  return bench::Compare(start, bench::BareFetch(shop, ShiftQueries(today)), 2);
 });
 
 const bench::Row kJournalShift("journal-shift", [](bench::Shops& shops) {
@@ -44,16 +69,10 @@ const bench::Row kJournalShift("journal-shift", [](bench::Shops& shops) {
   const bench::Duration shown = bench::Median([&] { Push(office, "CmdDat"); }, kRuns);
 
   const Period shift = CalendarDay(office.machine.clock.Today());
-  const QString during =
-      " PROD.DATETIME>=" + bench::Literal(shift.from) + " AND PROD.DATETIME<" + bench::Literal(shift.to);
-  EXPECT_EQ(RowsIn(office, "DataGrid3"), shop.Count("PROD WHERE" + during));
-  const QStringList queries{
-      kSoldLines + (" WHERE" + during) + " ORDER BY DATETIME,ID",
-      "SELECT KASSA.SUM1,KASSA.SKID,KASSA.SUM2,KASSA.PERS,KASSA.OPER,MIN(PROD.DATETIME),KASSA.TER,KASSA.NUM,"
-      "RIGHT(KASSA.T1,13) FROM KASSA JOIN PROD ON PROD.TER=KASSA.TER AND PROD.NUM=KASSA.NUM"
-      " WHERE KASSA.SUM1>0 AND" +
-          during + " GROUP BY KASSA.TER,KASSA.NUM ORDER BY MIN(PROD.DATETIME)",
-      "SELECT SUM(KOL*PRISE/1000-SKID) FROM PROD WHERE" + during};
+  EXPECT_EQ(RowsIn(office, "DataGrid3"),
+            shop.Count("PROD WHERE PROD.DATETIME>=" + bench::Literal(shift.from) + " AND PROD.DATETIME<" +
+                       bench::Literal(shift.to)));
+  const QStringList queries = ShiftQueries(shift);
   return bench::Compare(shown, bench::BareFetch(shop, queries, kRuns), 3);
 });
 
@@ -65,7 +84,7 @@ const bench::Row kJournalAll("journal-all", [](bench::Shops& shops) {
   const bench::Duration shown = bench::Median([&] { Push(office, "CmdAll"); }, kRuns);
   EXPECT_EQ(RowsIn(office, "DataGrid3"), shop.Count("PROD"));
   EXPECT_EQ(RowsIn(office, "DataGrid4"), shop.Count("KASSA WHERE SUM1>0"));
-  return bench::Compare(shown, bench::BareFetch(shop, kSoldLines, kRuns), 1.5);
+  return bench::Compare(shown, bench::BareFetch(shop, FirstPageQueries(), kRuns), 2);
 });
 
 const bench::MemoryRow kOfficeMemory("office-memory", 600, [](Shop& large) {

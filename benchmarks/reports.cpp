@@ -21,6 +21,30 @@ bench::Duration BareMonth(const Shop& shop) {
                 .arg(bench::Literal(MonthStart().startOfDay()), bench::Literal(MonthEnd().startOfDay())));
 }
 
+/// The period that the report windows are given, as the reports take it: from the first day's start to the
+/// end of the last.
+QString DuringMonth(const QString& column) {
+  return QString("%1>=%2 AND %1<%3")
+      .arg(column, bench::Literal(MonthStart().startOfDay()),
+           bench::Literal(MonthEnd().addDays(1).startOfDay()));
+}
+
+/// The least work that gives the system report's figures for each day: the month's sold lines read once,
+/// grouped by day, with their receipts counted.
+bench::Duration SystemFloor(const Shop& shop) {
+  return bench::BareFetch(shop,
+                          "SELECT DATE(DATETIME),COUNT(DISTINCT TER,NUM),SUM(KOL*PRISE),SUM(SKID) FROM PROD"
+                          " WHERE " +
+                              DuringMonth("DATETIME") + " GROUP BY 1");
+}
+
+/// The least work for the waiters report's orders: those of the month found through the cash rows' time
+/// index.
+bench::Duration WaitersFloor(const Shop& shop) {
+  return bench::BareFetch(shop, "SELECT PERS,TER,NUM,N3,N1,SUM1,SKID,SUM2,N2 FROM KASSA WHERE " +
+                                    DuringMonth("TIM") + " AND SUM1<>0 AND PERS IS NOT NULL ORDER BY TIM,ID");
+}
+
 struct OpenReport {
   OpenReport(Shop& shop, const QString& item, const QString& name) : office(shop) {
     office.Launch();
@@ -53,13 +77,13 @@ const bench::Row kPivotMonth("pivot-month", [](bench::Shops& shops) {
 
 const bench::Row kSystemReport("system-report", [](bench::Shops& shops) {
   OpenReport report(shops.Large(), "mnuSystem", "Form9");
-  return bench::Compare(report.ToList("CmdDat", 31 * 20), BareMonth(shops.Large()), 10);
+  return bench::Compare(report.ToList("CmdDat", 31 * 20), SystemFloor(shops.Large()), 2);
 });
 
 const bench::Row kWaitersReport("waiters-report", [](bench::Shops& shops) {
   OpenReport report(shops.Large(), "mnuSystem", "Form9");
   const int someOrders = shops.largeSize.soldLines / shops.largeSize.days;
-  return bench::Compare(report.ToList("CmdDat1", someOrders), BareMonth(shops.Large()), 10);
+  return bench::Compare(report.ToList("CmdDat1", someOrders), WaitersFloor(shops.Large()), 2);
 });
 
 const bench::Row kStockReport("stock-report", [](bench::Shops& shops) {

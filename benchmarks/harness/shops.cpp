@@ -217,8 +217,25 @@ support::Shop& GenerateOnce(std::unique_ptr<support::Shop>& shop, const ShopSize
 
 }  // namespace
 
+/// With DORVANO_BENCH_KEEP set, a shop of each size is kept on the server and used again by later runs, so
+/// that a row can be measured over and over without waiting for the shop each time. Its rows may have sold
+/// and posted a little in it.
+std::unique_ptr<support::Shop> KeptShop(const ShopSize& size, bool& generated) {
+  const QString server = qEnvironmentVariable("DORVANO_TEST_SERVER");
+  const QString name = QString("bench_kept_%1_%2").arg(size.goods).arg(size.soldLines);
+  db::Connection(server).Execute("CREATE DATABASE IF NOT EXISTS " + name);
+  auto shop = std::make_unique<support::Shop>(server + ";DATABASE=" + name);
+  generated =
+      shop->Count("information_schema.TABLES WHERE TABLE_SCHEMA=DATABASE() AND TABLE_NAME='REGISTR'") == 0;
+  if (generated) setup::Install(shop->db);
+  return shop;
+}
+
 std::unique_ptr<support::Shop> Generate(const ShopSize& size) {
-  auto shop = std::make_unique<support::Shop>();
+  bool fresh = true;
+  auto shop = qEnvironmentVariableIsSet("DORVANO_BENCH_KEEP") ? KeptShop(size, fresh)
+                                                              : std::make_unique<support::Shop>();
+  if (!fresh) return shop;
   const QDateTime now = QDateTime::currentDateTime();
   common::WriteSetting(shop->db, common::setting::kShiftHour, 0);
   AddGoods(shop->db, size);

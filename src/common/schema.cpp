@@ -105,6 +105,14 @@ void Rows4(db::Connection& db, Upgrader) { db.Execute("UPDATE TOVAR SET UKT='' W
 void StructureSince4(db::Connection& db) {
   // The hash of the secret on the staff member's password card; NULL until a card is issued.
   db::AddMissingColumns(db, "PERSON", {"CARD varchar(255)"});
+  // The reports find a period's receipts through the second index, and the journal keeps the first for its
+  // order by time and ID; a shorter one is made first, or the longer would stand for it. A shop installed
+  // before it had them gets them once; the desks go on selling while the server builds them. A missing table
+  // is the business of those that read it.
+  if (db::HasTable(db, "PROD")) {
+    db::AddMissingIndex(db, "PROD", "DATETIME");
+    db::AddMissingIndex(db, "PROD", "DATETIME,TER,NUM");
+  }
 }
 
 /// A change of structure commits by itself, so it adds only what is missing; the rows and the new version

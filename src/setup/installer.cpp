@@ -49,15 +49,18 @@ constexpr TableColumns kBaseTables[] = {
 
 // The open-receipt tables get no key: their order is the order of entry.
 constexpr TableColumns kIndexes[] = {
-    {"TOVAR", "COD,COD1"},   {"TOVAR", "BARCODE"},
+    {"TOVAR", "COD,COD1"},     {"TOVAR", "BARCODE"},
 
-    {"PROD", "DATETIME"},    {"PROD", "TER,NUM,DATETIME"}, {"PROD", "COD,DATETIME"},
+    {"PROD", "DATETIME"},      {"PROD", "TER,NUM,DATETIME"},
+    {"PROD", "COD,DATETIME"},  {"PROD", "DATETIME,TER,NUM"},
 
-    {"KASSA", "DAT"},        {"KASSA", "TER,NUM"},         {"KASSA", "N4,TER"},       {"KASSA", "TIM"},
+    {"KASSA", "DAT"},          {"KASSA", "TER,NUM"},
+    {"KASSA", "N4,TER"},       {"KASSA", "TIM"},
 
     {"HOTKEYS", "REZ,LV"},
 
-    {"DISCOUNT", "BARCODE"}, {"DISCOUNT", "REZ"},          {"TOTALSKID", "CARD,TOV"}, {"DKHOLDER", "ID"},
+    {"DISCOUNT", "BARCODE"},   {"DISCOUNT", "REZ"},
+    {"TOTALSKID", "CARD,TOV"}, {"DKHOLDER", "ID"},
     {"DKHOLDER", "CARD"},
 };
 

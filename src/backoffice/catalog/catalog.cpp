@@ -17,6 +17,10 @@ void Catalog::SortBy(GoodsOrder order) {
   order_ = order;
 }
 
+void Catalog::ReadOnce() {
+  if (!read_) SortBy(GoodsOrder::Name);
+}
+
 void Catalog::Requery() {
   db::Recordset rows = ReadGoodsList(office_.db, order_);
   int row = currentRow_;
@@ -29,6 +33,7 @@ void Catalog::Requery() {
 }
 
 void Catalog::Show(db::Recordset rows, int currentRow) {
+  read_ = true;
   currentRow_ = std::max(0, std::min(currentRow, rows.Count() - 1));
   rows_ = std::make_shared<const db::Recordset>(std::move(rows));
   emit ListRead();

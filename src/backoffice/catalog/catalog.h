@@ -29,6 +29,8 @@ class Catalog : public QObject {
   const std::shared_ptr<const db::Recordset>& RsTovar() const { return rows_; }
   /// Reads the list in that order; its first row becomes current.
   void SortBy(GoodsOrder order);
+  /// Reads the list in name order unless it has been read.
+  void ReadOnce();
   /// Reads the list again; the current item stays current if it is still there.
   void Requery();
 
@@ -59,6 +61,7 @@ class Catalog : public QObject {
   std::shared_ptr<const db::Recordset> rows_ = std::make_shared<const db::Recordset>();
   GoodsOrder order_ = GoodsOrder::Name;
   int currentRow_ = 0;
+  bool read_ = false;
   CardCaller caller_ = CardCaller::MainWindow;
   forms::FormSlot<frmPLU> card_;
 };

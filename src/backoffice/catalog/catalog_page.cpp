@@ -41,7 +41,7 @@ FrameSprav::FrameSprav(Office& office, Catalog& catalog, const forms::Handler& i
 }
 
 void FrameSprav::Open() {
-  catalog_.SortBy(GoodsOrder::Name);
+  catalog_.ReadOnce();
   cards_->Requery();
   DataGrid9->Bind(ReadWaiters(office_.db));
 }

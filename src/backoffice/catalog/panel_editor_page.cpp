@@ -25,6 +25,7 @@ common::PanelLevel FrameSensor::Place::Keys() const { return {PanelRow(MenuNo, C
 
 FrameSensor::FrameSensor(Office& office, Catalog& catalog)
     : Page(office, "FrameSensor"),
+      catalog_(catalog),
       place_{.MenuNo = office.DbVersion < kTwoMenusSinceVersion ? kOnlyMenu : 1},
       copyWindow_(office) {
   auto* layout = new QHBoxLayout(this);
@@ -38,7 +39,10 @@ FrameSensor::FrameSensor(Office& office, Catalog& catalog)
 
 FrameSensor::~FrameSensor() = default;
 
-void FrameSensor::Open() { ShowSensorPanel(place_, 0); }
+void FrameSensor::Open() {
+  catalog_.ReadOnce();  // the goods to put on the keys
+  ShowSensorPanel(place_, 0);
+}
 
 void FrameSensor::OnSelected() {
   goods_->DataGrid1->setFocus();

@@ -71,6 +71,7 @@ class FrameSensor : public Page {
   void AskToClearAll();
   void OpenCopyWindow();
 
+  Catalog& catalog_;
   Place place_;
   forms::FormSlot<FormCopy> copyWindow_;
   CmdKeyTrigg* CmdMenu = nullptr;

@@ -94,14 +94,26 @@ bool AppliesToReceipts(GridKey key) { return RuleOf(key).receipts != nullptr; }
 
 PagedRows ReadSoldLines(db::Connection& db, const SalesFilter& filter) {
   const Where where = LinesOf(filter);
+  // The lines are those of this moment: a line sold later has a higher ID. Each page is found through the
+  // index on the time, by its place or by the line beside it, so that no list of all the lines is read.
+  const db::Recordset counted = db.Query("SELECT COUNT(*),MAX(ID) FROM PROD" + where.sql, where.values);
+  const Where snapshot = Where(where).And("ID<=?", {counted[0][1].Int64()});
   return {
-      db.Query("SELECT ID FROM PROD" + where.sql + " ORDER BY DATETIME,ID", where.values),
-      [&db](const db::Values& ids) {
+      counted[0][0].Int(), [&db, snapshot](const PagedRows::Run& run) {
+        Where page = snapshot;
+        if (run.beside) {
+          db::Values bound;
+          const db::Row beside = *run.beside;
+          const QString condition = PagedRows::Beside(run, "DATETIME", "ID", beside[sold_line::DateTime],
+                                                      beside[sold_line::Status + 1].Int64(), bound);
+          page.And(condition, bound);
+        }
+        const char* const order = run.backwards ? " ORDER BY DATETIME DESC,ID DESC" : " ORDER BY DATETIME,ID";
         return db.Query(
             "SELECT COD,NAME,KOL*0.001,PRISE*0.001,SKID*0.001,SUM2*0.001,PERS,DATETIME,TER,NUM,NULLIF(REZ,0),N6,"
-            "RIGHT(T1,13),ID FROM PROD WHERE ID IN " +
-                db::Placeholders(ids.size()),
-            ids);
+            "RIGHT(T1,13),ID FROM PROD" +
+                page.sql + order + QString(" LIMIT %1 OFFSET %2").arg(run.limit).arg(run.offset),
+            page.values);
       }};
 }
 

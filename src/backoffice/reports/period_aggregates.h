@@ -24,7 +24,11 @@ class SalesSlices {
  public:
   using Sum = std::optional<common::SalesSum>;
 
+  /// No sales.
+  SalesSlices() = default;
   SalesSlices(db::Connection& db, const Period& period);
+  /// Those of each of `days`, which follow one another, in one query.
+  static std::vector<SalesSlices> ByDay(db::Connection& db, const std::vector<Period>& days);
 
   Sum SumOfcLine(int waiter) const;
   Sum SumOfcSurchargeLine(int waiter) const;
@@ -53,6 +57,9 @@ struct PeriodTotals {
   using Sum = std::optional<Decimal>;
 
   static PeriodTotals Read(db::Connection& db, const Period& period);
+  /// Those of each of `days`, which follow one another, in one pass over the sold lines and one over the
+  /// cash rows.
+  static std::vector<PeriodTotals> ReadDays(db::Connection& db, const std::vector<Period>& days);
 
   int CntAll = 0;
   Sum GrossAll, NetAll;
@@ -74,5 +81,7 @@ struct CardKindTotals {
 
 /// The kinds of card that gave a discount in the period, in their order.
 std::vector<CardKindTotals> CardKinds(db::Connection& db, const Period& period);
+/// Those of each of `days`, which follow one another, in one query.
+std::vector<std::vector<CardKindTotals>> CardKindsByDay(db::Connection& db, const std::vector<Period>& days);
 
 }  // namespace backoffice

@@ -55,19 +55,22 @@ QStringList LocalLines(const SalesSlices& sales, const KitchenNames& names) {
   return lines;
 }
 
-QStringList Body(const TextReportJob& job, const Period& period, const QString& days,
-                 const Progress& progress) {
-  constexpr int kSteps = 3;
+/// What the report shows of one period.
+struct Figures {
+  PeriodTotals totals;
+  std::vector<CardKindTotals> cardKinds;
+  SalesSlices sales;
+};
+
+QStringList Body(const TextReportJob& job, const Figures& figures, const QString& days) {
   const QString columns = "чеки     сумма";
-  const PeriodTotals totals = PeriodTotals::Read(job.db, period);
+  const PeriodTotals& totals = figures.totals;
   QStringList lines{DoubleRule(), PadRight(days, kLineWidth - static_cast<int>(columns.size())) + columns,
                     Rule()};
   lines << OrderLines(totals) << QString() << QString();
-  progress(1, kSteps);
   lines << "наценки и скидки       нац/скид  ост.сумма" << Rule() << SurchargeLines(totals);
-  lines << DiscountLines(totals, CardKinds(job.db, period)) << QString() << QString();
-  progress(2, kSteps);
-  lines << PairHeading("по категориям") << Rule() << LocalLines(SalesSlices(job.db, period), job.names);
+  lines << DiscountLines(totals, figures.cardKinds) << QString() << QString();
+  lines << PairHeading("по категориям") << Rule() << LocalLines(figures.sales, job.names);
   return lines << QString() << DoubleRule();
 }
 
@@ -76,16 +79,41 @@ QStringList Title(const TextReportJob& job) { return {"СИСТЕМНЫЙ ОТЧ
 }  // namespace
 
 QStringList ReportSystem(const TextReportJob& job) {
+  constexpr int kSteps = 3;
   const QString days =
       "с " + job.period.PeriodStart.toString(u"dd.MM") + " по " + job.period.LastDay().toString(u"dd.MM");
-  return Title(job) + Body(job, job.period.Whole(), days, job.progress);
+  const Period period = job.period.Whole();
+  PeriodTotals totals = PeriodTotals::Read(job.db, period);
+  job.progress(1, kSteps);
+  std::vector<CardKindTotals> cardKinds = CardKinds(job.db, period);
+  job.progress(2, kSteps);
+  const Figures figures{std::move(totals), std::move(cardKinds), SalesSlices(job.db, period)};
+  return Title(job) + Body(job, figures, days);
 }
 
+// All the days are read at once, each figure in one pass over the period's rows grouped by day: a query for
+// each day would read the same rows again through an index that does not hold them.
 QStringList ReportSystemByDay(const TextReportJob& job) {
-  QStringList lines = Title(job);
-  job.period.ForEachDay(job.progress, [&](QDate date, const Period& day) {
-    lines << Body(job, day, FormatDate(date), IgnoreProgress);
+  constexpr int kSteps = 4;
+  std::vector<QDate> dates;
+  std::vector<Period> days;
+  job.period.ForEachDay(IgnoreProgress, [&](QDate date, const Period& day) {
+    dates.push_back(date);
+    days.push_back(day);
   });
+  QStringList lines = Title(job);
+  if (days.empty()) return lines;
+  job.progress(0, kSteps);
+  std::vector<PeriodTotals> totals = PeriodTotals::ReadDays(job.db, days);
+  job.progress(1, kSteps);
+  std::vector<std::vector<CardKindTotals>> cardKinds = CardKindsByDay(job.db, days);
+  job.progress(2, kSteps);
+  std::vector<SalesSlices> sales = SalesSlices::ByDay(job.db, days);
+  job.progress(3, kSteps);
+  for (size_t day = 0; day < days.size(); ++day) {
+    const Figures figures{std::move(totals[day]), std::move(cardKinds[day]), std::move(sales[day])};
+    lines << Body(job, figures, FormatDate(dates[day]));
+  }
   return lines;
 }
 

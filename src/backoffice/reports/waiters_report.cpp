@@ -43,7 +43,9 @@ struct OrderTotals {
 std::map<int, std::vector<Order>> ReadOrders(db::Connection& db, const Period& period) {
   const db::Recordset rows = db.Query(
       "SELECT PERS,KASSA.TER,KASSA.NUM,N3,N1,SUM1,SKID,SUM2,N2 FROM"
-      " (SELECT TER,NUM,MIN(DATETIME) AS BEGUN FROM PROD WHERE " +
+      // Sorting the period's lines, read from the index on (DATETIME,TER,NUM) alone, groups them far quicker
+      // than looking each of the shop's receipts up in the index on (TER,NUM,DATETIME).
+      " (SELECT SQL_BIG_RESULT TER,NUM,MIN(DATETIME) AS BEGUN FROM PROD WHERE " +
           common::kSoldInPeriod +
           " GROUP BY TER,NUM) SOLD STRAIGHT_JOIN KASSA ON KASSA.TER=SOLD.TER AND KASSA.NUM=SOLD.NUM"
           " WHERE SUM1<>0 AND PERS IS NOT NULL ORDER BY BEGUN,ID",

@@ -7,6 +7,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 
+#include "backoffice/core/failures.h"
 #include "backoffice/startup/satellites.h"
 #include "common/shop_settings.h"
 #include "platform/forms/twips.h"
@@ -88,6 +89,7 @@ void Form2::SelectTab(int index) {
   const Tab& tab = tabs_.at(static_cast<size_t>(index));
   pages_->setCurrentWidget(tab.page);
   satellites_->HideOnTabChange();
+  ReportAsListFailure([&] { OpenOnce(tab.page); });
   tab.page->OnSelected();
   if (tab.alsoShow) tab.alsoShow();
 }
@@ -99,12 +101,23 @@ std::vector<Page*> Form2::Pages() const {
   return pages;
 }
 
-void Form2::OpenPages() {
-  for (Page* page : Pages()) page->Open();
+void Form2::OpenPages() { OpenOnce(static_cast<Page*>(pages_->currentWidget())); }
+
+void Form2::OpenOnce(Page* page) {
+  if (!opened_.insert(page).second) return;
+  try {
+    page->Open();
+  } catch (...) {
+    opened_.erase(page);
+    throw;
+  }
 }
 
+// A page that has not been opened reads its lists afresh when it is.
 void Form2::OnActivate() {
-  for (Page* page : Pages()) page->OnWindowActivated();
+  for (Page* page : Pages()) {
+    if (opened_.contains(page)) page->OnWindowActivated();
+  }
 }
 
 void Form2::OnClose() { CloseOthers(); }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "backoffice/core/office.h"
@@ -22,7 +23,8 @@ class Form2 : public forms::Form {
   explicit Form2(Office& office);
   ~Form2() override;
 
-  /// Has the pages read their lists; stops at the first that fails.
+  /// Has the page on view read its lists. Each other page reads its own when it is first shown, so that the
+  /// window comes up without reading the whole catalog and every card.
   void OpenPages();
 
  private:
@@ -39,6 +41,8 @@ class Form2 : public forms::Form {
   void AddTabs();
   void AddTab(const QString& key, const QString& caption, Page* page, forms::Handler alsoShow = {});
   void SelectTab(int index);
+  /// Opens the page unless it has been opened; one that failed to open is tried again the next time.
+  void OpenOnce(Page* page);
   std::vector<Page*> Pages() const;
 
   Office& office_;
@@ -46,6 +50,7 @@ class Form2 : public forms::Form {
   QMenuBar* menuRow_;
   QTabBar* TabStrip;
   QStackedWidget* pages_;
+  std::set<Page*> opened_;
   std::vector<Tab> tabs_;
 };
 

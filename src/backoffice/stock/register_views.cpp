@@ -8,6 +8,7 @@
 #include "backoffice/stock/goods_lookup.h"
 #include "backoffice/stock/register_lists.h"
 #include "backoffice/stock/value_label.h"
+#include "platform/forms/paged_grid.h"
 
 namespace backoffice {
 namespace {
@@ -100,7 +101,10 @@ void FormJrnl::BroadcastReciever(const PickedGoods& goods) {
 }
 
 void FormJrnl::LoadJrnl() {
-  DataGrid88->Bind(RegisterRows(office_.db, CheckRun->isChecked() ? code_ : std::nullopt));
+  forms::BindRows(
+      DataGrid88,
+      std::make_shared<db::PagedRows>(RegisterRows(office_.db, CheckRun->isChecked() ? code_ : std::nullopt)),
+      office_.prompts);
   DataGrid88->MoveLast();
 }
 

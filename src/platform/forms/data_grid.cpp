@@ -127,8 +127,8 @@ void DataGrid::Bind(std::shared_ptr<const db::Recordset> rows) {
   Reset(std::move(rows), count, [this](int row, int column) { return RecordText(row, column); });
 }
 
-void DataGrid::Bind(int rowCount, CellText text) {
-  Reset(std::make_shared<const db::Recordset>(), rowCount, std::move(text));
+void DataGrid::Bind(int rowCount, CellText text, std::vector<db::Recordset::Column> columns) {
+  Reset(std::make_shared<const db::Recordset>(std::move(columns)), rowCount, std::move(text));
 }
 
 void DataGrid::Reset(std::shared_ptr<const db::Recordset> rows, int rowCount, CellText text) {

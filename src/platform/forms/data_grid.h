@@ -51,7 +51,8 @@ class DataGrid : public QTableView, public Scalable {
   /// Each of these shows new rows from the top, with the first one current.
   void Bind(db::Recordset rows) { Bind(std::make_shared<const db::Recordset>(std::move(rows))); }
   void Bind(std::shared_ptr<const db::Recordset> rows);
-  void Bind(int rowCount, CellText text);
+  /// `columns` tells how the cells align where a column's look does not say.
+  void Bind(int rowCount, CellText text, std::vector<db::Recordset::Column> columns = {});
   /// Repaints after the texts behind the same rows have changed.
   void RowsChanged();
 

@@ -238,6 +238,46 @@ TEST_F(SalesJournal, ALongListIsWholeAndInOrderAndAFailureWhileScrollingIsToldOn
   EXPECT_EQ(Save("ProdTerm").size(), 3 + kLines + 2);
 }
 
+// Pages are read by their place or beside a page already read; lines of one second, and lines without a
+// time, cross their edges.
+TEST_F(SalesJournal, PagesReadInAnyOrderHoldEachLineOnceAndLaterSalesStayOut) {
+  constexpr int kLines = 950;
+  std::vector<db::Values> lines;
+  for (int code = 0; code < kLines; ++code) {
+    const db::Value time = code < 250 ? db::Value() : office.machine.clock.Now().addSecs(code / 150 - 10);
+    lines.push_back({code, 9, time});
+  }
+  std::ranges::reverse(lines);  // so that the IDs run against the codes
+  shop.db.InsertRows("PROD", "COD,TER,DATETIME", lines);
+  const struct {
+    const char* button;
+    const char* where;
+    std::vector<int> rows;  ///< read first
+    bool backwards;
+  } cases[] = {
+      {"CmdTerm", "TER=9 AND DATETIME>='2024-03-05 08:00'", {}, false},
+      {"CmdTerm", "TER=9 AND DATETIME>='2024-03-05 08:00'", {}, true},
+      {"CmdAll", "TRUE", {}, false},
+      {"CmdAll", "TRUE", {}, true},
+      {"CmdAll", "TRUE", {500, 499, 501, 120}, false},
+  };
+  for (const auto& c : cases) {
+    Fill(window, "Text7", "9");
+    Push(c.button);
+    const QStringList expected =
+        shop.Rows(QString("SELECT COD FROM PROD WHERE %1 ORDER BY DATETIME,ID").arg(c.where));
+    shop.db.Execute("INSERT INTO PROD (COD,TER,DATETIME) VALUES (9999,9,?)", {office.machine.clock.Now()});
+    shop.db.Execute("INSERT INTO PROD (COD,TER) VALUES (9999,9)");
+    forms::DataGrid* const grid = Grid("DataGrid3");
+    ASSERT_EQ(grid->RowCount(), expected.size()) << c.button;
+    std::vector<int> rows = c.rows;
+    for (int row = 0; row < grid->RowCount(); ++row) rows.push_back(row);
+    if (c.backwards) std::ranges::reverse(rows);
+    for (const int row : rows) ASSERT_EQ(grid->Text(row, 0), expected[row]) << c.button << ' ' << row;
+    shop.db.Execute("DELETE FROM PROD WHERE COD=9999");
+  }
+}
+
 TEST_F(SalesJournal, PurgedSalesLeaveTheJournal) {
   Push("CmdAll");
   QWidget* const purge = office.OpenWindow("mnuClearProd", "frmClear");

@@ -142,6 +142,30 @@ TEST_F(TextReports, ByDayEachDayHasItsOwnBodyEvenWithoutSales) {
 ==========================================)");
 }
 
+// The days are read together; each must come out as it does when it is the only day asked for.
+TEST_F(TextReports, ByDayEachDayIsWhatItIsAlone) {
+  // clang-format off
+  AddSoldLines(shop, {
+      {.time = "2024-03-02 05:59:59", .person = 7, .terminal = 3, .receipt = 4, .code = 2, .quantity = "-1",
+       .price = "600", .card = 1, .excise = 1},
+      {.time = "2024-03-03 05:59:59", .person = 300, .terminal = 3, .receipt = 4, .price = "77", .discount = "7",
+       .card = 3, .orderState = 1},
+      {.time = "2024-03-03 06:00:00", .person = 7, .terminal = 2, .receipt = 5, .price = "5", .card = 2},
+  });
+  // clang-format on
+  const QDate first(2024, 2, 29);
+  const QDate last(2024, 3, 4);
+  PickPeriod(window, first, last);
+  const QStringList together = Run({"CmdDat"}).split('\n').mid(2);
+  QStringList apart;
+  for (QDate day = first; day < last; day = day.addDays(1)) {
+    PickPeriod(window, day, day.addDays(1));
+    apart << Run({"CmdDat"}).split('\n').mid(2);
+  }
+  EXPECT_EQ(together, apart);
+  EXPECT_THAT(together, Contains("д.карта вид 7    1       7,00      70,00"));
+}
+
 TEST_F(TextReports, GoodsAreListedUnderTheirLocalisationInNameOrder) {
   EXPECT_EQ(Run({"CmdDat2"}).toStdString(), R"(
 ОТЧЁТ  с 01.03.2024 по 01.03.2024

@@ -119,6 +119,21 @@ TEST_F(OfficeStart, AListThatCannotBeReadIsReportedAndTheWindowStillOpens) {
   EXPECT_EQ(TextOf(window, "LblSum"), "0,00");
 }
 
+TEST_F(OfficeStart, AnotherTabReadsItsListsWhenFirstShownAndAgainAfterAFailure) {
+  shop.AddGoods({});
+  office.Start();
+  const auto* const goods = Child<forms::DataGrid>(Child(office.window, "FrameSprav"), "DataGrid1");
+  EXPECT_EQ(goods->RowCount(), 0);
+  shop.db.Execute("RENAME TABLE TOVAR TO AWAY");
+  office.OpenTab("sprav");
+  EXPECT_TRUE(office.prompts.TakeMessage().startsWith("Неправильно введена дата!\nОшибка базы данных!"));
+  shop.db.Execute("RENAME TABLE AWAY TO TOVAR");
+  office.OpenTab("prod");
+  office.OpenTab("sensor");
+  EXPECT_EQ(goods->RowCount(), 1);
+  EXPECT_EQ(Child<forms::DataGrid>(Child(office.window, "FrameSensor"), "DataGrid1")->RowCount(), 1);
+}
+
 TEST_F(OfficeStart, ATabChangeHidesTheSatelliteWindowsWithTheirState) {
   office.Start();
   Fill(office.OpenWindow("mnuClearProd", "frmClear"), "Text4", "01.02.2003");

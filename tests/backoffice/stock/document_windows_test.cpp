@@ -288,11 +288,22 @@ TEST_F(DocumentWindows, TheRegisterViewFiltersByAPickedItem) {
                    "3|Расходная накладная|2|02.03.2024 9:00:00|1|-1,000|-1,000|2,000|0|||1"}));
 }
 
+TEST_F(DocumentWindows, TheRegisterViewHoldsEveryRowInOrderOfDateAndId) {
+  std::vector<db::Values> rows;
+  for (int row = 0; row < 450; ++row) rows.push_back({1, QDateTime({2024, 3, 1 + row % 3}, {9, 0}), 1});
+  shop.db.InsertRows("REGISTR", "COD,DATEDOC,RUN", rows);
+  QWidget* const view = office.OpenWindow("mnuRegistr", "FormJrnl");
+  QStringList ids;
+  for (const QString& row : GridRows(view, "DataGrid88")) ids << row.section('|', 0, 0);
+  EXPECT_EQ(ids, shop.Rows("SELECT ID FROM REGISTR ORDER BY DATEDOC,ID"));
+}
+
 TEST_F(DocumentWindows, OnlyTheAdministratorDeletesAndNeverOnePostedDocument) {
   Post(DocType::PurchaseInvoice, "01.03.2024", {Line(kBread, "3")});
   QWidget* writeOff = office.OpenWindow("mnuDocSP", "frmDocSP");
   Scan(writeOff, "77", "1");
   Command(writeOff, "RUNButton", {false});
+  office.OpenTab("jurn");  // its list is read when it is first shown
   const struct {
     QStringList typed;
     QString message;
