@@ -14,7 +14,8 @@ void FindTovByName(forms::DataGrid& list, int nameColumn, const QString& text);
 bool KeepStorable(QLineEdit* box);
 
 /// Makes `box` the search box of `list`: each change of its text searches, and an arrow key moves through the
-/// list and ends the search. Text that no name can hold is refused.
+/// list and ends the search. Text that no name can hold is refused. An arrow moves the list past its end,
+/// where it has no current row.
 void SearchAsTyped(forms::Panel& panel, QLineEdit* box, forms::DataGrid* list, int nameColumn);
 
 /// Characters typed in `list` go on in its search box.

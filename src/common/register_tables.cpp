@@ -57,4 +57,12 @@ void CreateRegisterTables(db::Connection& db, const QString& engineSuffix) {
 
 void CreateRegisterTables(db::Connection& db) { CreateRegisterTables(db, db::EngineSuffix(db)); }
 
+void CarryOverWorkingLines(db::Connection& db) {
+  db::Transaction transaction(db);
+  db.Execute("UPDATE DOCUMENT SET TYP=TYP MOD 10 WHERE TYP>=10");
+  for (const QString table : {"DOCINVENT", "DOCPRICE"})
+    db.Execute("UPDATE " + table + " SET DOC=-1 WHERE DOC<-1");
+  transaction.Commit();
+}
+
 }  // namespace common

@@ -15,4 +15,9 @@ bool IsRegisterTable(const QString& table);
 void CreateRegisterTables(db::Connection& db, const QString& engineSuffix);
 void CreateRegisterTables(db::Connection& db);
 
+/// Earlier versions kept the unsaved lines of a second back office apart by a slot number: `DOCUMENT.TYP`
+/// held the slot before the type code's digit, and a new sheet's `DOC` was -1 less the slot. Such lines
+/// become their type's working lines again, which the next new document of the type shows.
+void CarryOverWorkingLines(db::Connection& db);
+
 }  // namespace common

@@ -13,6 +13,12 @@ QString DefaultReportFolder(const sys::InstallFolder& home) {
   return folder + '/';
 }
 
+QString SheetFolder(const sys::InstallFolder& home) {
+  const QString folder = home.Path("Sheets");
+  QDir().mkpath(folder);  // a failure is told when the sheet cannot be written
+  return folder + '/';
+}
+
 QString ReportPath(const QString& folder, const QString& prefix, const QDateTime& now,
                    const QString& extension) {
   return QDir(folder).filePath(prefix + now.toString(u"yyyyMMdd_HHmmss") + '.' + extension);

@@ -15,6 +15,9 @@ inline constexpr const char* kNoData = "Нет данных!";
 
 /// The folder that reports go to until the user picks another, ending in "/". It is made when it is missing.
 QString DefaultReportFolder(const sys::InstallFolder& home);
+/// Where a sheet is written for the spreadsheet program to open, like a new workbook that belongs to no
+/// report folder. It is made when it is missing.
+QString SheetFolder(const sys::InstallFolder& home);
 /// folder/prefix20240301_093015.extension; the prefix carries its own underscore.
 QString ReportPath(const QString& folder, const QString& prefix, const QDateTime& now,
                    const QString& extension);

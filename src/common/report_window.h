@@ -50,7 +50,9 @@ class ReportWindow : public forms::Form {
     const Table table = read(BeginStep(host_.wording("обработка запроса ...", "обработка запроса...")));
     const Progress writing = BeginStep(host_.wording("построение таблицы ...", "построение таблицы..."));
     if (table.Empty()) return prompts_.Alert(host_.wording(kNoData));
-    (WantsSheet() ? toSheet : toCsv)(table, {host_.machine, host_.wording, LblPath->text(), writing});
+    // The folder box is greyed while a sheet is chosen, and is not used for it.
+    const QString folder = WantsSheet() ? SheetFolder(host_.machine.home) : LblPath->text();
+    (WantsSheet() ? toSheet : toCsv)(table, {host_.machine, host_.wording, folder, writing});
   }
 
   ReportHost& host_;

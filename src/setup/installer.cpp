@@ -100,7 +100,10 @@ void Install(db::Connection& db) {
   common::CreateStampTable(db);
   common::MakeRoomForPasswordHashes(db);
   for (const auto& [table, columns] : kIndexes) db::AddMissingIndex(db, table, columns);
-  if (common::HasRegisterTables(db)) common::CreateRegisterTables(db);
+  if (common::HasRegisterTables(db)) {
+    common::CreateRegisterTables(db);
+    common::CarryOverWorkingLines(db);
+  }
 }
 
 bool AddFirstUser(db::Connection& db, const QString& password) {

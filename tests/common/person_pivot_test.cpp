@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "common/person_pivot_window.h"
+#include "platform/system/text_file.h"
 #include "support/saved_reports.h"
 #include "support/user.h"
 
@@ -91,7 +92,7 @@ TEST_F(PersonPivot, OpensTheSameTableAsASheet) {
   pc.programs.canStart = false;
   Click(form, "CmdTab");
   EXPECT_THAT(pc.prompts.TakeMessage().toStdString(),
-              HasSubstr(pc.home.Path("Report/" + sheet.fileName).toStdString()));
+              HasSubstr(pc.home.Path("Sheets/" + sheet.fileName).toStdString()));
 }
 
 TEST_F(PersonPivot, AtACashDeskItHasItsOwnWordsInTheDesksLanguage) {
@@ -182,6 +183,7 @@ TEST_F(PersonPivot, SavesIntoThePickedFolderAndSaysSoWhenItCannot) {
   EXPECT_THAT(pc.prompts.TakeMessage().toStdString(), HasSubstr("/Report/Март/Tabel_"));
 
   QDir(pc.home.Path("Report/Март")).removeRecursively();
+  sys::WriteFile(pc.home.Path("Sheets"), {});  // where the sheet's folder would be
   for (const char* extension : {".csv", ".xlsx"}) {
     Click(form, "CmdTab");
     EXPECT_THAT(pc.prompts.TakeMessage().toStdString(),

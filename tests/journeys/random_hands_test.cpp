@@ -67,6 +67,10 @@ bool InCalendarHeading(const QWidget* control) {
   return false;
 }
 
+bool InCalendar(const QWidget* control) {
+  return control && (qobject_cast<const QCalendarWidget*>(control) || InCalendarHeading(control));
+}
+
 template <class Control>
 QList<Control*> Usable(QWidget* window) {
   QList<Control*> found = window->findChildren<Control*>();
@@ -92,6 +96,8 @@ class Hands {
     QWidget* const window = PickWindow();
     if (!window) return;
     Activate(window);
+    // Text typed or scanned into a calendar edits its year: there the hands only move by days (see PressAny).
+    if (InCalendar(QApplication::focusWidget())) return PressAny();
     switch (Below(12)) {
       case 0: {
         const QString text = RandomText();
@@ -148,8 +154,7 @@ class Hands {
     Qt::Key key = kKeys[Below(std::ssize(kKeys))];
     // In a calendar, pages and years go by so fast that a period soon spans centuries, and a report then
     // takes a query for each of its days. Days and weeks it may move by.
-    const QWidget* const focus = QApplication::focusWidget();
-    if (focus && (qobject_cast<const QCalendarWidget*>(focus) || InCalendarHeading(focus))) {
+    if (InCalendar(QApplication::focusWidget())) {
       constexpr Qt::Key kDayKeys[] = {Qt::Key_Left, Qt::Key_Right,  Qt::Key_Up,
                                       Qt::Key_Down, Qt::Key_Return, Qt::Key_Escape};
       key = kDayKeys[Below(std::ssize(kDayKeys))];

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/passwords.h"
+#include "common/register_tables.h"
 #include "platform/db/structure.h"
 #include "support/shop.h"
 
@@ -49,6 +50,19 @@ TEST(Installer, OnAShopWithDataItOnlyAddsWhatIsMissing) {
   EXPECT_EQ(shop.Fingerprint(), rows);
   EXPECT_EQ(shop.Rows("SHOW CREATE TABLE TOVAR"), indexes);
   EXPECT_EQ(db::ColumnNames(shop.db, "CHECK3"), db::ColumnNames(shop.db, "CHECK1"));
+}
+
+TEST(Installer, TurnsTheNumberedWorkingLinesOfAnEarlierVersionIntoThoseOfTheirType) {
+  Shop shop;
+  common::CreateRegisterTables(shop.db);
+  shop.db.Execute("INSERT INTO DOCUMENT (COD,TYP) VALUES (1,1),(2,11),(3,27),(4,0)");
+  shop.db.Execute("INSERT INTO DOCINVENT (DOC,COD) VALUES (-1,1),(-2,2),(5,3)");
+  shop.db.Execute("INSERT INTO DOCPRICE (DOC,COD) VALUES (-3,4),(6,5)");
+
+  setup::Install(shop.db);
+  EXPECT_EQ(shop.Value("SELECT COD,TYP FROM DOCUMENT ORDER BY ID"), "1|1; 2|1; 3|7; 4|0");
+  EXPECT_EQ(shop.Value("SELECT COD,DOC FROM DOCINVENT ORDER BY ID"), "1|-1; 2|-1; 3|5");
+  EXPECT_EQ(shop.Value("SELECT COD,DOC FROM DOCPRICE ORDER BY ID"), "4|-1; 5|6");
 }
 
 }  // namespace

@@ -44,7 +44,8 @@ void Catalog::SetCurrentRow(int row) {
 }
 
 std::optional<db::Row> Catalog::Current() const {
-  return rows_->Empty() ? std::nullopt : std::optional((*rows_)[currentRow_]);
+  return currentRow_ >= 0 && currentRow_ < rows_->Count() ? std::optional((*rows_)[currentRow_])
+                                                          : std::nullopt;
 }
 
 void Catalog::NewTovCard(CardCaller caller) { OpenCard(NewGoodsCard(office_.db), caller); }

@@ -64,9 +64,12 @@ GoodsList::GoodsList(forms::Prompts& prompts, Catalog& catalog, View view)
   On(DataGrid1, &forms::DataGrid::doubleClicked, [this] { Choose(); });
 
   On(&catalog, &Catalog::ListRead, [this] { Rebind(); });
-  On(&catalog, &Catalog::CurrentRowChanged, [this] { DataGrid1->SetCurrentRow(catalog_.CurrentRow()); });
+  On(&catalog, &Catalog::CurrentRowChanged, [this] {
+    catalog_.Current() ? DataGrid1->SetCurrentRow(catalog_.CurrentRow()) : DataGrid1->LeaveRows();
+  });
+  // Moved past its end, the list has no current row, and neither has the other list of the catalog.
   On(DataGrid1, &forms::DataGrid::CurrentRowChanged, [this] {
-    if (DataGrid1->CurrentRow() >= 0) catalog_.SetCurrentRow(DataGrid1->CurrentRow());
+    if (DataGrid1->RowCount() > 0) catalog_.SetCurrentRow(DataGrid1->CurrentRow());
   });
 }
 

@@ -1,7 +1,6 @@
 #include "backoffice/catalog/goods_picker.h"
 
 #include <QBoxLayout>
-#include <QHeaderView>
 #include <QPushButton>
 #include <QScreen>
 
@@ -26,14 +25,13 @@ frmPLUpodb::frmPLUpodb(Office& office, Catalog& catalog)
       catalog_(catalog),
       entry_(new QuantityEntry(office.prompts, "Entry")),
       DataGrid01(Make<forms::DataGrid>("DataGrid01")) {
-  // The sort buttons stand for the columns' captions.
-  DataGrid01->horizontalHeader()->hide();
-  DataGrid01->SetColumns({{"COD", 900},
-                          {.caption = "NAME", .stretch = true},
-                          {"BARCODE", 1700, forms::Align::Right},
-                          {"PRISE", 1100, forms::Align::Right, 2},
-                          {"OST", 1100, forms::Align::Right, 3},
-                          {"N5", 850}});
+  // The captions are the list's columns as the statement names them; the sort buttons stand above them.
+  DataGrid01->SetColumns({{"COD", 600, forms::Align::Right},
+                          {.caption = "NAME", .width = 3400, .stretch = true},
+                          {"BARCODE", 1200, forms::Align::Right},
+                          {"ROUND(PRISE/100,2)", 850, forms::Align::Right, 2},
+                          {"ROUND((OST-KOL)/1000,3)", 800, forms::Align::Right, 3},
+                          {"N5/1000", 450, forms::Align::Right}});
   auto* list = new QVBoxLayout;
   list->setSpacing(0);
   list->addWidget(BuildSortButtons());
@@ -117,7 +115,6 @@ QBoxLayout* frmPLUpodb::BuildCardButtons() {
 
 void frmPLUpodb::Open(GoodsRequest request) {
   request_ = std::move(request);
-  picked_.reset();  // it was picked for somebody else
   ClearForm(false);
   Show();
 }

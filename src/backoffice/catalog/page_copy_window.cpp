@@ -122,7 +122,7 @@ bool FormCopy::StartDrag(int source) {
 void FormCopy::Drop(int source, int target) {
   forms::SetBackColour(CmdPan.at(target), kRecipient);
   if (prompts_.Confirm("Дублировать все данные \n\rиз панели " + Describe(source) + "\n\rв панель " +
-                       Describe(target) + " ?"))
+                       Describe(target) + " ?\n\r"))
     CopyPageCodes(office_.db, PageAt(source), PageAt(target));
   PaintPageOccupancy();
 }

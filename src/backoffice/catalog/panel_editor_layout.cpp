@@ -124,7 +124,7 @@ QLayout* FrameSensor::BuildKeyListColumn() {
 
   Text6 = Make<QLineEdit>("Text6");
   Text6->setAlignment(Qt::AlignRight);
-  Text6->setEnabled(false);
+  EnableCodeBox(false);
   OnEnter(Text6, [this] {
     if (WriteTypedCode()) DataGrid12->setFocus();
   });

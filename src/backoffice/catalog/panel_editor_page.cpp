@@ -115,16 +115,21 @@ void FrameSensor::SaveTypedNames() {
 void FrameSensor::SelectKey(int key) {
   ShowSensorPanel(place_, key - 1);
   keys_->Select(key);
-  Text6->setEnabled(true);
+  EnableCodeBox(true);
   EnableWriting(true);
   goods_->DataGrid1->setFocus();
 }
 
 void FrameSensor::OpenCodeBox(const QString& code) {
   Text6->setText(code);
-  Text6->setEnabled(true);
+  EnableCodeBox(true);
   EnableWriting(true);
   Text6->setFocus();
+}
+
+void FrameSensor::EnableCodeBox(bool enabled) {
+  Text6->setEnabled(enabled);
+  forms::SetBackColour(Text6, enabled ? forms::kHighlightText : forms::kButtonFace);
 }
 
 void FrameSensor::EnableWriting(bool enabled) {
@@ -153,7 +158,7 @@ bool FrameSensor::WriteCode(int code) {
 
 void FrameSensor::CloseCodeBox() {
   goods_->DataGrid1->setFocus();
-  Text6->setEnabled(false);
+  EnableCodeBox(false);
 }
 
 void FrameSensor::AskToMoveKey(int source, int target) {

@@ -64,6 +64,8 @@ class FrameSensor : public Page {
   void SelectKey(int key);
   void OpenCodeBox(const QString& code);
   void EnableWriting(bool enabled);
+  /// Enabled, the code box takes the highlight-text colour; disabled, that of a button's face.
+  void EnableCodeBox(bool enabled);
   bool WriteTypedCode();
   bool WriteCode(int code);
   void CloseCodeBox();

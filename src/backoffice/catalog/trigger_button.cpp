@@ -62,7 +62,7 @@ void CmdKeyTrigg::paintEvent(QPaintEvent*) {
   painter.drawRoundedRect(InPixels({25, 25, width - 30, height - 30}).adjusted(0, 0, -1, -1), 3, 3);
   for (const int side : {1, 2}) painter.drawPixmap(LampPlace(side), LampPicture(side));
 
-  QFont caption = font();
+  QFont caption("Arial");
   caption.setPixelSize(forms::FontPixels(properties_.SizeFont));
   painter.setFont(caption);
   painter.setPen(forms::Colour(properties_.ForeColor));

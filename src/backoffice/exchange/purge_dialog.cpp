@@ -86,7 +86,7 @@ void PurgeDialog::ShowCount(bool afterPurge) {
   const QString table = plimWording ? "В таблице реализации " : "В таблице продаж ";
   QString text = table + (extent.rows == 0 ? "нет записей!" : QString("%1 строк.").arg(extent.rows));
   if (!extent.first.isNull())
-    text += (plimWording ? ' ' : '\n') + ("Первая создана " + FormatDateTimeWithZero(extent.first));
+    text += (plimWording ? " " : "\r\n") + ("Первая создана " + FormatDateTimeWithZero(extent.first));
   LabelProd->setText(text);
 }
 

@@ -12,7 +12,7 @@ DailyReport::DailyReport(db::Connection& db, const JournalEntry& entry)
 }
 
 void DailyReport::Fill(QDate day, int shiftHour) {
-  if (!IsNew()) throw std::logic_error("a saved report is never filled again");
+  if (!IsNew()) throw Error("Сохранённый Дневной Отчёт не заполняется заново!");
   RefuseSecondReport(day);
   const Period shift = BusinessDay(day, shiftHour);
   Edit([&] {

@@ -74,8 +74,9 @@ void frmDocDO::ShowDay(QDate day) {
 }
 
 void frmDocDO::Fill() {
-  // Without a number in the box the shift is the calendar day.
-  const std::optional<int> hour = ParseNumber(hour_.Combo1->currentText()) ? hour_.CheckedHour() : 0;
+  // An empty box is refused; with any other text that is no number the shift is the calendar day.
+  const QString typed = hour_.Combo1->currentText();
+  const std::optional<int> hour = typed.isEmpty() || ParseNumber(typed) ? hour_.CheckedHour() : 0;
   if (!hour) return;
   Busy("обработка запроса...", [&] {
     report_.Fill(day_, *hour);

@@ -8,9 +8,6 @@
 namespace backoffice {
 namespace {
 
-// DOCUMENT.TYP is the type code in its last digit and the work slot before it.
-constexpr int kTypesPerSlot = 10;
-
 QString JournalField(const QString& text) { return Storable(text).trimmed().left(kJournalTextLength); }
 
 }  // namespace
@@ -152,8 +149,8 @@ std::vector<int> Document::CodesOf(std::span<const CountedGoods> records) {
 }
 
 int Document::Key() const {
-  if (!storage_.sheet) return slot_.value().Number() * kTypesPerSlot + Code(kind_.type);
-  return IsNew() ? kNewDocument - slot_.value().Number() : entry_.DocNum;
+  if (!storage_.sheet) return Code(kind_.type);
+  return entry_.DocNum;
 }
 
 }  // namespace backoffice

@@ -22,7 +22,9 @@ void Enable(const std::vector<QObject*>& controls, bool enabled) {
 
 }  // namespace
 
-int DocForm::Import(std::span<const CountedGoods>) { throw std::logic_error("this document takes no file"); }
+int DocForm::Import(std::span<const CountedGoods>) {
+  throw Error(QString("Документ %1 не загружается из файла!").arg(JournalText(kind_.type)));
+}
 
 void DocForm::ShowDocument() {
   const JournalEntry& entry = Doc().Entry();

@@ -69,8 +69,15 @@ int GoodsDocument::Import(std::span<const CountedGoods> records) {
 Money GoodsDocument::DocSum() const { return SelectLines("SUM(COST)", "").Scalar().Thousandths<Money>(); }
 
 void GoodsDocument::UpdateDocument() {
-  const bool skipsServices = Kind().type == DocType::SalesInvoice;
-  CopyBalancesToCatalog(db_, Codes(skipsServices ? QString(" AND NOT ") + kIsUsl : QString()));
+  if (Kind().type != DocType::SalesInvoice) return Document::UpdateDocument();
+  // Of each item, only the catalog rows of stock goods take the balance: a service's rows keep their stock.
+  const std::vector<int> codes = Codes();
+  db::Transaction transaction(db_);
+  const ByCode<Quantity> balances = Balances(db_, codes);
+  for (const int code : codes) {
+    db_.Execute("UPDATE TOVAR SET OST=? WHERE COD=? AND N6 IS NULL", {balances[code].Thousandths(), code});
+  }
+  transaction.Commit();
 }
 
 std::vector<Document::Movement> GoodsDocument::Movements() const {

@@ -61,6 +61,8 @@ void Inventory::Add(const PickedGoods& goods) {
 }
 
 int Inventory::Import(std::span<const CountedGoods> records) {
+  // Counts are added to a new sheet only: a saved one is changed row by row.
+  if (!IsNew()) throw Error("ФАКТ загружается только в новый документ!");
   int stored = 0;
   Edit([&] {
     struct Count {

@@ -33,6 +33,7 @@ FrameJourn::FrameJourn(Office& office, StockWindows& windows)
     Requery();
     if (isVisible()) DataGrid6->setFocus();
   });
+  Requery();
 }
 
 void FrameJourn::OnSelected() {

@@ -10,9 +10,9 @@ class StockWindows;
 
 class FrameJourn : public Page {
  public:
+  /// Reads the journal at once: a register whose journal cannot be read keeps the program from starting.
   FrameJourn(Office& office, StockWindows& windows);
 
-  void Open() override { Requery(); }
   void OnSelected() override;
   void OnWindowActivated() override { Requery(); }
 

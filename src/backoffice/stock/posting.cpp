@@ -137,11 +137,13 @@ class Recalculation {
 std::vector<int> RunDocument(db::Connection& db, int doc, bool run) {
   db::Transaction transaction(db);
   const JournalEntry entry = LockDocument(db, doc);
-  if (run) {
+  // A document without register rows has nothing to post, and its journal row stays as it was.
+  const bool hasRows = !db.Query("SELECT 1 FROM REGISTR WHERE DOC=? LIMIT 1", {doc}).Empty();
+  if (hasRows && run) {
     db.Execute("UPDATE JOURNAL SET RUN='OK' WHERE ID=?", {doc});
     db.Execute("UPDATE REGISTR SET RUN=1 WHERE DOC=? AND REZ=0", {doc});
     Recalculation(db, {&doc, 1}).Run();
-  } else {
+  } else if (hasRows) {
     db.Execute("UPDATE JOURNAL SET RUN=NULL WHERE ID=?", {doc});
     db.Execute("UPDATE REGISTR SET RUN=0,OSTKOL=0 WHERE DOC=?", {doc});
     db.Execute("UPDATE REGISTR SET DOCNEXT=NULL,DATENEXT=NULL WHERE DOCNEXT=?", {doc});

@@ -5,17 +5,13 @@
 namespace backoffice {
 namespace {
 
-// As many as DOCUMENT.TYP can tell apart.
-constexpr int kSlots = 12;
 // Locks are the whole server's, and their names are short.
 constexpr const char* kLock = "CONCAT(MD5(DATABASE()),?)";
 
 }  // namespace
 
 WorkSlot::WorkSlot(db::Connection& db, DocType type) : db_(db), type_(type) {
-  while (!Hold()) {
-    if (++number_ == kSlots) throw Error(KindOf(type).menuRefusal);
-  }
+  if (!Hold()) throw Error(KindOf(type).menuRefusal);
 }
 
 WorkSlot::~WorkSlot() {
@@ -31,6 +27,8 @@ bool WorkSlot::Hold() {
   return db_.Query(sql, {Name(), Name()}).Scalar().Int() == 1;
 }
 
-QString WorkSlot::Name() const { return QString(" document %1 slot %2").arg(Code(type_)).arg(number_); }
+// Earlier versions numbered several slots of a type; the first of them is the one that stores its lines under
+// the type alone, so its name keeps an older program running beside this one off these lines too.
+QString WorkSlot::Name() const { return QString(" document %1 slot 0").arg(Code(type_)); }
 
 }  // namespace backoffice

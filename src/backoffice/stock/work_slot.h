@@ -1,4 +1,4 @@
-// WorkSlot keeps the unsaved lines of back offices on one database apart.
+// WorkSlot keeps a document type's unsaved lines to one program among the back offices on a database.
 #pragma once
 
 #include <QString>
@@ -8,8 +8,9 @@
 
 namespace backoffice {
 
-/// The lowest number, from 0, that no other program is using for a document of this type. It is held as a
-/// named lock on the server, so a program that crashes gives it back.
+/// The right to the working lines of one document type. The lines are stored under the type alone, so two
+/// programs working on one type would mix and delete each other's lines: the second one is refused. It is
+/// held as a named lock on the server, so a program that crashes gives it back.
 class WorkSlot {
  public:
   WorkSlot(db::Connection& db, DocType type);
@@ -17,7 +18,6 @@ class WorkSlot {
   WorkSlot& operator=(const WorkSlot&) = delete;
   ~WorkSlot();
 
-  int Number() const { return number_; }
   /// Takes the slot again after a lost connection. False when another program was quicker.
   bool Hold();
 
@@ -26,7 +26,6 @@ class WorkSlot {
 
   db::Connection& db_;
   DocType type_;
-  int number_ = 0;
 };
 
 }  // namespace backoffice

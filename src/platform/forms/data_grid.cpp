@@ -163,6 +163,8 @@ void DataGrid::SetCurrentRow(int row) {
   scrollTo(index);
 }
 
+void DataGrid::LeaveRows() { selectionModel()->setCurrentIndex({}, QItemSelectionModel::Clear); }
+
 void DataGrid::SetCurrentRow(int row, int screenRow) {
   SetCurrentRow(row);
   const int lowest = std::max(0, ScreenRows() - 1);
@@ -199,7 +201,15 @@ void DataGrid::resizeEvent(QResizeEvent* event) {
 
 void DataGrid::showEvent(QShowEvent* event) {
   QTableView::showEvent(event);
-  SetCurrentRow(CurrentRow());  // it may have been scrolled to while the grid had no size yet
+  // It may have been scrolled to while the grid had no size yet.
+  if (CurrentRow() >= 0) SetCurrentRow(CurrentRow());
+}
+
+void DataGrid::focusInEvent(QFocusEvent* event) {
+  // The view would make its first row current, where a list moved past its end has none.
+  if (CurrentRow() >= 0 || rowCount_ == 0) return QTableView::focusInEvent(event);
+  QAbstractScrollArea::focusInEvent(event);
+  viewport()->update();
 }
 
 void DataGrid::scrollContentsBy(int dx, int dy) {

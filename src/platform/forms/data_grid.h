@@ -62,8 +62,10 @@ class DataGrid : public QTableView, public Scalable {
   int RowCount() const { return rowCount_; }
   QString Text(int row, int column) const { return text_(row, column); }
 
-  /// -1 when there are no rows.
+  /// -1 when there are no rows, or after LeaveRows.
   int CurrentRow() const { return currentIndex().row(); }
+  /// Leaves the list with no current row, as when it has been moved past either end.
+  void LeaveRows();
   /// Makes the nearest existing row current and scrolls it into view.
   void SetCurrentRow(int row);
   /// The same, scrolled so that it is `screenRow` rows below the top where the list allows.
@@ -87,6 +89,7 @@ class DataGrid : public QTableView, public Scalable {
   void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
   void scrollContentsBy(int dx, int dy) override;
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 

@@ -23,6 +23,7 @@ void Place(QWidget* control, QWidget* parent, QRect twips);
 /// 0x00BBGGRR, or 0x800000nn for the system colour with index nn.
 QColor Colour(std::uint32_t value);
 inline constexpr std::uint32_t kWindowColour = 0x80000005;
+inline constexpr std::uint32_t kHighlightText = 0x8000000E;
 inline constexpr std::uint32_t kButtonFace = 0x8000000F;
 
 void SetTextColour(QWidget* widget, std::uint32_t colour);

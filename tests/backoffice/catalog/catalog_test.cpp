@@ -97,6 +97,18 @@ TEST_F(CatalogTab, TypingFindsTheFirstNameThatBeginsSo) {
   Press(Qt::Key_Escape);
   EXPECT_FALSE(FindWindow("frmPLU"));
   EXPECT_EQ(shop.Value("SELECT PRISE FROM TOVAR WHERE COD=1"), "3000");
+
+  Fill(page, "TextFind", "Бар");  // the last row
+  for (const char* focus : {"TextFind", "DataGrid1"}) {
+    Press(Qt::Key_Down);  // past the end, where Enter opens nothing
+    EXPECT_EQ(grid->CurrentRow(), -1);
+    EXPECT_EQ(Focused(), focus);
+    Press(Qt::Key_Return);
+    EXPECT_FALSE(FindWindow("frmPLU"));
+  }
+  Click(page, "TextFind");
+  Press(Qt::Key_Up);
+  EXPECT_EQ(CurrentCode(), "7");
 }
 
 TEST_F(CatalogTab, ANewItemIsStoredInTheCatalogsUnitsAndBecomesCurrent) {

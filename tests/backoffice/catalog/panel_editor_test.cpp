@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "backoffice/catalog/trigger_button.h"
+#include "platform/forms/twips.h"
 #include "platform/system/text_file.h"
 #include "support/office/back_office.h"
 
@@ -84,11 +85,15 @@ TEST_F(PanelEditor, AKeyIsClickedThenGoodsAreFoundAndWrittenWithEnter) {
   EXPECT_EQ(Focused(), "DataGrid12");
   EXPECT_EQ(Child<forms::DataGrid>(Child(office.window, "FrameSprav"), "DataGrid1")->CurrentRow(), 1);
 
+  QWidget* const codeBox = Child(page, "Text6");
+  const auto background = [&] { return codeBox->palette().color(QPalette::Base); };
+  EXPECT_EQ(background(), forms::Colour(forms::kHighlightText));
   Click(Key(7));
   Click(page, "CmdClr");
   EXPECT_EQ(Layout(), "");
   EXPECT_EQ(Focused(), "DataGrid1");
-  EXPECT_FALSE(Child(page, "Text6")->isEnabled());
+  EXPECT_FALSE(codeBox->isEnabled());
+  EXPECT_EQ(background(), forms::Colour(forms::kButtonFace));
 }
 
 TEST_F(PanelEditor, WritingNeedsAWholeNumberAndASelectedKey) {
@@ -203,7 +208,7 @@ TEST_F(PageCopy, ADroppedPageReplacesEveryKeyOfItsRecipient) {
   prompts.WillConfirm();
   Drag(filled, recipient);
   EXPECT_EQ(prompts.lastBox.text,
-            "Дублировать все данные \n\rиз панели 5  Панель № 5 уровень 1\n\rв панель 13   уровень 2 ?");
+            "Дублировать все данные \n\rиз панели 5  Панель № 5 уровень 1\n\rв панель 13   уровень 2 ?\n\r");
   EXPECT_EQ(Layout(), "501|501; 530|530; 531|531; 1331|501; 1360|530; 1361|1361");
 
   prompts.WillConfirm(false);

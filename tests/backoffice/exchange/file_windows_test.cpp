@@ -77,6 +77,12 @@ TEST_F(FileWindows, CountsGoOutOfAnInventoryAndComeBackIn) {
 
   EXPECT_EQ(Load(path), "Успешно загружено 1 строк");
   EXPECT_EQ(shop.Value("SELECT COD,KOL FROM DOCINVENT ORDER BY COD"), "1|0; 2|3000");
+
+  office.prompts.WillConfirm(true);   // at the end of the day
+  office.prompts.WillConfirm(false);  // saved, not posted
+  Click(inventory, "RUNButton");
+  EXPECT_EQ(Load(path), "ФАКТ загружается только в новый документ!");
+  EXPECT_EQ(shop.Value("SELECT DOC,COD,KOL FROM DOCINVENT ORDER BY COD"), "1|1|0; 1|2|3000");
 }
 
 TEST_F(FileWindows, TransferLinesGoOnlyIntoTheOpenDocumentThatAskedLast) {

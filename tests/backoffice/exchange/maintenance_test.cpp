@@ -39,7 +39,7 @@ TEST_F(Maintenance, PurgesUpToTheEndOfTheChosenDayOrNotAtAll) {
   office.Start();
   QWidget* dialog = office.OpenWindow("mnuClearProd", "frmClear");
   EXPECT_EQ(TextOf(dialog, "Text4"), "03.12.2024");
-  EXPECT_EQ(TextOf(dialog, "LabelProd"), "В таблице продаж 3 строк.\nПервая создана 30.11.2024 10:00:00");
+  EXPECT_EQ(TextOf(dialog, "LabelProd"), "В таблице продаж 3 строк.\r\nПервая создана 30.11.2024 10:00:00");
 
   Fill(dialog, "Text4", "31.11.2024");
   Click(dialog, "CmdDel");
@@ -62,7 +62,7 @@ TEST_F(Maintenance, PurgesUpToTheEndOfTheChosenDayOrNotAtAll) {
   ExpectAllOrNothing(shop, office.State().db, office.prompts, [&] { Purge(dialog); });
   EXPECT_EQ(office.prompts.TakeMessage(), "Удалены записи по 23:59:59 1.12.2024");
   EXPECT_EQ(RowsLeft(), "1 1 1 100");
-  EXPECT_EQ(TextOf(dialog, "LabelProd"), "В таблице продаж 1 строк.\nПервая создана 02.12.2024 00:00:00");
+  EXPECT_EQ(TextOf(dialog, "LabelProd"), "В таблице продаж 1 строк.\r\nПервая создана 02.12.2024 00:00:00");
 }
 
 TEST_F(Maintenance, InPlimModePurgesCashRowsOnly) {
@@ -70,7 +70,7 @@ TEST_F(Maintenance, InPlimModePurgesCashRowsOnly) {
   office.Start(BackOffice::Mode::Plim);
   Click(office.window, "CmdDelProdPlim");
   QWidget* dialog = Window("frmClearPlim");
-  EXPECT_EQ(TextOf(dialog, "LabelProd"), "В таблице продаж 3 строк.\nПервая создана 30.11.2024 10:00:00");
+  EXPECT_EQ(TextOf(dialog, "LabelProd"), "В таблице продаж 3 строк.\r\nПервая создана 30.11.2024 10:00:00");
   Fill(dialog, "Text4", "01.12.2024");
   ExpectAllOrNothing(shop, office.State().db, office.prompts, [&] { Purge(dialog); });
   EXPECT_EQ(office.prompts.TakeMessage(), "Удалены записи по 23:59:59 01.12.2024");

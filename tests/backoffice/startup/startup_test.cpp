@@ -95,6 +95,10 @@ TEST_F(OfficeStart, TheFirstLineOfExactlyThisProgramNamesItsDataAccessFile) {
 TEST_F(OfficeStart, WithoutItsDatabaseItSaysSoAndEnds) {
   const QString file = office.machine.home.Path(sys::kDataAccessFile);
   const std::function<void()> mishaps[] = {
+      [&] {
+        office.Start(Mode::Register);
+        shop.db.Execute("DROP TABLE JOURNAL");
+      },
       [&] { sys::WriteConnectionString(file, shop.ConnectionString() + "_absent;PWD=secret"); },
       [&] { QFile::remove(file); },
   };

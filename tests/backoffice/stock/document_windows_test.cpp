@@ -1,3 +1,5 @@
+#include <QHeaderView>
+
 #include "backoffice/stock/stock_fixture.h"
 #include "support/office/back_office.h"
 
@@ -112,6 +114,17 @@ TEST_F(DocumentWindows, EachMenuItemOpensOneDocumentOfItsType) {
   }
   OpenFromJournal(0);
   EXPECT_EQ(prompts.TakeMessage(), "существует открытый документ Перемещение Приход!");
+
+  // Another back office on the shop is refused the same, because the lines are stored under their type.
+  BackOffice other{shop};
+  other.machine.clock.now = office.machine.clock.now;
+  other.Start(BackOffice::Mode::Register);
+  for (const auto& c : cases) {
+    Choose(other.window, c.item);
+    EXPECT_EQ(other.prompts.TakeMessage(), c.refusal);
+  }
+  Command(Window("frmDocPrN"), "CancelButton", {false});
+  other.OpenWindow("mnuDocPN", "frmDocPrN");
 }
 
 TEST_F(DocumentWindows, ALineIsReplacedOnlyWhenItsDialogIsConfirmed) {
@@ -125,6 +138,7 @@ TEST_F(DocumentWindows, ALineIsReplacedOnlyWhenItsDialogIsConfirmed) {
 
   DoubleClickRow(grid, 0);
   EXPECT_EQ(TextOf(Window("frmPLUdial"), "TextKol"), "1,5");
+  EXPECT_EQ(TextOf(Window("frmPLUdial"), "TextPrice"), "12,346");  // confirming keeps the price
   Type("9");
   Press(Qt::Key_Escape);
   EXPECT_EQ(Lines(invoice), "1|Хлеб|1,500|12,35|18,52; 2|Сыр д'Ор|1,000|200,00|200,00");
@@ -160,11 +174,15 @@ TEST_F(DocumentWindows, ThePickerHandsOverOnlyAPickedItemAndOnlyToAnUnpostedDocu
   EXPECT_EQ(TextOf(picker, "TextPrice"), "200,00");
   send("0,1875", "0");
   EXPECT_EQ(Lines(writeOff), "2|Сыр д'Ор|0,188|150,00|28,20");
+  Press(Qt::Key_Escape);
+  Click(writeOff, "CmdTov");  // the picked item stays picked until the next pick
+  send("2", "0");
+  EXPECT_EQ(Lines(writeOff), "2|Сыр д'Ор|0,188|150,00|28,20; 2|Сыр д'Ор|2,000|150,00|300,00");
 
   Command(writeOff, "mnuRun", {true});
   send("1", "1");
   EXPECT_NE(prompts.TakeMessage(), "");
-  EXPECT_EQ(shop.Count("DOCUMENT"), 1);
+  EXPECT_EQ(shop.Count("DOCUMENT"), 2);
   Click(writeOff, "CancelButton");
   EXPECT_FALSE(FindWindow("frmPLUpodb"));
 }
@@ -174,6 +192,14 @@ TEST_F(DocumentWindows, ThePickerSortsAndEditsTheCatalogKeepingItsCurrentItem) {
   QWidget* picker = Window("frmPLUpodb");
   auto* list = Child<forms::DataGrid>(picker, "DataGrid01");
   const auto current = [&] { return list->Text(list->CurrentRow(), 1); };
+  QStringList captions;
+  for (int column = 0; column < list->model()->columnCount(); ++column) {
+    captions << list->model()->headerData(column, Qt::Horizontal).toString();
+    const int alignment = list->model()->index(0, column).data(Qt::TextAlignmentRole).toInt();
+    EXPECT_EQ((alignment & Qt::AlignRight) != 0, column != 1) << column;
+  }
+  EXPECT_TRUE(list->horizontalHeader()->isVisible());
+  EXPECT_EQ(captions.join(' '), "COD NAME BARCODE ROUND(PRISE/100,2) ROUND((OST-KOL)/1000,3) N5/1000");
   EXPECT_EQ(GridRows(list), (QStringList{"3|Доставка|0|30,00|5,000|0", "2|Сыр д'Ор|AB-12|200,00|0,000|0",
                                          "1|Хлеб|4820001|15,50|0,000|0"}));
   ClickRow(list, 2);
@@ -212,8 +238,13 @@ TEST_F(DocumentWindows, TheDailyReportKeepsTheDayOfItsSalesAndIsFilledOnlyWhileN
       "INSERT INTO PROD (COD,NAME,KOL,SUM2,REZ,DATETIME) VALUES (1,'Хлеб',2000,31000,7,'2024-03-06 07:00')");
   QWidget* report = office.OpenWindow("mnuDocDO", "frmDocDO");
   EXPECT_EQ(TextOf(report, "TextDate"), "05.03.2024");
-  Click(report, "CmdDat");
-  EXPECT_EQ(prompts.TakeMessage(), "Нет продаж!");
+  const std::pair<QString, QString> hours[] = {
+      {"", "Не установлено начало смены!!!"}, {"утро", "Нет продаж!"}, {"0", "Нет продаж!"}};
+  for (const auto& [hour, message] : hours) {
+    Fill(report, "Combo1", hour);
+    Click(report, "CmdDat");
+    EXPECT_EQ(prompts.TakeMessage(), message) << hour;
+  }
   EXPECT_FALSE(Enabled(report, "RUNButton"));
 
   PickEntry(report, "Combo1", "8");

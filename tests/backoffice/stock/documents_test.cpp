@@ -61,6 +61,19 @@ TEST_F(Documents, DifferInSignServicesClientAndThePriceOfAFreeLine) {
   EXPECT_EQ(shop.Count("DOCUMENT"), 0);
 }
 
+TEST_F(Documents, ASalesInvoiceGivesItsBalanceOnlyToTheCatalogRowsOfStockGoods) {
+  Post(DocType::PurchaseInvoice, "01.03.2024", {Line(kBread, "10")});
+  shop.db.Execute(
+      "UPDATE TOVAR SET OST=700, N6=IF(COD1=2,1,N6)");  // one of the bread's barcodes is a service
+  GoodsDocument invoice(shop.db, DocType::SalesInvoice);
+  for (const int code : {kBread, kDelivery}) invoice.Add(Line(code, "2"));
+  invoice.Save({now}, now);
+  invoice.Post();
+  invoice.UpdateDocument();
+  EXPECT_EQ(shop.Value("SELECT COD,COD1,OST FROM TOVAR WHERE COD<>? ORDER BY COD,COD1", {kCheese}),
+            "1|1|10000; 1|2|700; 3|1|700");
+}
+
 TEST_F(Documents, ComeBackLineByLineAlsoForDeletedGoods) {
   const int number = Post(DocType::WriteOff, "01.03.2024",
                           {Line(kCheese, "0,5", "0,005"), Line(kBread, "2"), Line(kBread, "2")});
@@ -85,20 +98,21 @@ TEST_F(Documents, AreNotSavedOnceDeletedOrPostedElsewhere) {
   }
 }
 
-TEST_F(Documents, OfTwoBackOfficesKeepTheirUnsavedLinesApart) {
+TEST_F(Documents, OfOneTypeAreInWorkInOneBackOfficeAtATime) {
   db::Connection otherOffice(shop.ConnectionString());
   Inventory mine(shop.db);
-  GoodsDocument myInvoice(shop.db, DocType::PurchaseInvoice);
   mine.Add(Line(kBread, "1"));
-  myInvoice.Add(Line(kBread, "1"));
+  EXPECT_EQ(Refusal([&] { Inventory theirs(otherOffice); }), "существует открытый документ Инвентаризация!");
   {
-    Inventory saved(otherOffice);
-    GoodsDocument dropped(otherOffice, DocType::PurchaseInvoice);
-    saved.Add(Line(kCheese, "1"));
-    dropped.Add(Line(kCheese, "1"));
-    saved.Save({now}, now);
+    GoodsDocument theirs(otherOffice, DocType::PurchaseInvoice);
+    theirs.Add(Line(kCheese, "1"));
+    EXPECT_EQ(Refusal([&] { GoodsDocument again(shop.db, DocType::PurchaseInvoice); }),
+              "существует открытая Приходная Накладная!");
+    theirs.Save({now}, now);
   }
-  EXPECT_EQ(shop.Value("SELECT DOC,COD FROM DOCINVENT ORDER BY ID"), "-1|1; 1|2");
+  GoodsDocument myInvoice(shop.db, DocType::PurchaseInvoice);
+  myInvoice.Add(Line(kBread, "1"));
+  EXPECT_EQ(shop.Value("SELECT DOC,COD FROM DOCINVENT ORDER BY ID"), "-1|1");
   EXPECT_EQ(shop.Value("SELECT TYP,COD FROM DOCUMENT"), "1|1");
 }
 
@@ -149,15 +163,17 @@ TEST_F(Documents, OnlyOneDailyReportOfADayIsEverPosted) {
   Sell("(1,1000,15500,0,'2024-03-05 12:00:00')");
   const QDate day(2024, 3, 5);
   db::Connection otherOffice(shop.ConnectionString());
-  DailyReport first(shop.db);
-  DailyReport second(otherOffice);
-  for (DailyReport* report : {&first, &second}) {
-    report->Fill(day, 0);
-    report->Save({DailyReport::DateOf(day)}, now);
+  std::vector<int> numbers;
+  for (db::Connection* office : {&shop.db, &otherOffice}) {
+    DailyReport report(*office);
+    report.Fill(day, 0);
+    report.Save({DailyReport::DateOf(day)}, now);
+    numbers.push_back(report.Entry().DocNum);
   }
-  first.Post();
+  DailyReport(shop.db, *FindDocument(shop.db, numbers[0])).Post();
 
   const QString refusal = "Существует проведённый Дневной Отчёт за 05.03.2024!";
+  DailyReport second(otherOffice, *FindDocument(otherOffice, numbers[1]));
   EXPECT_EQ(Refusal([&] { second.Post(); }), refusal);
   second.Close();
   EXPECT_EQ(Refusal([&] { DailyReport(otherOffice).Fill(day, 0); }), refusal);

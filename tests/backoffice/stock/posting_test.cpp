@@ -32,6 +32,17 @@ TEST_F(Posting, LeavesLaterBalancesStaleUntilTheyAreReposted) {
   EXPECT_EQ(RegisterRows(3), "1|-1000|-1000|0|0");
 }
 
+TEST_F(Posting, LeavesTheJournalRowOfADocumentWithoutRegisterRows) {
+  Post(DocType::PurchaseInvoice, "05.03.2024 9:00", {Line(kBread, "10")});
+  GoodsDocument empty(shop.db, DocType::WriteOff);
+  empty.Add(Line(kBread, "0"));
+  empty.Save({At("01.03.2024")}, At("01.03.2024"));
+  EXPECT_EQ(empty.Post(), std::vector{1});  // the later documents are still offered for re-posting
+  EXPECT_EQ(shop.Value("SELECT ID,RUN FROM JOURNAL ORDER BY ID"), "1|OK; 2|NULL");
+  EXPECT_EQ(RunDocument(shop.db, 2, false), std::vector{1});
+  EXPECT_EQ(shop.Value("SELECT ID,RUN FROM JOURNAL ORDER BY ID"), "1|OK; 2|NULL");
+}
+
 TEST_F(Posting, SavesAndPostsWhollyOrNotAtAll) {
   Post(DocType::PurchaseInvoice, "01.03.2024 9:00", {Line(kBread, "10")});
   GoodsDocument invoice(shop.db, DocType::SalesInvoice);

@@ -1,5 +1,6 @@
 #include <QComboBox>
 #include <QFile>
+#include <QTimer>
 
 #include "platform/system/text_file.h"
 #include "platform/values/dates.h"
@@ -176,9 +177,12 @@ TEST_F(SettingsWindows, WhatTheServerWindowSavesIsWhatTheNextLoginReads) {
 
 TEST_F(SettingsWindows, TheServerSettingsAndTheStockSwitchAreSavedWholeOrNotAtAll) {
   shop.AddPerson(2, "Оля", 1);
+  // A refresh of the sale window that comes in between would take a failure meant for the save.
+  shop.Set(common::setting::kAutoRefresh, 0);
   desk.LogInAs();
   desk.Scan(kBread);
   desk.PayCash();
+  EXPECT_TRUE(WaitFor([&] { return !Child<QTimer>(desk.Window(), "Timer3")->isActive(); }));
   QWidget* const dialog = Open("mnuSkvis", "Dialog5");
   Fill(dialog, "TextEnd", "До свидания");
   PickEntry(dialog, "ComboLng", "язык 1");
