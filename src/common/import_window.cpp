@@ -58,6 +58,8 @@ frmImpTov::frmImpTov(Machine& machine, db::Connection& db, Wording wording)
   BuildLayout();
   Option1[0]->setChecked(true);
   List1->setUniformItemSizes(true);
+  // The newest entries tell how the last import ended, so they stay in view however long the log grows.
+  connect(List1->model(), &QAbstractItemModel::rowsInserted, List1, &QListWidget::scrollToBottom);
   ProgressBar1->setTextVisible(false);
   // At a cash desk the bar shows only while an import runs; its room is kept so that nothing moves then.
   QSizePolicy keepRoom = ProgressBar1->sizePolicy();

@@ -43,6 +43,11 @@ class CatalogImport : public testing::Test {
     for (int row = 0; row < list->count(); ++row) entries << list->item(row)->text();
     return entries;
   }
+  /// Whether the log shows its newest entry whole, which says how the last import ended.
+  bool NewestEntryInView() {
+    const auto* list = Child<QListWidget>(&window, "List1");
+    return list->viewport()->rect().contains(list->visualItemRect(list->item(list->count() - 1)));
+  }
 
   Shop shop;
   TestMachine machine{"ZENTOR", shop.ConnectionString()};
@@ -125,6 +130,7 @@ TEST_F(CatalogImport, KeepsTheCatalogWhenTheFileHoldsNoGoodsOrTheUserWantsTheRow
     EXPECT_EQ(Entries("List1").last(), "справочник не изменён") << c.what;
     EXPECT_EQ(Entries("List1").contains(c.unread), !c.unread.isEmpty()) << c.what;
     EXPECT_TRUE(window.isVisible()) << c.what;
+    EXPECT_TRUE(NewestEntryInView()) << c.what;
   }
 
   SavePriceList({"1|Хлеб|100", "|", "2|Сыр|200"});

@@ -4,6 +4,7 @@
 
 #include "backoffice/stock/balances.h"
 #include "backoffice/stock/posting.h"
+#include "platform/values/code_pages.h"
 #include "platform/values/dates.h"
 #include "platform/values/number_text.h"
 
@@ -102,12 +103,23 @@ LineId DocForm::IdOf(db::Row line) const {
 }
 
 void DocForm::SaveDocument() {
-  Busy(kSaving, [this] {
-    Doc().Save({.date = DocDate.isValid() ? DocDate : DefaultDate(),
-                .client = TextKlient ? TextKlient->text() : QString(),
-                .note = TextPrim ? TextPrim->text() : Doc().Entry().DocPrim},
-               Now());
-  });
+  try {
+    Busy(kSaving, [this] {
+      Doc().Save({.date = DocDate.isValid() ? DocDate : DefaultDate(),
+                  .client = TextKlient ? TextKlient->text() : QString(),
+                  .note = TextPrim ? TextPrim->text() : Doc().Entry().DocPrim},
+                 Now());
+    });
+  } catch (const UnstorableText&) {
+    // The text is mended where it was typed, so that box has the focus once the refusal has been read.
+    for (QLineEdit* box : {TextKlient, TextPrim}) {
+      if (box && !FitsCp1251(box->text())) {
+        forms::FocusAndSelect(box);
+        break;
+      }
+    }
+    throw;
+  }
   LblInf->setText(kSaving);
   ShowNumber();
   RunIndicator();

@@ -110,17 +110,6 @@ void Dialog7::Open(const TileGoods& goods, int left, int top) {
   code_ = goods.code;
   LblName->setText(goods.name);
   LblPorz->setText(goods.PortionCaption());
-  // The portion stands over the end of the name's line, so the name wraps before it.
-  const int portionWidth =
-      LblPorz->text().isEmpty() ? 0 : LblPorz->fontMetrics().horizontalAdvance(LblPorz->text() + ' ');
-  LblName->setContentsMargins(0, 0, portionWidth, 0);
-  // A long name takes a smaller font rather than lose its end.
-  for (double points = 10; points >= 7; points -= 1) {
-    canvas_->SetFontSize(LblName, points, true);
-    const QRect room = LblName->contentsRect();
-    const QRect needed = QFontMetrics(LblName->font()).boundingRect(room, Qt::TextWordWrap, goods.name);
-    if (needed.height() <= room.height() && needed.width() <= room.width()) break;
-  }
   LblCod->setText("code" + QString::number(goods.code));
   TxtCash->clear();
   // The scale key shares the bottom row with a shortened delete key.
@@ -134,7 +123,23 @@ void Dialog7::Open(const TileGoods& goods, int left, int top) {
   CmdMinus->SetEnabled(true);
   move(left, top);
   Show();
+  // Measured once shown: the keypad takes its scale, and its labels their size, when it is first laid out.
+  FitName();
   forms::Focus(TxtCash);
+}
+
+void Dialog7::FitName() {
+  // The portion stands over the end of the name's line, so the name wraps before it.
+  const int portionWidth =
+      LblPorz->text().isEmpty() ? 0 : LblPorz->fontMetrics().horizontalAdvance(LblPorz->text() + ' ');
+  LblName->setContentsMargins(0, 0, portionWidth, 0);
+  // A long name takes a smaller font rather than lose its end.
+  for (double points = 10; points >= 7; points -= 1) {
+    canvas_->SetFontSize(LblName, points, true);
+    const QRect room = LblName->contentsRect();
+    const QRect needed = QFontMetrics(LblName->font()).boundingRect(room, Qt::TextWordWrap, LblName->text());
+    if (needed.height() <= room.height() && needed.width() <= room.width()) break;
+  }
 }
 
 void Dialog7::Append(const QString& sign) {

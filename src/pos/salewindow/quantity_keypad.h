@@ -30,6 +30,7 @@ class Dialog7 : public forms::Form {
   CmdKey* MakeKey(const QString& name, const QString& caption, QRect twips, double points,
                   forms::Handler click);
   void Append(const QString& sign);
+  void FitName();
   void ClearAmount();
   void TakeAmount(bool emptyIsWrong);
   void Weigh();

@@ -1,4 +1,5 @@
 #include <QHeaderView>
+#include <QLineEdit>
 
 #include "backoffice/stock/stock_fixture.h"
 #include "support/office/back_office.h"
@@ -91,6 +92,19 @@ TEST_F(DocumentWindows, AnInvoiceGoesFromThePickerToTheCashDesksAndBack) {
   EXPECT_FALSE(FindWindow("frmDocPrN"));
   EXPECT_EQ(shop.Value("SELECT ID,RUN,SUMM FROM JOURNAL"), "1|NULL|131000");
   EXPECT_EQ(RegisterRows(1), "1|2500|31000|0|0; 2|1000|100000|0|0");
+}
+
+TEST_F(DocumentWindows, TextThatTheJournalCannotHoldIsRefusedInItsBox) {
+  QWidget* invoice = office.OpenWindow("mnuDocPN", "frmDocPrN");
+  Fill(invoice, "TextKlient", "Пекарня");
+  Fill(invoice, "TextPrim", "утро ☕");
+  Scan(invoice, "AB-12", "1", "100");
+  const int journal = shop.Count("JOURNAL");
+  Click(invoice, "RUNButton");
+  EXPECT_EQ(prompts.TakeMessage(), "Недопустимые символы в тексте!");
+  EXPECT_EQ(Focused(), "TextPrim");
+  EXPECT_EQ(Child<QLineEdit>(invoice, "TextPrim")->selectedText(), "утро ☕");
+  EXPECT_EQ(shop.Count("JOURNAL"), journal);
 }
 
 TEST_F(DocumentWindows, EachMenuItemOpensOneDocumentOfItsType) {

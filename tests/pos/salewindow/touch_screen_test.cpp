@@ -140,6 +140,10 @@ TEST_F(TouchScreen, TheQuantityKeypadWrapsALongNameBeforeItsPortion) {
       portion->geometry().right() - portion->fontMetrics().horizontalAdvance(portion->text());
   EXPECT_EQ(portion->text(), "x 0,25");
   EXPECT_LT(name->geometry().left() + nameText.right(), portionLeft);
+  // and has all the room up to it at the size that the keypad is drawn, from its first opening on
+  EXPECT_GE(
+      name->geometry().left() + name->contentsRect().right() + portion->fontMetrics().horizontalAdvance(' '),
+      portionLeft - 1);
   EXPECT_LE(nameText.height(), name->contentsRect().height());
 
   // The goods code is for the keys, not for the eye: it lies under the OK key.
