@@ -34,12 +34,16 @@ QStringList ShiftQueries(const Period& shift) {
       "SELECT SUM(KOL*PRISE/1000-SKID) FROM PROD WHERE" + during};
 }
 
-/// The least work for the whole period's first screen: its counts and total, and the first page of lines and
-/// of receipts found by key.
+/// The least work for the whole period's first screen, which shows no total: its counts, and the first page
+/// of lines and of receipts found by key. The grid counts receipts with a sold line, an order of several cash
+/// rows once, so the count is of those; the page of receipts is the cash rows' in their time's order, which
+/// asks for less than the grid's order by their first lines.
 QStringList FirstPageQueries() {
   constexpr int kPage = 100;
   return {
-      "SELECT COUNT(*),SUM(KOL*PRISE/1000-SKID) FROM PROD", "SELECT COUNT(*) FROM KASSA WHERE SUM1>0",
+      "SELECT COUNT(*) FROM PROD",
+      "SELECT COUNT(DISTINCT TER,NUM) FROM KASSA WHERE SUM1>0"
+      " AND EXISTS(SELECT 1 FROM PROD WHERE PROD.TER=KASSA.TER AND PROD.NUM=KASSA.NUM)",
       kSoldLines + QString(" ORDER BY DATETIME,ID LIMIT %1").arg(kPage),
       QString("SELECT SUM1,SKID,SUM2,PERS,OPER,TIM,TER,NUM FROM KASSA WHERE SUM1>0 ORDER BY TIM,ID LIMIT %1")
           .arg(kPage)};

@@ -29,20 +29,36 @@ QString DuringMonth(const QString& column) {
            bench::Literal(MonthEnd().addDays(1).startOfDay()));
 }
 
+/// Keeps the least and greatest ID of the month's sold lines for MonthsLines. The lines are added as they are
+/// sold, so a pass over that stretch of the table finds the month's lines reading few others.
+const QString kMonthsStretch =
+    "SELECT MIN(ID),MAX(ID) INTO @FIRST_LINE,@LAST_LINE FROM PROD WHERE " + DuringMonth("DATETIME");
+QString MonthsLines() { return DuringMonth("DATETIME") + " AND ID BETWEEN @FIRST_LINE AND @LAST_LINE"; }
+
 /// The least work that gives the system report's figures for each day: the month's sold lines read once,
 /// grouped by day, with their receipts counted.
 bench::Duration SystemFloor(const Shop& shop) {
   return bench::BareFetch(shop,
-                          "SELECT DATE(DATETIME),COUNT(DISTINCT TER,NUM),SUM(KOL*PRISE),SUM(SKID) FROM PROD"
-                          " WHERE " +
-                              DuringMonth("DATETIME") + " GROUP BY 1");
+                          QStringList{kMonthsStretch,
+                                      "SELECT DATE(DATETIME),COUNT(DISTINCT TER,NUM),SUM(KOL*PRISE),SUM(SKID)"
+                                      " FROM PROD WHERE " +
+                                          MonthsLines() + " GROUP BY 1"});
 }
 
-/// The least work for the waiters report's orders: those of the month found through the cash rows' time
-/// index.
+/// The least work for the waiters report's figures. An order is in the report by its sold lines' times, which
+/// may differ from its cash row's, so its orders are found from the month's lines through the index on their
+/// time, terminal and number, which holds all that is needed of them; each waiter's sums need every line of
+/// the month, which no index holds.
 bench::Duration WaitersFloor(const Shop& shop) {
-  return bench::BareFetch(shop, "SELECT PERS,TER,NUM,N3,N1,SUM1,SKID,SUM2,N2 FROM KASSA WHERE " +
-                                    DuringMonth("TIM") + " AND SUM1<>0 AND PERS IS NOT NULL ORDER BY TIM,ID");
+  return bench::BareFetch(
+      shop,
+      QStringList{kMonthsStretch,
+                  "SELECT PERS,SUM(KOL*PRISE),SUM(SKID) FROM PROD WHERE " + MonthsLines() + " GROUP BY PERS",
+                  "SELECT KASSA.PERS,KASSA.TER,KASSA.NUM,N3,N1,SUM1,SKID,SUM2,N2 FROM"
+                  " (SELECT SQL_BIG_RESULT TER,NUM,MIN(DATETIME) AS BEGUN FROM PROD WHERE " +
+                      DuringMonth("DATETIME") +
+                      " GROUP BY TER,NUM) SOLD STRAIGHT_JOIN KASSA ON KASSA.TER=SOLD.TER AND"
+                      " KASSA.NUM=SOLD.NUM WHERE SUM1<>0 AND KASSA.PERS IS NOT NULL ORDER BY BEGUN,ID"});
 }
 
 struct OpenReport {

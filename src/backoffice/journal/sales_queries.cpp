@@ -159,10 +159,25 @@ QDateTime ReadFirstSaleTime(db::Connection& db) {
 
 PagedRows ReadCashOperations(db::Connection& db, const SalesFilter& filter) {
   const Where where = CashRowsOf(filter).And("SUM1>0").During("DAT", filter.shift);
-  return PagedRows(db.Query("SELECT OPER,SUM1,SKID,SUM2," + WithSeconds("DAT") +
-                                ",PERS,TER,NUM,NULLIF(N5,0),N6,IF(N4,'Z','') FROM KASSA" + where.sql +
-                                " ORDER BY DAT,ID",
-                            where.values));
+  // As the sold lines: the rows of this moment, each page found through the index on the moment by its place
+  // or by the row beside it. The moment and the ID follow the columns on view.
+  constexpr int kDat = 11;
+  constexpr int kId = 12;
+  const db::Recordset counted = db.Query("SELECT COUNT(*),MAX(ID) FROM KASSA" + where.sql, where.values);
+  const Where snapshot = Where(where).And("ID<=?", {counted[0][1].Int64()});
+  return {counted[0][0].Int(), [&db, snapshot](const PagedRows::Run& run) {
+            Where page = snapshot;
+            if (run.beside) {
+              db::Values bound;
+              const db::Row beside = *run.beside;
+              page.And(PagedRows::Beside(run, "DAT", "ID", beside[kDat], beside[kId].Int64(), bound), bound);
+            }
+            const char* const order = run.backwards ? " ORDER BY DAT DESC,ID DESC" : " ORDER BY DAT,ID";
+            return db.Query("SELECT OPER,SUM1,SKID,SUM2," + WithSeconds("DAT") +
+                                ",PERS,TER,NUM,NULLIF(N5,0),N6,IF(N4,'Z',''),DAT,ID FROM KASSA" + page.sql +
+                                order + QString(" LIMIT %1 OFFSET %2").arg(run.limit).arg(run.offset),
+                            page.values);
+          }};
 }
 
 std::optional<Decimal> ReadCashTotal(db::Connection& db, const SalesFilter& filter) {

@@ -52,14 +52,12 @@ class OnePass {
     });
   }
 
-  /// `source` is what follows FROM, with question marks for the bounds, and `time` its moment column. A day
+  /// `source` is what follows FROM, with question marks for `values`, and `time` its moment column. A day
   /// without rows keeps its counts at 0 and its sums at nothing, as a query over no rows gives.
-  void Run(db::Connection& db, const QString& source, const QString& time, const std::vector<Period>& days,
-           std::vector<PeriodTotals>& totals) const {
-    const Period whole = Spanned(days);
-    const db::Recordset rows =
-        db.Query("SELECT " + DayOf(time, days) + ',' + columns_.join(',') + " FROM " + source + " GROUP BY 1",
-                 {whole.from, whole.to});
+  void Run(db::Connection& db, const QString& source, const db::Values& values, const QString& time,
+           const std::vector<Period>& days, std::vector<PeriodTotals>& totals) const {
+    const db::Recordset rows = db.Query(
+        "SELECT " + DayOf(time, days) + ',' + columns_.join(',') + " FROM " + source + " GROUP BY 1", values);
     for (const db::Row row : rows) {
       PeriodTotals& day = totals.at(static_cast<size_t>(row[0].Int()));
       int column = 1;
@@ -77,7 +75,8 @@ class OnePass {
   std::vector<std::function<void(PeriodTotals&, db::Field)>> takers_;
 };
 
-void ReadSoldLines(db::Connection& db, const std::vector<Period>& days, std::vector<PeriodTotals>& totals) {
+void ReadSoldLines(db::Connection& db, const std::vector<Period>& days, const SoldStretch& lines,
+                   std::vector<PeriodTotals>& totals) {
   using T = PeriodTotals;
   OnePass pass;
   const auto tally = [&pass](int T::*receipts, T::Sum T::*net, const QString& condition) {
@@ -99,7 +98,7 @@ void ReadSoldLines(db::Connection& db, const std::vector<Period>& days, std::vec
   pass.Receipts(&T::CntDiscAll, discountedWithoutCard + " OR REZ>0");
   pass.Sum(&T::DiscAll, kDiscount, discounted);
   pass.Sum(&T::NetDiscAll, kNet, discounted);
-  pass.Run(db, "PROD WHERE " + kSoldInPeriod, "PROD.DATETIME", days, totals);
+  pass.Run(db, "PROD WHERE " + lines.Condition(), lines.Values(), "PROD.DATETIME", days, totals);
 }
 
 void ReadClosedOrders(db::Connection& db, const std::vector<Period>& days,
@@ -112,10 +111,26 @@ void ReadClosedOrders(db::Connection& db, const std::vector<Period>& days,
   };
   tally(&T::CntClosedCash, &T::SumClosedCash, "N4>2 AND SUM2>0");
   tally(&T::CntClosedUnpaid, &T::SumClosedUnpaid, "N4>2 AND SUM2=0");
-  pass.Run(db, "KASSA WHERE TIM>=? AND TIM<?", "TIM", days, totals);
+  const Period whole = Spanned(days);
+  pass.Run(db, "KASSA WHERE TIM>=? AND TIM<?", {whole.from, whole.to}, "TIM", days, totals);
 }
 
 }  // namespace
+
+SoldStretch SoldStretch::Of(db::Connection& db, const Period& period) {
+  SoldStretch stretch{.period = period};
+  const db::Recordset ids =
+      db.Query("SELECT MIN(ID),MAX(ID) FROM PROD WHERE " + kSoldInPeriod, {period.from, period.to});
+  if (!ids[0][0].IsNull()) {
+    stretch.first = ids[0][0].Int64();
+    stretch.last = ids[0][1].Int64();
+  }
+  return stretch;
+}
+
+QString SoldStretch::Condition() const { return kSoldInPeriod + " AND PROD.ID>=? AND PROD.ID<=?"; }
+
+db::Values SoldStretch::Values() const { return {period.from, period.to, first, last}; }
 
 QString IsSurcharge() {
   return QString("COD IN (%1,%2,%3)").arg(PercentCode).arg(DeliveryCode).arg(MusicCode);
@@ -125,12 +140,16 @@ SalesSlices::SalesSlices(db::Connection& db, const Period& period)
     : SalesSlices(ByDay(db, {period}).front()) {}
 
 std::vector<SalesSlices> SalesSlices::ByDay(db::Connection& db, const std::vector<Period>& days) {
+  return ByDay(db, days, SoldStretch::Of(db, Spanned(days)));
+}
+
+std::vector<SalesSlices> SalesSlices::ByDay(db::Connection& db, const std::vector<Period>& days,
+                                            const SoldStretch& lines) {
   const QString sql =
       QString("SELECT %1,PERS,N5,N1>0,%2,%3 FROM PROD WHERE %4 GROUP BY 1,2,3,4,5")
-          .arg(DayOf("PROD.DATETIME", days), IsSurcharge(), SalesSum::kColumns, kSoldInPeriod);
-  const Period whole = Spanned(days);
+          .arg(DayOf("PROD.DATETIME", days), IsSurcharge(), SalesSum::kColumns, lines.Condition());
   std::vector<SalesSlices> slices(days.size());
-  for (const db::Row row : db.Query(sql, {whole.from, whole.to})) {
+  for (const db::Row row : db.Query(sql, lines.Values())) {
     slices.at(static_cast<size_t>(row[0].Int()))
         .slices_.push_back({row[1].OptionalInt(), row[2].OptionalInt(), row[3].Int() != 0, row[4].Int() != 0,
                             SalesSum::Read(row, 5)});
@@ -176,8 +195,13 @@ PeriodTotals PeriodTotals::Read(db::Connection& db, const Period& period) {
 }
 
 std::vector<PeriodTotals> PeriodTotals::ReadDays(db::Connection& db, const std::vector<Period>& days) {
+  return ReadDays(db, days, SoldStretch::Of(db, Spanned(days)));
+}
+
+std::vector<PeriodTotals> PeriodTotals::ReadDays(db::Connection& db, const std::vector<Period>& days,
+                                                 const SoldStretch& lines) {
   std::vector<PeriodTotals> totals(days.size());
-  ReadSoldLines(db, days, totals);
+  ReadSoldLines(db, days, lines, totals);
   ReadClosedOrders(db, days, totals);
   return totals;
 }
@@ -187,13 +211,17 @@ std::vector<CardKindTotals> CardKinds(db::Connection& db, const Period& period) 
 }
 
 std::vector<std::vector<CardKindTotals>> CardKindsByDay(db::Connection& db, const std::vector<Period>& days) {
-  const Period whole = Spanned(days);
+  return CardKindsByDay(db, days, SoldStretch::Of(db, Spanned(days)));
+}
+
+std::vector<std::vector<CardKindTotals>> CardKindsByDay(db::Connection& db, const std::vector<Period>& days,
+                                                        const SoldStretch& lines) {
   const db::Recordset rows =
       db.Query("SELECT " + DayOf("PROD.DATETIME", days) + ",PROZ,COUNT(DISTINCT " + kReceiptKey +
                    "),SUM(IF(SKID>0,KOL*PRISE,0)),SUM(IF(SKID>0,SKID,0)) AS GIVEN"
                    " FROM PROD STRAIGHT_JOIN DISCOUNT ON PROD.REZ=DISCOUNT.REZ WHERE PROD.REZ<>0 AND " +
-                   kSoldInPeriod + " GROUP BY 1,PROZ HAVING GIVEN>0 ORDER BY 1,PROZ",
-               {whole.from, whole.to});
+                   lines.Condition() + " GROUP BY 1,PROZ HAVING GIVEN>0 ORDER BY 1,PROZ",
+               lines.Values());
   std::vector<std::vector<CardKindTotals>> kinds(days.size());
   for (const db::Row row : rows) {
     kinds.at(static_cast<size_t>(row[0].Int()))

@@ -19,6 +19,21 @@ inline constexpr int MusicCode = -1;
 /// A condition on PROD: the line is a surcharge rather than goods.
 QString IsSurcharge();
 
+/// Where the sold lines of a period lie in their table: between the least and the greatest ID among them.
+/// Lines are added as they are sold, so those of a period mostly lie together, and a pass over that stretch
+/// of the table by ID finds the same lines as one over the whole table, reading far fewer of the others.
+struct SoldStretch {
+  static SoldStretch Of(db::Connection& db, const Period& period);
+
+  /// A condition on PROD that holds for the period's lines alone, with its values.
+  QString Condition() const;
+  db::Values Values() const;
+
+  Period period;
+  std::int64_t first = 0;
+  std::int64_t last = -1;  ///< below `first` when the period has no lines
+};
+
 /// The period's sales by waiter, localisation and kind of goods, read once and summed in any direction.
 class SalesSlices {
  public:
@@ -29,6 +44,9 @@ class SalesSlices {
   SalesSlices(db::Connection& db, const Period& period);
   /// Those of each of `days`, which follow one another, in one query.
   static std::vector<SalesSlices> ByDay(db::Connection& db, const std::vector<Period>& days);
+  /// `lines` is the stretch of the days' span.
+  static std::vector<SalesSlices> ByDay(db::Connection& db, const std::vector<Period>& days,
+                                        const SoldStretch& lines);
 
   Sum SumOfcLine(int waiter) const;
   Sum SumOfcSurchargeLine(int waiter) const;
@@ -60,6 +78,9 @@ struct PeriodTotals {
   /// Those of each of `days`, which follow one another, in one pass over the sold lines and one over the
   /// cash rows.
   static std::vector<PeriodTotals> ReadDays(db::Connection& db, const std::vector<Period>& days);
+  /// `lines` is the stretch of the days' span.
+  static std::vector<PeriodTotals> ReadDays(db::Connection& db, const std::vector<Period>& days,
+                                            const SoldStretch& lines);
 
   int CntAll = 0;
   Sum GrossAll, NetAll;
@@ -83,5 +104,8 @@ struct CardKindTotals {
 std::vector<CardKindTotals> CardKinds(db::Connection& db, const Period& period);
 /// Those of each of `days`, which follow one another, in one query.
 std::vector<std::vector<CardKindTotals>> CardKindsByDay(db::Connection& db, const std::vector<Period>& days);
+/// `lines` is the stretch of the days' span.
+std::vector<std::vector<CardKindTotals>> CardKindsByDay(db::Connection& db, const std::vector<Period>& days,
+                                                        const SoldStretch& lines);
 
 }  // namespace backoffice

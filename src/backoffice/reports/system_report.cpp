@@ -82,17 +82,20 @@ QStringList ReportSystem(const TextReportJob& job) {
   constexpr int kSteps = 3;
   const QString days =
       "с " + job.period.PeriodStart.toString(u"dd.MM") + " по " + job.period.LastDay().toString(u"dd.MM");
-  const Period period = job.period.Whole();
-  PeriodTotals totals = PeriodTotals::Read(job.db, period);
+  const std::vector<Period> period{job.period.Whole()};
+  const SoldStretch lines = SoldStretch::Of(job.db, period.front());
+  PeriodTotals totals = PeriodTotals::ReadDays(job.db, period, lines).front();
   job.progress(1, kSteps);
-  std::vector<CardKindTotals> cardKinds = CardKinds(job.db, period);
+  std::vector<CardKindTotals> cardKinds = CardKindsByDay(job.db, period, lines).front();
   job.progress(2, kSteps);
-  const Figures figures{std::move(totals), std::move(cardKinds), SalesSlices(job.db, period)};
+  const Figures figures{std::move(totals), std::move(cardKinds),
+                        SalesSlices::ByDay(job.db, period, lines).front()};
   return Title(job) + Body(job, figures, days);
 }
 
 // All the days are read at once, each figure in one pass over the period's rows grouped by day: a query for
-// each day would read the same rows again through an index that does not hold them.
+// each day would read the same rows again through an index that does not hold them. Each pass reads only the
+// stretch of the table that holds the period's lines.
 QStringList ReportSystemByDay(const TextReportJob& job) {
   constexpr int kSteps = 4;
   std::vector<QDate> dates;
@@ -104,11 +107,12 @@ QStringList ReportSystemByDay(const TextReportJob& job) {
   QStringList lines = Title(job);
   if (days.empty()) return lines;
   job.progress(0, kSteps);
-  std::vector<PeriodTotals> totals = PeriodTotals::ReadDays(job.db, days);
+  const SoldStretch sold = SoldStretch::Of(job.db, {days.front().from, days.back().to});
+  std::vector<PeriodTotals> totals = PeriodTotals::ReadDays(job.db, days, sold);
   job.progress(1, kSteps);
-  std::vector<std::vector<CardKindTotals>> cardKinds = CardKindsByDay(job.db, days);
+  std::vector<std::vector<CardKindTotals>> cardKinds = CardKindsByDay(job.db, days, sold);
   job.progress(2, kSteps);
-  std::vector<SalesSlices> sales = SalesSlices::ByDay(job.db, days);
+  std::vector<SalesSlices> sales = SalesSlices::ByDay(job.db, days, sold);
   job.progress(3, kSteps);
   for (size_t day = 0; day < days.size(); ++day) {
     const Figures figures{std::move(totals[day]), std::move(cardKinds[day]), std::move(sales[day])};

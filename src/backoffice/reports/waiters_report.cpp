@@ -1,8 +1,7 @@
 // The full waiters report. Tables and payments (KASSA.N1 to N3) are written by an outside order system.
 
 #include <map>
-#include <set>
-#include <tuple>
+#include <unordered_set>
 
 #include "backoffice/reports/period_aggregates.h"
 #include "backoffice/reports/text_reports.h"
@@ -39,6 +38,24 @@ struct OrderTotals {
   Money payments;
 };
 
+/// A waiter's order by its terminal and number.
+struct Listed {
+  int waiter;
+  int terminal;
+  int number;
+  bool operator==(const Listed&) const = default;
+
+  struct Hash {
+    size_t operator()(const Listed& key) const {
+      const auto word = [](int value) {
+        return static_cast<std::uint64_t>(static_cast<std::uint32_t>(value));
+      };
+      return std::hash<std::uint64_t>()((word(key.terminal) << 32 | word(key.number)) * 31 +
+                                        word(key.waiter));
+    }
+  };
+};
+
 /// By waiter, the orders that have a sold line in the period, in the order of their first such lines.
 std::map<int, std::vector<Order>> ReadOrders(db::Connection& db, const Period& period) {
   const db::Recordset rows = db.Query(
@@ -51,15 +68,27 @@ std::map<int, std::vector<Order>> ReadOrders(db::Connection& db, const Period& p
           " WHERE SUM1<>0 AND PERS IS NOT NULL ORDER BY BEGUN,ID",
       {period.from, period.to});
   std::map<int, std::vector<Order>> orders;
-  std::set<std::tuple<int, int, int>> listed;  // of an order's several rows the first stands for it
+  std::unordered_set<Listed, Listed::Hash> listed;  // of an order's several rows the first stands for it
+  listed.reserve(static_cast<size_t>(rows.Count()));
   for (const db::Row row : rows) {
     const int waiter = row[0].Int();
-    if (!listed.emplace(waiter, row[1].Int(), row[2].Int()).second) continue;
+    if (!listed.insert({waiter, row[1].Int(), row[2].Int()}).second) continue;
     orders[waiter].push_back({row[1].Text() + '-' + row[2].Text(), row[3].IsNull() ? "ЧЕК" : row[3].Text(),
                               row[4].Int(), row[5].Units<Money>(), row[6].Units<Money>(),
                               row[7].Units<Money>(), row[8].Hundredths<Money>()});
   }
   return orders;
+}
+
+/// What each waiter's sold lines in the period come to; a waiter without any has none.
+std::map<int, common::SalesSum> SoldByWaiter(db::Connection& db, const Period& period) {
+  const SoldStretch lines = SoldStretch::Of(db, period);
+  std::map<int, common::SalesSum> sold;
+  for (const db::Row row : db.Query("SELECT PERS," + common::SalesSum::kColumns + " FROM PROD WHERE " +
+                                        lines.Condition() + " AND PERS IS NOT NULL GROUP BY PERS",
+                                    lines.Values()))
+    sold.emplace(row[0].Int(), common::SalesSum::Read(row, 1));
+  return sold;
 }
 
 QString UnlessZero(const Decimal& amount, int width) {
@@ -114,7 +143,7 @@ QStringList Ending(const OrderTotals& totals) {
 
 QStringList ReportOficiant(const TextReportJob& job) {
   const Period period = job.period.Whole();
-  const SalesSlices sales(job.db, period);
+  const std::map<int, common::SalesSum> sales = SoldByWaiter(job.db, period);
   job.progress(1, 2);
   std::map<int, std::vector<Order>> orders = ReadOrders(job.db, period);
 
@@ -122,9 +151,9 @@ QStringList ReportOficiant(const TextReportJob& job) {
   OrderTotals totals;
   for (const db::Row waiter : common::StaffNames(job.db, common::Staff::Waiters)) {
     const int code = waiter[0].Int();
-    const SalesSlices::Sum sold = sales.SumOfcLine(code);
-    if (!sold) continue;
-    blocks << WaiterBlock(waiter, *sold, orders[code]);
+    const auto sold = sales.find(code);
+    if (sold == sales.end()) continue;
+    blocks << WaiterBlock(waiter, sold->second, orders[code]);
     for (const Order& order : orders[code]) totals.Add(order);
   }
   return blocks.isEmpty() ? blocks : Heading(period) + blocks + Ending(totals);

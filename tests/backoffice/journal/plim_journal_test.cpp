@@ -56,4 +56,35 @@ TEST_F(PlimJournal, TheWholePeriodHasNoTotal) {
   EXPECT_EQ(Summary(), "06.03.2024|10,00");
 }
 
+// Pages are read by their place or beside a page already read; rows of one second, and rows without a moment,
+// cross their edges.
+TEST_F(PlimJournal, PagesReadInAnyOrderHoldEachRowOnceAndLaterRowsStayOut) {
+  constexpr int kRows = 950;
+  std::vector<db::Values> rows;
+  for (int number = 0; number < kRows; ++number) {
+    const db::Value moment =
+        number < 250 ? db::Value() : QDateTime({2024, 3, 5}, {9, 0}).addSecs(number / 150);
+    rows.push_back({1000 + number, 9, "1", moment});
+  }
+  std::ranges::reverse(rows);  // so that the IDs run against the numbers
+  shop.db.InsertRows("KASSA", "NUM,TER,SUM1,DAT", rows);
+  const struct {
+    std::vector<int> rows;  ///< read first
+    bool backwards;
+  } cases[] = {{{}, false}, {{}, true}, {{500, 499, 501, 120}, false}};
+  for (const auto& c : cases) {
+    Click(window, "CmdAllPlim");
+    const QStringList expected = shop.Rows("SELECT NUM FROM KASSA WHERE SUM1>0 ORDER BY DAT,ID");
+    shop.db.Execute(
+        "INSERT INTO KASSA (NUM,TER,SUM1,DAT) VALUES (9999,9,1,'2024-03-05 09:00:00'),(9999,9,1,NULL)");
+    forms::DataGrid* const grid = Grid("DataGrid7");
+    ASSERT_EQ(grid->RowCount(), expected.size());
+    std::vector<int> order = c.rows;
+    for (int row = 0; row < grid->RowCount(); ++row) order.push_back(row);
+    if (c.backwards) std::ranges::reverse(order);
+    for (const int row : order) ASSERT_EQ(grid->Text(row, 7), expected[row]) << row;
+    shop.db.Execute("DELETE FROM KASSA WHERE NUM=9999");
+  }
+}
+
 }  // namespace

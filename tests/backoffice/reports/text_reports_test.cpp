@@ -166,6 +166,33 @@ TEST_F(TextReports, ByDayEachDayIsWhatItIsAlone) {
   EXPECT_THAT(together, Contains("д.карта вид 7    1       7,00      70,00"));
 }
 
+// The reports read only the stretch of the sold lines' table between the period's least and greatest ID.
+// Lines sold back-dated, or whose IDs run against their times, must all still count.
+TEST_F(TextReports, EveryReportIsTheSameWhateverOrderTheSoldLinesWereAddedIn) {
+  AddSoldLines(shop, {{.time = "2024-03-01 06:00:01",
+                       .person = 300,
+                       .terminal = 3,
+                       .receipt = 6,
+                       .price = "3",
+                       .discount = "1",
+                       .card = 2}});
+  PickPeriod(window, {2024, 3, 1}, {2024, 3, 2});
+  // The check box turns the waiters report into the one by localisation.
+  const QList<QStringList> reports{{"Option1(1)", "CmdDat"},
+                                   {"Option1(0)", "CmdDat"},
+                                   {"CmdDat1"},
+                                   {"Check1", "Option1(1)", "CmdDat1"},
+                                   {"Option1(0)", "CmdDat1"}};
+  QStringList before;
+  for (const QStringList& report : reports) before << Run(report);
+  EXPECT_TRUE(before[0].contains("ВСЕГО (со скидками):          5   1 579,00")) << before[0].toStdString();
+
+  shop.db.Execute("UPDATE PROD SET ID=1000-ID");
+  Click(window, "Check1");
+  for (qsizetype report = 0; report < reports.size(); ++report)
+    EXPECT_EQ(Run(reports[report]), before[report]) << reports[report].join(' ').toStdString();
+}
+
 TEST_F(TextReports, GoodsAreListedUnderTheirLocalisationInNameOrder) {
   EXPECT_EQ(Run({"CmdDat2"}).toStdString(), R"(
 ОТЧЁТ  с 01.03.2024 по 01.03.2024
