@@ -122,10 +122,26 @@ bench::Duration BareRepost(Shop& shop, int later) {
 
 int ManyLater(const bench::Shops& shops) { return shops.tiny ? 10 : 1000; }
 
+/// The program's re-post of the later documents, in the state that its floor starts from: the back-dated
+/// invoice saved and posted.
+bench::Duration Repost(Shop& shop, int later) {
+  const QDateTime date = Before(shop, later);
+  return bench::MedianOf([&] {
+    const int number = SaveInvoice(shop, date);
+    const backoffice::LaterDocuments documents = backoffice::RunDocument(shop.db, number, true);
+    EXPECT_EQ(documents.numbers.size(), static_cast<size_t>(later));
+    const bench::Duration time = bench::Time([&] { backoffice::RerunNextDocuments(shop.db, documents); });
+    EXPECT_TRUE(StaplesBalanced(shop));
+    RemoveNewest(shop);
+    return time;
+  });
+}
+
+// The re-post alone against the least work that gives its rows. Saving and posting the invoice from its
+// window is measured by `post`, and with the re-post by `repost-growth`.
 const bench::Row kRepost("repost", [](bench::Shops& shops) {
   const int many = ManyLater(shops);
-  return bench::Compare(PostInvoice(shops.Large(), many, bench::kUsualRuns), BareRepost(shops.Large(), many),
-                        2);
+  return bench::Compare(Repost(shops.Large(), many), BareRepost(shops.Large(), many), 2);
 });
 
 // Re-posting costs what the later documents hold of the document's goods.

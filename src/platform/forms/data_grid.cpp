@@ -205,11 +205,22 @@ void DataGrid::showEvent(QShowEvent* event) {
   if (CurrentRow() >= 0) SetCurrentRow(CurrentRow());
 }
 
+// The view repaints itself whole when it gains or loses the focus. A grid marks its current row alike either
+// way where its palette's inactive colours are its active ones, and on a list that fills the screen that
+// repaint is a good part of a key that moves the focus between the goods and a box.
+bool DataGrid::LooksAlikeFocused() const { return palette().isEqual(QPalette::Active, QPalette::Inactive); }
+
 void DataGrid::focusInEvent(QFocusEvent* event) {
+  // The current row looks the same, and no cell is edited in place.
+  if (CurrentRow() >= 0 && LooksAlikeFocused()) return setAttribute(Qt::WA_InputMethodEnabled, false);
   // The view would make its first row current, where a list moved past its end has none.
   if (CurrentRow() >= 0 || rowCount_ == 0) return QTableView::focusInEvent(event);
   QAbstractScrollArea::focusInEvent(event);
   viewport()->update();
+}
+
+void DataGrid::focusOutEvent(QFocusEvent* event) {
+  if (!LooksAlikeFocused()) QTableView::focusOutEvent(event);
 }
 
 void DataGrid::scrollContentsBy(int dx, int dy) {

@@ -90,6 +90,7 @@ class DataGrid : public QTableView, public Scalable {
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   void scrollContentsBy(int dx, int dy) override;
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
@@ -101,6 +102,8 @@ class DataGrid : public QTableView, public Scalable {
   Qt::Alignment AlignmentOf(int column) const;
   int NeededWidth(int column) const;
   void FitColumns();
+  /// Whether the focus changes nothing that the grid shows.
+  bool LooksAlikeFocused() const;
 
   Model* model_;
   std::vector<GridColumn> columns_;

@@ -128,4 +128,30 @@ TEST_F(Forms, AGridFormatsItsRowsAndNeverClipsANumber) {
   EXPECT_EQ(grid.TopRow(), 497);
 }
 
+// A grid is not repainted when the focus comes or goes, so it must look the same either way, strongly or
+// faintly marked.
+TEST_F(Forms, AGridLooksTheSameWithTheFocusAsWithout) {
+  QWidget window;
+  auto* const box = new QLineEdit(&window);
+  auto* const grid = new forms::DataGrid(&window);
+  grid->setGeometry(0, 30, 400, 200);
+  grid->SetColumns({{"Код"}, {.caption = "Название", .stretch = true}});
+  grid->Bind(50, [](int row, int column) {
+    return column == 0 ? QString::number(row) : QString("Товар %1").arg(row);
+  });
+  window.show();
+  Activate(&window);
+  for (const bool strong : {false, true}) {
+    grid->SetHighlight(strong);
+    grid->SetCurrentRow(3);
+    box->setFocus();
+    Settle();
+    const QImage without = grid->grab().toImage();
+    grid->setFocus();
+    Settle();
+    ASSERT_TRUE(grid->hasFocus());
+    EXPECT_EQ(grid->grab().toImage(), without) << strong;
+  }
+}
+
 }  // namespace
