@@ -1,8 +1,5 @@
 // The cash desk's keys on a long receipt: each must answer as quickly as on a short one.
 
-#include <QScopeGuard>
-
-#include "common/shop_settings.h"
 #include "harness/bench.h"
 #include "harness/busy_desk.h"
 #include "pos/core/receipt_table.h"
@@ -96,11 +93,7 @@ const bench::Row kCodeLong("code-1000", [](bench::Shops& shops) {
 // A tap on a tile, whose goods are already in the receipt.
 const bench::Row kTileLong("tile-1000", [](bench::Shops& shops) {
   Shop& shop = shops.Large();
-  const common::Setting mode = common::setting::kInputMode;
-  const QString stored = shop.Value("SELECT N5 FROM CONST WHERE COD=3");
-  shop.Set(mode, 1);
-  const auto restore =
-      qScopeGuard([&] { shop.Set(mode, stored == "NULL" ? db::Value() : db::Value(stored)); });
+  const bench::TouchMode touch(shop);
   BusyDesk desk(shop);
   int fresh = 0;
   FillReceipt(desk, shop, shops.largeSize, shops.tiny ? 50 : kLongReceipt, fresh);

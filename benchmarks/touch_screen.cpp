@@ -1,8 +1,5 @@
 // The cash desk in touch mode: a tap on a goods tile.
 
-#include <QScopeGuard>
-
-#include "common/shop_settings.h"
 #include "harness/bench.h"
 #include "harness/busy_desk.h"
 #include "pos/touch/goods_tile.h"
@@ -18,11 +15,7 @@ constexpr int kLinesPerReceipt = 10;
 
 // From the tap to the repainted receipt line, total and tile.
 Duration TapTiles(Shop& shop) {
-  const common::Setting mode = common::setting::kInputMode;
-  const QString stored = shop.Value("SELECT N5 FROM CONST WHERE COD=3");
-  shop.Set(mode, 1);
-  const auto restore =
-      qScopeGuard([&] { shop.Set(mode, stored == "NULL" ? db::Value() : db::Value(stored)); });
+  const bench::TouchMode touch(shop);
   BusyDesk desk(shop);
   Click(desk.Window(), "CmdG1");
   QWidget* const screen = Child(desk.Window(), "frmKeys");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/shop_settings.h"
 #include "harness/shops.h"
 #include "pos/completion/sales_record.h"
 
@@ -42,6 +43,15 @@ BusyDesk::BusyDesk(support::Shop& shop)
 }
 
 BusyDesk::~BusyDesk() { pos::ReceiptTable(shop_.db, kTerminals[0]).Clear(); }
+
+TouchMode::TouchMode(support::Shop& shop)
+    : shop_(shop), stored_(shop.Value("SELECT N5 FROM CONST WHERE COD=3")) {
+  shop.Set(common::setting::kInputMode, 1);
+}
+
+TouchMode::~TouchMode() {
+  shop_.Set(common::setting::kInputMode, stored_ == "NULL" ? db::Value() : db::Value(stored_));
+}
 
 QString FirstUser(support::Shop& shop) { return shop.Value("SELECT NAME FROM PERSON WHERE COD=1"); }
 

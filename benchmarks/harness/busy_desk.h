@@ -18,6 +18,19 @@ class BusyDesk : public support::CashDesk {
   std::jthread otherDesk_;
 };
 
+/// The shop's desks start in touch mode while one of these lives, and as they did before once it goes.
+class TouchMode {
+ public:
+  explicit TouchMode(support::Shop& shop);
+  TouchMode(const TouchMode&) = delete;
+  TouchMode& operator=(const TouchMode&) = delete;
+  ~TouchMode();
+
+ private:
+  support::Shop& shop_;
+  QString stored_;
+};
+
 /// The login name of the generated shop's first staff member.
 QString FirstUser(support::Shop& shop);
 
