@@ -185,7 +185,8 @@ TEST_F(CatalogImport, RefusesAFileOfWhichTheConverterComplainsOrGoesOnComplainin
                     " >&2\n"
                     "printf 'Код,Наименование\\n1,Хлеб\\n' > part && mv part sheet0\n")
                        .toUtf8());
-    QFile::setPermissions(machine.home.Path("ssconvert"), QFile::ReadOwner | QFile::ExeOwner);
+    QFile::setPermissions(machine.home.Path("ssconvert"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   };
   const auto restore = qScopeGuard([searchPath = qgetenv("PATH")] { qputenv("PATH", searchPath); });
   qputenv("PATH", machine.home.Root().toUtf8() + ':' + qgetenv("PATH"));
