@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/db/error.h"
@@ -20,6 +21,11 @@ namespace {
 constexpr std::uintptr_t kLoginTimeoutSeconds = 10;
 constexpr size_t kShortestBuffer = 400;  // holds any number as text
 constexpr size_t kLongestCell = 0x7FFF;
+/// A statement of fewer values is sent as it is: keeping it would save little and hold the server's memory.
+constexpr size_t kKeptFrom = 500;
+/// At most this many are kept on a connection: the server holds about half a kilobyte for each of their
+/// values.
+constexpr size_t kKeptStatements = 4;
 
 SQLCHAR* Chars(char* text) { return reinterpret_cast<SQLCHAR*>(text); }
 
@@ -177,6 +183,76 @@ Recordset Fetch(const Handle& statement) {
 
 }  // namespace
 
+/// A statement that is prepared once and keeps its question marks bound to buffers of its own, for one of
+/// thousands of values that is sent again and again: preparing and binding those cost the client and the
+/// server several times what the server's work on the rows does. Each value goes with the types that Bind()
+/// gives it, and is bound again only where those differ from the value's before it or it outgrows its buffer.
+class KeptStatement {
+ public:
+  KeptStatement(const Handle& connection, const QString& sql, size_t values)
+      : statement_(SQL_HANDLE_STMT, &connection), parameters_(values) {
+    QByteArray text = ToCp1251(sql);
+    statement_.Check(SQLPrepare(statement_.Get(), Chars(text.data()), Narrow<SQLINTEGER>(text.size())));
+  }
+
+  size_t Values() const { return parameters_.size(); }
+
+  std::int64_t Execute(std::span<const Value> values) {
+    // Last first, as Run() binds.
+    for (size_t i = values.size(); i-- > 0;) Hold(i, values[i]);
+    const SQLRETURN result = SQLExecute(statement_.Get());
+    if (result != SQL_NO_DATA) statement_.Check(result);
+    SQLLEN count = 0;
+    SQLRowCount(statement_.Get(), &count);
+    SQLFreeStmt(statement_.Get(), SQL_CLOSE);
+    return count;
+  }
+
+ private:
+  struct Parameter {
+    SQLSMALLINT cType = 0;  // 0 while unbound
+    SQLSMALLINT sqlType = 0;
+    std::int64_t integer = 0;
+    std::vector<char> bytes;
+    SQLLEN length = 0;
+  };
+
+  void Hold(size_t index, const Value& value) {
+    Parameter& parameter = parameters_[index];
+    const bool integer = value.GetType() == Value::Type::Integer;
+    const SQLSMALLINT cType = integer ? SQL_C_SBIGINT : SQL_C_CHAR;
+    const SQLSMALLINT sqlType = integer                                  ? SQL_BIGINT
+                                : value.GetType() == Value::Type::Number ? SQL_DECIMAL
+                                                                         : SQL_VARCHAR;
+    bool rebind = cType != parameter.cType || sqlType != parameter.sqlType;
+    if (integer) {
+      parameter.integer = value.Integer();
+      parameter.length = 0;
+    } else {
+      const QByteArray& bytes = value.Bytes();
+      if (std::cmp_greater(bytes.size(), parameter.bytes.size()) || parameter.bytes.empty()) {
+        parameter.bytes.resize(
+            std::max<size_t>(static_cast<size_t>(bytes.size()), 2 * parameter.bytes.size()) + 1);
+        rebind = true;
+      }
+      std::ranges::copy(bytes, parameter.bytes.begin());
+      parameter.length = value.GetType() == Value::Type::Null ? SQL_NULL_DATA : bytes.size();
+    }
+    if (!rebind) return;
+    parameter.cType = cType;
+    parameter.sqlType = sqlType;
+    void* data =
+        integer ? static_cast<void*>(&parameter.integer) : static_cast<void*>(parameter.bytes.data());
+    const size_t size = integer ? 0 : parameter.bytes.size();
+    statement_.Check(SQLBindParameter(statement_.Get(), Narrow<SQLUSMALLINT>(index + 1), SQL_PARAM_INPUT,
+                                      cType, sqlType, size, 0, data, Narrow<SQLLEN>(size),
+                                      &parameter.length));
+  }
+
+  Handle statement_;
+  std::vector<Parameter> parameters_;  // never resized: the driver holds their addresses
+};
+
 Handle::Handle(short type, const Handle* parent) : type_(type) {
   if (!SQL_SUCCEEDED(SQLAllocHandle(type, parent ? parent->Get() : nullptr, &handle_)))
     throw ConnectionLost();
@@ -213,9 +289,21 @@ Session::Session(const QString& connectionString) : environment_(SQL_HANDLE_ENV,
   }
 }
 
-Session::~Session() { SQLDisconnect(connection_->Get()); }
+Session::~Session() {
+  kept_.clear();  // their handles belong to the connection
+  SQLDisconnect(connection_->Get());
+}
 
 std::int64_t Session::Execute(const QString& sql, std::span<const Value> values) {
+  if (KeptStatement* kept = Kept(sql, values.size())) {
+    try {
+      return kept->Execute(values);
+    } catch (...) {
+      // A statement that failed is prepared afresh the next time, whatever the server made of it.
+      std::erase_if(kept_, [&](const auto& entry) { return entry.first == sql; });
+      throw;
+    }
+  }
   const Handle statement(SQL_HANDLE_STMT, &*connection_);
   Run(statement, sql, values);
   SQLLEN count = 0;
@@ -236,6 +324,24 @@ void Session::InsertRows(const QString& table, const QString& columns, std::span
   values.reserve(rows.size() * rows.front().size());
   for (const Values& row : rows) values.insert(values.end(), row.begin(), row.end());
   Execute(insert + QStringList(std::ssize(rows), tuple).join(','), values);
+}
+
+KeptStatement* Session::Kept(const QString& sql, size_t values) {
+  if (values < kKeptFrom) return nullptr;
+  const auto found = std::ranges::find(kept_, sql, &decltype(kept_)::value_type::first);
+  if (found != kept_.end()) {
+    std::rotate(kept_.begin(), found, found + 1);
+    return kept_.front().second->Values() == values ? kept_.front().second.get() : nullptr;
+  }
+  // Kept from its second time on, so that a statement sent only once costs no more than before.
+  if (!sentOnce_.remove(sql)) {
+    if (std::cmp_greater_equal(sentOnce_.size(), kKeptStatements * 4)) sentOnce_.clear();
+    sentOnce_.insert(sql);
+    return nullptr;
+  }
+  if (kept_.size() == kKeptStatements) kept_.pop_back();
+  kept_.emplace(kept_.begin(), sql, std::make_unique<KeptStatement>(*connection_, sql, values));
+  return kept_.front().second.get();
 }
 
 bool Session::NumbersRows(const QString& table) {

@@ -2,10 +2,14 @@
 #pragma once
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "platform/db/recordset.h"
 #include "platform/db/sql.h"
@@ -30,6 +34,8 @@ class Handle {
   void* handle_ = nullptr;
 };
 
+class KeptStatement;
+
 class Session {
  public:
   /// Throws ConnectionLost when the server cannot be reached or refuses the login.
@@ -49,10 +55,14 @@ class Session {
   bool NumbersRows(const QString& table);
   /// Runs the statement once for each of the rows, all sent and bound together.
   void ExecuteForEach(const QString& sql, std::span<const Values> rows);
+  /// The prepared form of a statement of many values that was sent before, or nullptr.
+  KeptStatement* Kept(const QString& sql, size_t values);
 
   Handle environment_;
   std::optional<Handle> connection_;
   QHash<QString, bool> numbersRows_;
+  std::vector<std::pair<QString, std::unique_ptr<KeptStatement>>> kept_;  // the last used first
+  QSet<QString> sentOnce_;
 };
 
 }  // namespace db::odbc

@@ -118,6 +118,67 @@ TEST_F(Database, ManyRowsKeepEveryValueAndTheirNumbersAndGoInWholeOrNotAtAll) {
   }
 }
 
+// A statement of many values that is sent again and again is kept prepared. Each time it stores exactly what
+// the same rows sent one by one store, whatever values it had the time before, a refusal or a lost
+// connection.
+TEST_F(Database, AStatementOfManyValuesSentAgainStoresJustWhatItsRowsSentOneByOneStore) {
+  db.Execute("CREATE TABLE ONE_BY_ONE LIKE T");
+  const QString name = "Ґудзик 'Їжак' \\ Ёлка; є № ?";
+  const struct {
+    const char* sending;
+    std::function<db::Values(int)> row;
+    bool refused = false;
+  } sendings[] = {
+      {"short texts, numbers, moments",
+       [](int i) -> db::Values {
+         return {QString::number(i), Number(QString("-%1,125").arg(i)),
+                 QDateTime(QDate(2024, 2, 29), QTime(23, 0, i % 60))};
+       }},
+      {"longer texts, nothing",
+       [&](int i) -> db::Values {
+         return {name + QString::number(i), {}, {}};
+       }},
+      {"nothing, whole numbers, text",
+       [](int i) -> db::Values {
+         return {{}, i * 1000, QString("2024-03-01 10:00:%1").arg(i % 60, 2, 10, QChar('0'))};
+       }},
+      {"one text too long",
+       [&](int i) -> db::Values {
+         return {i == 150 ? QString(41, u'я') : name, i, {}};
+       },
+       true},
+      {"after the refusal",
+       [](int i) -> db::Values {
+         return {"", i % 2 ? db::Value(i) : db::Value(), {}};
+       }},
+  };
+  const auto send = [&](const auto& sending) {
+    std::vector<db::Values> rows;
+    for (int i = 1; i <= 200; ++i) rows.push_back(sending.row(i));
+    if (sending.refused) {
+      EXPECT_THROW(db.InsertRows("T", "NAME,SUMM,DAT", rows), db::Error);
+      return;
+    }
+    db.InsertRows("T", "NAME,SUMM,DAT", rows);
+    for (const db::Values& row : rows)
+      db.Execute("INSERT INTO ONE_BY_ONE (NAME,SUMM,DAT) VALUES (?,?,?)", row);
+  };
+  const QString stored = "SELECT NAME,SUMM,DAT,HEX(NAME) FROM %1 ORDER BY ID";
+  for (int round = 1; round <= 2; ++round) {
+    for (const auto& sending : sendings) {
+      SCOPED_TRACE(sending.sending);
+      send(sending);
+      ASSERT_EQ(shop.Rows(stored.arg("T")), shop.Rows(stored.arg("ONE_BY_ONE")));
+    }
+    shop.Disconnect(db);
+    EXPECT_THROW(send(sendings[0]), db::ConnectionLost);
+  }
+  db::Values keys;
+  for (const QString& id : shop.Rows("SELECT ID FROM T ORDER BY ID LIMIT 600")) keys.push_back(id.toInt());
+  for (int round = 1; round <= 3; ++round)
+    EXPECT_EQ(db.Execute("UPDATE T SET SUMM=0 WHERE ID IN " + db::Placeholders(keys.size()), keys), 600);
+}
+
 TEST_F(Database, TextTooLongIsRefusedNotCut) {
   EXPECT_THROW(Add(QString(41, u'я')), db::Error);
   EXPECT_TRUE(Names().isEmpty());
