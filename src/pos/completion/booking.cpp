@@ -59,11 +59,14 @@ TaxAmounts BookedTaxes(const Taxes& taxes, const Lines& lines) {
 }
 
 Booking BookOpenReceipt(db::Connection& db, int terminal, int cashier, const Lines& seen,
-                        const RowWriter& write) {
+                        const QString& seenDigest, const RowWriter& write) {
   return db::RetryOnDeadlock([&] {
     ReceiptTable open(db, terminal);
     db::Transaction transaction(db);
-    if (open.ReadForUpdate() != seen) throw ReceiptChanged();
+    // The digest locks the rows as the read does. One that differs may still be of the same lines: they are
+    // then read and compared.
+    const bool unchanged = !seenDigest.isEmpty() && open.Digest(true) == seenDigest;
+    if (!unchanged && open.ReadForUpdate() != seen) throw ReceiptChanged();
     Booking booking{terminal, cashier, TakeReceiptNumber(db, terminal), ServerNow(db)};
     const CashRow row = write(booking);
     open.Clear();

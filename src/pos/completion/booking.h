@@ -53,11 +53,12 @@ class BookingUnknown : public db::ConnectionLost {
 using RowWriter = std::function<CashRow(const Booking&)>;
 
 /// In one transaction takes the terminal's next number, writes the rows and empties the open receipt. Throws
-/// ReceiptChanged unless that still holds the lines `seen`. When the server's answer to the commit is lost it
-/// looks whether the rows are there: it throws db::CommitUnanswered when they are not, and BookingUnknown
-/// when it cannot look.
+/// ReceiptChanged unless that still holds the lines `seen`. `seenDigest`, when not empty, is the table's
+/// Digest() from when it held them: while it is still that, the lines need not be read back. When the
+/// server's answer to the commit is lost it looks whether the rows are there: it throws db::CommitUnanswered
+/// when they are not, and BookingUnknown when it cannot look.
 Booking BookOpenReceipt(db::Connection& db, int terminal, int cashier, const Lines& seen,
-                        const RowWriter& write);
+                        const QString& seenDigest, const RowWriter& write);
 /// Books an operation that has no goods and takes no number.
 void BookCashRow(db::Connection& db, int terminal, int cashier, const CashRow& row);
 

@@ -38,7 +38,10 @@ void CloseChek(Till& till, const Payment& payment, const std::function<void()>& 
                   .time = desk.machine.clock.Now()};
   BookedSale record;
   try {
-    record = RecordSale(desk.db, desk.settings, paid);
+    // The desk's lines are those it last wrote or read, so the table's digest from then tells if they
+    // changed.
+    const bool seen = desk.receiptSeen.lines == paid.receipt.lines;
+    record = RecordSale(desk.db, desk.settings, paid, seen ? desk.receiptSeen.digest : QString());
   } catch (const ReceiptChanged& changed) {
     RecalcReceiptTotals(till);
     return desk.Warn(changed.Text());

@@ -113,7 +113,7 @@ void BackChek(Till& till) {
   const TaxAmounts taxes = BookedTaxes(settings.taxes, negated);
   Booking booking;
   try {
-    booking = BookOpenReceipt(desk.db, desk.TermNum, desk.UserCode, lines, [&](const Booking& open) {
+    booking = BookOpenReceipt(desk.db, desk.TermNum, desk.UserCode, lines, {}, [&](const Booking& open) {
       InsertSoldLines(desk.db, settings, open, {.lines = negated},
                       [&](const Article&) { return printed == Return::Registered; });
       if (!settings.OstHide) RaiseSoldCounters(desk.db, lines, -1);

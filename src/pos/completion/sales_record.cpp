@@ -75,11 +75,12 @@ void RecordSoldStamps(db::Connection& db, const Settings& settings, const Bookin
 
 }  // namespace
 
-BookedSale RecordSale(db::Connection& db, const Settings& settings, const Sale& paid) {
+BookedSale RecordSale(db::Connection& db, const Settings& settings, const Sale& paid,
+                      const QString& seenDigest) {
   BookedSale booked{paid};
   Sale& sale = booked.sale;
   const Receipt& receipt = sale.receipt;
-  BookOpenReceipt(db, sale.ChekTer, sale.ChekPers, receipt.lines, [&](const Booking& booking) {
+  BookOpenReceipt(db, sale.ChekTer, sale.ChekPers, receipt.lines, seenDigest, [&](const Booking& booking) {
     sale.ChekNo = booking.number;
     InsertSoldLines(db, settings, booking, receipt, [&](const Article& line) {
       return IsFiscal(settings, sale) && GoesToFiscalPrinter(settings, line);

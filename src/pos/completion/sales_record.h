@@ -13,8 +13,9 @@ struct BookedSale {
 };
 
 /// Books the paid receipt under the terminal's next number and empties the open receipt, or does nothing at
-/// all.
-BookedSale RecordSale(db::Connection& db, const Settings& settings, const Sale& paid);
+/// all. `seenDigest` is the open receipt table's digest from when it held the sale's lines, if known.
+BookedSale RecordSale(db::Connection& db, const Settings& settings, const Sale& paid,
+                      const QString& seenDigest = {});
 
 /// Whether a line of this excise kind goes on the fiscal receipt.
 bool GoesToFiscalPrinter(const Settings& settings, const Article& line);

@@ -156,7 +156,28 @@ TEST_F(Payment, TheStampsOfAFiscalReceiptAreBookedWithItsSaleOrNotAtAll) {
 }
 
 TEST_F(Payment, AReceiptThatChangedUnseenIsShownAgainInsteadOfBeingClosed) {
+  const struct {
+    const char* change;
+    QString total;
+  } cases[] = {{"DELETE FROM CHECK1 WHERE COD=2", "12,50"},
+               {"UPDATE CHECK1 SET KOL=3,COST=37.5 WHERE COD=1", "73,40"},
+               {"UPDATE CHECK1 SET PRISE=36,COST=36 WHERE COD=2", "48,50"},
+               {"UPDATE CHECK1 SET NAME='Хлеб ржаной' WHERE COD=1", "48,40"}};
   desk.LogInAs();
+  for (const auto& c : cases) {
+    desk.Scan(kBread);
+    desk.Scan(kMilk);
+    shop.db.Execute(c.change);
+    desk.PayCash();
+    EXPECT_EQ(Told(), "Чек был изменён! Проверьте товары и сумму.") << c.change;
+    EXPECT_EQ(desk.Total(), c.total) << c.change;
+    Click(Window("Dialog1"), "CmdOK");  // what is shown now is booked
+  }
+  EXPECT_THAT(shop.Rows("SELECT NUM,NAME,KOL,PRISE FROM PROD ORDER BY ID"),
+              ElementsAre("1|Хлеб белый|1000|12500", "2|Хлеб белый|3000|12500", "2|Молоко 2,5% 1л|1000|35900",
+                          "3|Хлеб белый|1000|12500", "3|Молоко 2,5% 1л|1000|36000",
+                          "4|Хлеб ржаной|1000|12500", "4|Молоко 2,5% 1л|1000|35900"));
+
   desk.Scan(kBread);
   desk.Scan(kMilk);
   shop.db.Execute("DELETE FROM CHECK1 WHERE COD=2");
@@ -169,7 +190,7 @@ TEST_F(Payment, AReceiptThatChangedUnseenIsShownAgainInsteadOfBeingClosed) {
   desk.Choose("mnuChekDelete");
   Click(Window("Dialog1"), "CmdOK");
   EXPECT_EQ(Told(), "Чек не набран!");
-  EXPECT_EQ(CashRows(), "");
+  EXPECT_EQ(shop.Count("KASSA"), 4);
 }
 
 TEST_F(Payment, TheTouchKeypadTypesTheAmountAndAScanEndsTheDialog) {
