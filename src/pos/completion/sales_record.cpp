@@ -112,13 +112,21 @@ void RaiseSoldCounters(db::Connection& db, const Lines& lines, int sign) {
   std::map<int, Quantity> sold;  // in code order, so that two desks cannot deadlock
   for (const ReceiptLine& line : lines) sold[line.code] += line.quantity * sign;
   const std::vector<std::pair<int, Quantity>> codes(sold.begin(), sold.end());
-  // One statement for many goods: the server locks their rows in the order of the key.
+  // One statement for many goods: the server locks their rows in the order of the key. Most goods add the
+  // same quantity, which the CASE leaves to its ELSE: the server compares each row with every WHEN before it.
   db::InBatches(codes, [&](std::span<const std::pair<int, Quantity>> batch) {
+    std::map<Quantity, int> goods;  // that add each quantity
+    for (const auto& [code, quantity] : batch) ++goods[quantity];
+    const Quantity usual = std::ranges::max_element(goods, {}, &decltype(goods)::value_type::second)->first;
     db::Values values;
-    for (const auto& [code, quantity] : batch) values.insert(values.end(), {code, quantity.Thousandths()});
+    for (const auto& [code, quantity] : batch) {
+      if (quantity != usual) values.insert(values.end(), {code, quantity.Thousandths()});
+    }
+    const QString others = QString(" WHEN ? THEN ?").repeated(std::ssize(values) / 2);
+    values.push_back(usual.Thousandths());
     for (const auto& [code, quantity] : batch) values.push_back(code);
-    db.Execute("UPDATE TOVAR SET KOL=IFNULL(KOL,0)+CASE COD" +
-                   QString(" WHEN ? THEN ?").repeated(std::ssize(batch)) + " END WHERE COD IN " +
+    db.Execute("UPDATE TOVAR SET KOL=IFNULL(KOL,0)+" +
+                   (others.isEmpty() ? "?" : "CASE COD" + others + " ELSE ? END") + " WHERE COD IN " +
                    db::Placeholders(batch.size()),
                values);
   });

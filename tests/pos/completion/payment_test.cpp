@@ -210,13 +210,20 @@ TEST_F(Payment, TheTouchKeypadTypesTheAmountAndAScanEndsTheDialog) {
   EXPECT_EQ(desk.Total(), "-7,00");
 }
 
+// Most lines sell one quantity, some another, and ten goods are on two lines.
 TEST_F(Payment, AReceiptOfAThousandLinesCloses) {
   shop.db.Execute(
-      "INSERT INTO CHECK1 (COD,NAME,KOL,PRISE,COST) SELECT seq,'Товар',3,0.07,0.21 FROM seq_1_to_1000");
+      "INSERT INTO TOVAR (COD,COD1,NAME,PRISE,KOL) SELECT seq,1,'Товар',70,seq FROM seq_101_to_1100");
+  shop.db.Execute(
+      "INSERT INTO CHECK1 (COD,NAME,KOL,PRISE,COST)"
+      " SELECT seq,'Товар',IF(seq%4,3,1),0.07,IF(seq%4,0.21,0.07) FROM seq_101_to_1100");
+  shop.db.Execute(
+      "INSERT INTO CHECK1 (COD,NAME,KOL,PRISE,COST) SELECT seq,'Товар',2,0.07,0.14 FROM seq_101_to_110");
   desk.LogInAs();
   desk.PayCash();
-  EXPECT_EQ(CashRows(), "        Чек|210.000|0.000|210.000|1");
-  EXPECT_EQ(shop.Value("SELECT COUNT(*),SUM(SUM2) FROM PROD"), "1000|210000");
+  EXPECT_EQ(CashRows(), "        Чек|176.400|0.000|176.400|1");
+  EXPECT_EQ(shop.Value("SELECT COUNT(*),SUM(SUM2) FROM PROD"), "1010|176400");
+  EXPECT_EQ(shop.Count("TOVAR WHERE COD>100 AND KOL=COD+1000*(IF(COD%4,3,1)+IF(COD<=110,2,0))"), 1000);
 }
 
 TEST_F(Payment, TheDrawerSumIsShownAtLoginToSeniorStaffOnly) {
