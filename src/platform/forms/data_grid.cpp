@@ -223,6 +223,15 @@ void DataGrid::focusOutEvent(QFocusEvent* event) {
   if (!LooksAlikeFocused()) QTableView::focusOutEvent(event);
 }
 
+bool DataGrid::viewportEvent(QEvent* event) {
+  // The view repaints itself whole as well when its window is activated or deactivated, as it is when a
+  // payment's dialog closes.
+  const bool activation =
+      event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate;
+  if (activation && LooksAlikeFocused()) return QAbstractScrollArea::viewportEvent(event);
+  return QTableView::viewportEvent(event);
+}
+
 void DataGrid::scrollContentsBy(int dx, int dy) {
   QTableView::scrollContentsBy(dx, dy);
   if (dy != 0) FitColumns();

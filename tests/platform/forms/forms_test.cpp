@@ -128,9 +128,9 @@ TEST_F(Forms, AGridFormatsItsRowsAndNeverClipsANumber) {
   EXPECT_EQ(grid.TopRow(), 497);
 }
 
-// A grid is not repainted when the focus comes or goes, so it must look the same either way, strongly or
-// faintly marked.
-TEST_F(Forms, AGridLooksTheSameWithTheFocusAsWithout) {
+// A grid is not repainted when the focus comes or goes, nor when its window is activated or another one is,
+// so it must look the same either way, strongly or faintly marked.
+TEST_F(Forms, AGridLooksTheSameWithTheFocusAsWithoutAndInAWindowThatIsNotActive) {
   QWidget window;
   auto* const box = new QLineEdit(&window);
   auto* const grid = new forms::DataGrid(&window);
@@ -151,6 +151,12 @@ TEST_F(Forms, AGridLooksTheSameWithTheFocusAsWithout) {
     Settle();
     ASSERT_TRUE(grid->hasFocus());
     EXPECT_EQ(grid->grab().toImage(), without) << strong;
+    QWidget other;
+    other.show();
+    Activate(&other);
+    ASSERT_FALSE(window.isActiveWindow());
+    EXPECT_EQ(grid->grab().toImage(), without) << strong;
+    Activate(&window);
   }
 }
 
