@@ -22,7 +22,7 @@ constexpr std::uintptr_t kLoginTimeoutSeconds = 10;
 constexpr size_t kShortestBuffer = 400;  // holds any number as text
 constexpr size_t kLongestCell = 0x7FFF;
 /// A statement of fewer values is sent as it is: keeping it would save little and hold the server's memory.
-constexpr size_t kKeptFrom = 500;
+constexpr size_t kKeptFrom = 200;
 /// At most this many are kept on a connection: the server holds about half a kilobyte for each of their
 /// values.
 constexpr size_t kKeptStatements = 4;
