@@ -184,9 +184,10 @@ Recordset Fetch(const Handle& statement) {
 }  // namespace
 
 /// A statement that is prepared once and keeps its question marks bound to buffers of its own, for one of
-/// thousands of values that is sent again and again: preparing and binding those cost the client and the
-/// server several times what the server's work on the rows does. Each value goes with the types that Bind()
-/// gives it, and is bound again only where those differ from the value's before it or it outgrows its buffer.
+/// hundreds or thousands of values that is sent again and again: preparing and binding them each time costs
+/// the client and the server more than the server's work on the rows does. Each value goes with the types
+/// that Bind() gives it, and is bound again only where those differ from the value's before it or it outgrows
+/// its buffer.
 class KeptStatement {
  public:
   KeptStatement(const Handle& connection, const QString& sql, size_t values)

@@ -224,8 +224,8 @@ void DataGrid::focusOutEvent(QFocusEvent* event) {
 }
 
 bool DataGrid::viewportEvent(QEvent* event) {
-  // The view repaints itself whole as well when its window is activated or deactivated, as it is when a
-  // payment's dialog closes.
+  // The view also repaints itself whole when its window is activated or deactivated, as the sale window is
+  // each time the payment's dialog closes.
   const bool activation =
       event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate;
   if (activation && LooksAlikeFocused()) return QAbstractScrollArea::viewportEvent(event);
