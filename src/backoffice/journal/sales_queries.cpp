@@ -43,6 +43,9 @@ struct Where {
     values.resize(static_cast<size_t>(condition.count('?')));
   }
 
+  /// Without the WHERE, as a HAVING takes it.
+  QString Condition() const { return sql.mid(QString(" WHERE ").size()); }
+
   Where& And(const QString& condition, const db::Values& bound = {}) {
     sql += " AND " + condition;
     values.insert(values.end(), bound.begin(), bound.end());
@@ -159,7 +162,9 @@ class ReceiptRuns {
   std::vector<FirstLine> Walk(const PagedRows::Run& run,
                               const std::optional<std::pair<db::Value, db::Value>>& times) const {
     const Where cash = CashRowsOf(filter_).And("KASSA.SUM1>0 AND KASSA.ID<=?", {lastCash_});
-    Where lines = Where(RuleOf(filter_.key).linesOfReceipts, filter_).During("PROD.DATETIME", filter_.shift);
+    Where lines = Where(RuleOf(filter_.key).linesOfReceipts, filter_)
+                      .During("PROD.DATETIME", filter_.shift)
+                      .And("PROD.ID<=?", {lastLine_});
     if (times) lines.And("(PROD.DATETIME<=>? OR PROD.DATETIME<=>?)", {times->first, times->second});
     const Where earlier = Where("EARLIER.TER=PROD.TER AND EARLIER.NUM=PROD.NUM", filter_)
                               .And("EARLIER.ID<=?", {lastLine_})
@@ -168,10 +173,9 @@ class ReceiptRuns {
                                   "(EARLIER.DATETIME<PROD.DATETIME OR PROD.DATETIME IS NULL AND "
                                   "EARLIER.DATETIME IS NOT NULL)");
     // A line stands for its receipt where none of the receipt's lines in the period came before it.
-    Where first = Where("MIN(PROD.ID)<=?", filter_);
-    first.values = {lastLine_};
-    first.And("NOT EXISTS(SELECT 1 FROM PROD AS EARLIER" + earlier.sql + ")", earlier.values)
-        .And("FIRST_CASH IS NOT NULL");
+    Where first = Where("TRUE", filter_)
+                      .And("NOT EXISTS(SELECT 1 FROM PROD AS EARLIER" + earlier.sql + ")", earlier.values)
+                      .And("FIRST_CASH IS NOT NULL");
     if (run.beside) {
       db::Values bound;
       const db::Row beside = *run.beside;
@@ -187,8 +191,8 @@ class ReceiptRuns {
     const db::Recordset read = db_.Query(
         "SELECT PROD.DATETIME,PROD.TER,PROD.NUM,(SELECT MIN(KASSA.ID) FROM KASSA" + cash.sql +
             " AND KASSA.TER=PROD.TER AND KASSA.NUM=PROD.NUM) AS FIRST_CASH FROM PROD" + hint_ + lines.sql +
-            " GROUP BY PROD.DATETIME,PROD.TER,PROD.NUM HAVING" + first.sql.mid(QString(" WHERE").size()) +
-            order + (times ? QString() : QString(" LIMIT %1 OFFSET %2").arg(run.limit).arg(run.offset)),
+            " GROUP BY PROD.DATETIME,PROD.TER,PROD.NUM HAVING " + first.Condition() + order +
+            (times ? QString() : QString(" LIMIT %1 OFFSET %2").arg(run.limit).arg(run.offset)),
         values);
     std::vector<FirstLine> found;
     for (const db::Row row : read) {
