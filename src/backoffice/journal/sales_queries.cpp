@@ -166,6 +166,16 @@ class ReceiptRuns {
                       .During("PROD.DATETIME", filter_.shift)
                       .And("PROD.ID<=?", {lastLine_});
     if (times) lines.And("(PROD.DATETIME<=>? OR PROD.DATETIME<=>?)", {times->first, times->second});
+    // The run beside a row starts the walk at that row's time, where the index finds it; which of that time's
+    // receipts follow it is for their first cash rows to say.
+    if (run.beside) {
+      const db::Field time = (*run.beside)[shown_];
+      if (time.IsNull() && run.backwards) lines.And("PROD.DATETIME IS NULL");
+      if (!time.IsNull()) {
+        lines.And(run.backwards ? "(PROD.DATETIME<=? OR PROD.DATETIME IS NULL)" : "PROD.DATETIME>=?",
+                  {time.AsValue()});
+      }
+    }
     const Where earlier = Where("EARLIER.TER=PROD.TER AND EARLIER.NUM=PROD.NUM", filter_)
                               .And("EARLIER.ID<=?", {lastLine_})
                               .During("EARLIER.DATETIME", filter_.shift)
