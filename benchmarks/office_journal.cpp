@@ -1,5 +1,7 @@
 // The back office's start and its sales journal.
 
+#include <algorithm>
+
 #include "harness/bench.h"
 #include "platform/values/dates.h"
 #include "support/office/back_office.h"
@@ -89,6 +91,31 @@ const bench::Row kJournalAll("journal-all", [](bench::Shops& shops) {
   EXPECT_EQ(RowsIn(office, "DataGrid3"), shop.Count("PROD"));
   EXPECT_EQ(RowsIn(office, "DataGrid4"), shop.Count("KASSA WHERE SUM1>0"));
   return bench::Compare(shown, bench::BareFetch(shop, FirstPageQueries(), kRuns), 2);
+});
+
+// Reading on from a page beside it must cost the same wherever the page lies: the whole period's receipts, a
+// thousand at a time downwards from the middle, where the scroll bar was dragged, against from the end.
+const bench::Row kJournalScroll("journal-scroll", [](bench::Shops& shops) {
+  Shop& shop = shops.Large();
+  BackOffice office(shop);
+  office.Launch();
+  Push(office, "CmdAll");
+  forms::DataGrid* const receipts = Child<forms::DataGrid>(office.window, "DataGrid4");
+  const int count = receipts->RowCount();
+  const int step = std::clamp(count / 20, 1, 1000);  // the samples of both stay apart in a small shop too
+  const auto readingOn = [receipts, step](int& next) {
+    return [receipts, step, &next] {
+      return bench::Time([&] {
+        for (const int end = next - step; next > end; --next) EXPECT_FALSE(receipts->Text(next, 6).isEmpty());
+      });
+    };
+  };
+  int fromEnd = count - 1;
+  const bench::Duration nearEnd = bench::MedianOf(readingOn(fromEnd));
+  int fromMiddle = count / 2;
+  receipts->Text(fromMiddle, 6);
+  const bench::Duration nearMiddle = bench::MedianOf(readingOn(fromMiddle));
+  return bench::Compare(nearMiddle, nearEnd, 2);
 });
 
 const bench::MemoryRow kOfficeMemory("office-memory", 600, [](Shop& large) {

@@ -16,12 +16,15 @@ struct Rule {
   const char* annulments;
   const char* receipts;
   bool totalsQuantity = false;
+  /// The condition on the lines of the receipts that `receipts` lists, where these are most of the period's
+  /// and so are found along its lines; null where the receipts are picked by what only their cash rows hold.
+  const char* linesOfReceipts = nullptr;
 };
 
 constexpr Rule kRules[] = {
-    {GridKey::Data, "TRUE", "TRUE", "TRUE"},
-    {GridKey::All, "TRUE", "TRUE", "TRUE"},
-    {GridKey::Term, "TER=?", "SPION.TER=?", "KASSA.TER=?"},
+    {GridKey::Data, "TRUE", "TRUE", "TRUE", false, "TRUE"},
+    {GridKey::All, "TRUE", "TRUE", "TRUE", false, "TRUE"},
+    {GridKey::Term, "TER=?", "SPION.TER=?", "KASSA.TER=?", false, "PROD.TER=?"},
     {GridKey::Chek, "NUM=? AND TER=?", nullptr, "KASSA.NUM=? AND KASSA.TER=?", true},
     {GridKey::Kod, "COD=?", "SPION.COD=?", nullptr, true},
     {GridKey::NeOpl, "N4<3", nullptr, "KASSA.N4<3", true},
@@ -39,6 +42,9 @@ struct Where {
     values = {filter.number, filter.terminal};
     values.resize(static_cast<size_t>(condition.count('?')));
   }
+
+  /// Without the WHERE, as a HAVING takes it.
+  QString Condition() const { return sql.mid(QString(" WHERE ").size()); }
 
   Where& And(const QString& condition, const db::Values& bound = {}) {
     sql += " AND " + condition;
@@ -69,9 +75,184 @@ Where LinesOf(const SalesFilter& filter) {
 
 Where CashRowsOf(const SalesFilter& filter) { return {RuleOf(filter.key).receipts, filter}; }
 
-/// One row for each terminal and number. An order may have several cash rows; it shows its first.
-PagedRows ReadReceipts(db::Connection& db, const SalesFilter& filter, const QString& columns) {
-  const QString joined = " FROM KASSA JOIN PROD ON PROD.TER=KASSA.TER AND PROD.NUM=KASSA.NUM";
+constexpr const char* kReceiptLines = " FROM KASSA JOIN PROD ON PROD.TER=KASSA.TER AND PROD.NUM=KASSA.NUM";
+
+/// The first line of each receipt in the period, as the receipts grids find a page: the receipt's first time
+/// and its first cash row of the view, which give its place, and its terminal and number.
+struct FirstLine {
+  db::Value time;
+  std::optional<QString> timeText;  ///< none for a line without a time
+  std::int64_t terminal = 0;
+  std::int64_t number = 0;
+  std::int64_t firstCash = 0;
+};
+
+/// Finds the receipts grids' pages along the period's lines, through the index on their time, terminal and
+/// number, so that no list of all the receipts is read. The lines and cash rows are those of the moment the
+/// grid was counted: later ones have higher IDs.
+class ReceiptRuns {
+ public:
+  ReceiptRuns(db::Connection& db, const SalesFilter& filter, QString columns, int shown,
+              std::int64_t lastLine, std::int64_t lastCash)
+      : db_(db),
+        filter_(filter),
+        columns_(std::move(columns)),
+        shown_(shown),
+        lastLine_(lastLine),
+        lastCash_(lastCash),
+        hint_(IndexHint(db)) {}
+
+  db::Recordset Read(const PagedRows::Run& run) const {
+    const std::vector<FirstLine> found = Walk(run, std::nullopt);
+    if (found.empty()) return Cells({}, run);
+    // The walk takes the receipts of one first time in the order of terminal and number; the grid in the
+    // order of their first cash rows. Those of the run's two ends are therefore read whole, and those that
+    // fall on the run taken from them.
+    const std::vector<FirstLine> ends = Walk(run, std::pair(found.front().time, found.back().time));
+    const auto sameTime = [](const FirstLine& line, const FirstLine& other) {
+      return line.timeText == other.timeText;
+    };
+    const auto ofTime = [&](const FirstLine& at) {
+      std::vector<FirstLine> tied;
+      std::ranges::copy_if(ends, std::back_inserter(tied),
+                           [&](const FirstLine& line) { return sameTime(line, at); });
+      std::ranges::sort(tied, [&run](const FirstLine& a, const FirstLine& b) {
+        return run.backwards ? a.firstCash > b.firstCash : a.firstCash < b.firstCash;
+      });
+      return tied;
+    };
+    const auto countOf = [&](const FirstLine& at) {
+      return std::ranges::count_if(found, [&](const FirstLine& line) { return sameTime(line, at); });
+    };
+    db::Values cash;
+    const auto take = [&cash](const std::vector<FirstLine>& tied, std::ptrdiff_t skip, std::ptrdiff_t count) {
+      for (std::ptrdiff_t at = skip; at < skip + count && at < std::ssize(tied); ++at)
+        cash.push_back(tied[static_cast<size_t>(at)].firstCash);
+    };
+    // By place, the run may start inside a tie: as many of it lie before the run as the walk put there.
+    std::ptrdiff_t before = 0;
+    if (!run.beside) {
+      before = std::ranges::count_if(ofTime(found.front()), [&](const FirstLine& line) {
+        const auto key = std::pair(line.terminal, line.number);
+        const auto first = std::pair(found.front().terminal, found.front().number);
+        return run.backwards ? key > first : key < first;
+      });
+    }
+    take(ofTime(found.front()), before, countOf(found.front()));
+    for (const FirstLine& line : found) {
+      if (!sameTime(line, found.front()) && !sameTime(line, found.back())) cash.push_back(line.firstCash);
+    }
+    if (!sameTime(found.front(), found.back())) take(ofTime(found.back()), 0, countOf(found.back()));
+    return Cells(cash, run);
+  }
+
+ private:
+  /// The index that the walk goes through, by its columns, since its name is the server's choice.
+  static QString IndexHint(db::Connection& db) {
+    const db::Recordset index = db.Query(
+        "SELECT INDEX_NAME FROM information_schema.STATISTICS WHERE TABLE_SCHEMA=DATABASE() AND TABLE_NAME='PROD'"
+        " GROUP BY INDEX_NAME HAVING GROUP_CONCAT(COLUMN_NAME ORDER BY SEQ_IN_INDEX) LIKE 'DATETIME,TER,NUM%'"
+        " ORDER BY INDEX_NAME LIMIT 1");
+    if (index.Empty()) return {};
+    return " FORCE INDEX (`" + index.Scalar().Text().replace('`', "``") + "`)";
+  }
+
+  /// The first lines of the run in the walk's order, or, given two times, all the first lines of those times
+  /// that the run may take.
+  std::vector<FirstLine> Walk(const PagedRows::Run& run,
+                              const std::optional<std::pair<db::Value, db::Value>>& times) const {
+    const Where cash = CashRowsOf(filter_).And("KASSA.SUM1>0 AND KASSA.ID<=?", {lastCash_});
+    Where lines = Where(RuleOf(filter_.key).linesOfReceipts, filter_)
+                      .During("PROD.DATETIME", filter_.shift)
+                      .And("PROD.ID<=?", {lastLine_});
+    if (times) lines.And("(PROD.DATETIME<=>? OR PROD.DATETIME<=>?)", {times->first, times->second});
+    // The run beside a row starts the walk at that row's time, where the index finds it; which of that time's
+    // receipts follow it is for their first cash rows to say.
+    if (run.beside) {
+      const db::Field time = (*run.beside)[shown_];
+      if (time.IsNull() && run.backwards) lines.And("PROD.DATETIME IS NULL");
+      if (!time.IsNull()) {
+        lines.And(run.backwards ? "(PROD.DATETIME<=? OR PROD.DATETIME IS NULL)" : "PROD.DATETIME>=?",
+                  {time.AsValue()});
+      }
+    }
+    const Where earlier = Where("EARLIER.TER=PROD.TER AND EARLIER.NUM=PROD.NUM", filter_)
+                              .And("EARLIER.ID<=?", {lastLine_})
+                              .During("EARLIER.DATETIME", filter_.shift)
+                              .And(
+                                  "(EARLIER.DATETIME<PROD.DATETIME OR PROD.DATETIME IS NULL AND "
+                                  "EARLIER.DATETIME IS NOT NULL)");
+    // A line stands for its receipt where none of the receipt's lines in the period came before it.
+    Where first = Where("TRUE", filter_)
+                      .And("NOT EXISTS(SELECT 1 FROM PROD AS EARLIER" + earlier.sql + ")", earlier.values)
+                      .And("FIRST_CASH IS NOT NULL");
+    if (run.beside) {
+      db::Values bound;
+      const db::Row beside = *run.beside;
+      first.And(PagedRows::Beside(run, "PROD.DATETIME", "FIRST_CASH", beside[shown_],
+                                  beside[shown_ + 1].Int64(), bound),
+                bound);
+    }
+    const char* const order = run.backwards ? " ORDER BY PROD.DATETIME DESC,PROD.TER DESC,PROD.NUM DESC"
+                                            : " ORDER BY PROD.DATETIME,PROD.TER,PROD.NUM";
+    db::Values values = cash.values;
+    values.insert(values.end(), lines.values.begin(), lines.values.end());
+    values.insert(values.end(), first.values.begin(), first.values.end());
+    const db::Recordset read = db_.Query(
+        "SELECT PROD.DATETIME,PROD.TER,PROD.NUM,(SELECT MIN(KASSA.ID) FROM KASSA" + cash.sql +
+            " AND KASSA.TER=PROD.TER AND KASSA.NUM=PROD.NUM) AS FIRST_CASH FROM PROD" + hint_ + lines.sql +
+            " GROUP BY PROD.DATETIME,PROD.TER,PROD.NUM HAVING " + first.Condition() + order +
+            (times ? QString() : QString(" LIMIT %1 OFFSET %2").arg(run.limit).arg(run.offset)),
+        values);
+    std::vector<FirstLine> found;
+    for (const db::Row row : read) {
+      found.push_back({row[0].AsValue(), row[0].IsNull() ? std::nullopt : std::optional(row[0].Text()),
+                       row[1].Int64(), row[2].Int64(), row[3].Int64()});
+    }
+    return found;
+  }
+
+  /// The rows of those first cash rows in the run's order, with each receipt's first time and first cash row
+  /// after the columns on view.
+  db::Recordset Cells(const db::Values& cash, const PagedRows::Run& run) const {
+    Where page = CashRowsOf(filter_).And("KASSA.SUM1>0").During("PROD.DATETIME", filter_.shift);
+    page.And("PROD.ID<=?", {lastLine_});
+    page.And(cash.empty() ? "FALSE" : "KASSA.ID IN " + db::Placeholders(cash.size()), cash);
+    const char* const order = run.backwards ? " ORDER BY MIN(PROD.DATETIME) DESC,KASSA.ID DESC"
+                                            : " ORDER BY MIN(PROD.DATETIME),KASSA.ID";
+    return db_.Query("SELECT " + columns_ + ",MIN(PROD.DATETIME),KASSA.ID" + kReceiptLines + page.sql +
+                         " GROUP BY KASSA.ID" + order,
+                     page.values);
+  }
+
+  db::Connection& db_;
+  SalesFilter filter_;
+  QString columns_;
+  int shown_;
+  std::int64_t lastLine_;
+  std::int64_t lastCash_;
+  QString hint_;
+};
+
+/// One row for each terminal and number that has a cash row of the view with a positive sum and a sold line
+/// in the period, in the order of the receipt's first line there, then of its first such cash row, which it
+/// shows. An order may have several cash rows. `shown` is the number of `columns`.
+PagedRows ReadReceipts(db::Connection& db, const SalesFilter& filter, const QString& columns, int shown) {
+  if (RuleOf(filter.key).linesOfReceipts) {
+    const Where sold =
+        Where("PROD.TER=KASSA.TER AND PROD.NUM=KASSA.NUM", filter).During("PROD.DATETIME", filter.shift);
+    const Where counted =
+        CashRowsOf(filter).And("KASSA.SUM1>0").And("EXISTS(SELECT 1 FROM PROD" + sold.sql + ')', sold.values);
+    // One statement reads one state, so the last IDs bound the rows that it counts.
+    const db::Recordset count = db.Query(
+        "SELECT COUNT(DISTINCT KASSA.TER,KASSA.NUM),(SELECT MAX(ID) FROM PROD),(SELECT MAX(ID) FROM KASSA) FROM KASSA" +
+            counted.sql,
+        counted.values);
+    const ReceiptRuns runs(db, filter, columns, shown, count[0][1].Int64(), count[0][2].Int64());
+    return {count[0][0].Int(), [runs](const PagedRows::Run& run) { return runs.Read(run); }};
+  }
+  // The receipts picked by their cash rows are found through those, since the lines cannot tell them.
+  const QString joined = kReceiptLines;
   const Where where = CashRowsOf(filter).And("KASSA.SUM1>0").During("PROD.DATETIME", filter.shift);
   // The hint groups by sorting. A temporary table, once it outgrows memory, takes six times as long.
   const db::Recordset keys = db.Query("SELECT SQL_BIG_RESULT MIN(KASSA.ID)" + joined + where.sql +
@@ -133,13 +314,15 @@ PagedRows ReadOrders(db::Connection& db, const SalesFilter& filter) {
       "KASSA.TER,KASSA.NUM,KASSA.N3,KASSA.PERS,KASSA.OPER,KASSA.SUM1,KASSA.SKID,KASSA.SUM2,KASSA.N5," +
           WithSeconds("MIN(PROD.DATETIME)") + ',' + WithSeconds("MAX(PROD.DATETIME)") +
           ",LEFT(KASSA.T1,27),(SELECT MIN(PAID.TIM) FROM KASSA AS PAID"
-          " WHERE PAID.TER=KASSA.TER AND PAID.NUM=KASSA.NUM AND PAID.N4>2)");
+          " WHERE PAID.TER=KASSA.TER AND PAID.NUM=KASSA.NUM AND PAID.N4>2)",
+      order::OrderPaid + 1);
 }
 
 PagedRows ReadReceiptTotals(db::Connection& db, const SalesFilter& filter) {
   return ReadReceipts(db, filter,
                       "KASSA.SUM1,KASSA.SKID,KASSA.SUM2,KASSA.PERS,KASSA.OPER," +
-                          WithSeconds("MIN(PROD.DATETIME)") + ",KASSA.TER,KASSA.NUM,RIGHT(KASSA.T1,13)");
+                          WithSeconds("MIN(PROD.DATETIME)") + ",KASSA.TER,KASSA.NUM,RIGHT(KASSA.T1,13)",
+                      receipt_total::Status + 1);
 }
 
 SalesTotals ReadSalesTotals(db::Connection& db, const SalesFilter& filter) {

@@ -1,6 +1,7 @@
 #include <QDir>
 
 #include "backoffice/journal/journal_fixture.h"
+#include "backoffice/journal/sales_queries.h"
 #include "platform/system/text_file.h"
 
 namespace {
@@ -275,6 +276,94 @@ TEST_F(SalesJournal, PagesReadInAnyOrderHoldEachLineOnceAndLaterSalesStayOut) {
     if (c.backwards) std::ranges::reverse(rows);
     for (const int row : rows) ASSERT_EQ(grid->Text(row, 0), expected[row]) << c.button << ' ' << row;
     shop.db.Execute("DELETE FROM PROD WHERE COD=9999");
+  }
+}
+
+// The receipts grid's rows, read a page at a time, against a reading of all its receipts' keys at once.
+// Several desks' receipts share their first seconds, and their cash rows were written in another order than
+// their terminals and numbers, so that pages begin inside such ties; some of them sold without a time, some
+// before or after the shift too, and some have a first cash row of no sum or a second one.
+TEST_F(SalesJournal, ReceiptsReadAPageAtATimeAreThoseOfAllTheKeysInTheirOrder) {
+  constexpr int kReceipts = 900;
+  const QDateTime shiftStart({2024, 3, 5}, {8, 0});
+  const auto terminalOf = [](int receipt) { return 3 + receipt % 3; };
+  std::vector<db::Values> lines;
+  for (int receipt = 0; receipt < kReceipts; ++receipt) {
+    const db::Values sold = {receipt, terminalOf(receipt), 100 + receipt};
+    const QDateTime first =
+        (receipt % 10 == 9 ? shiftStart.addDays(-1) : shiftStart.addSecs(3600)).addSecs(receipt / 6);
+    for (int line = 0; line <= receipt % 3; ++line)
+      lines.push_back(
+          {sold[0], sold[1], sold[2], receipt % 100 == 1 ? db::Value() : first.addSecs(60 * line)});
+    if (receipt % 100 == 2) lines.push_back({sold[0], sold[1], sold[2], db::Value()});
+    if (receipt % 50 == 0) lines.push_back({sold[0], sold[1], sold[2], shiftStart.addSecs(-3600)});
+    if (receipt % 50 == 25) lines.push_back({sold[0], sold[1], sold[2], shiftStart.addDays(1).addSecs(60)});
+  }
+  // Cash rows of no sum come first, so that they are the receipts' first; receipt 150 has no other.
+  std::vector<db::Values> cashRows;
+  for (int receipt = 0; receipt < kReceipts; ++receipt) {
+    if (receipt % 10 == 3 || receipt == 50) cashRows.push_back({terminalOf(receipt), 100 + receipt, 7, 0});
+  }
+  for (int written = 0; written < kReceipts; ++written) {
+    const int receipt = written * 379 % kReceipts;
+    if (receipt != 50) cashRows.push_back({terminalOf(receipt), 100 + receipt, terminalOf(receipt), 10});
+    if (receipt % 10 == 4) cashRows.push_back({terminalOf(receipt), 100 + receipt, 8, 20});
+  }
+  std::ranges::reverse(lines);  // so that the IDs of the lines run against their times
+  shop.db.InsertRows("PROD", "COD,TER,NUM,DATETIME", lines);
+  shop.db.InsertRows("KASSA", "TER,NUM,PERS,SUM1", cashRows);
+  // The open order 2/3 is paid: a second cash row, which it does not show.
+  shop.db.Execute("INSERT INTO KASSA (TER,NUM,PERS,SUM1,N4) VALUES (2,3,9,5.01,3)");
+  const QString lastLine = shop.Value("SELECT MAX(ID) FROM PROD");
+  const QString lastCash = shop.Value("SELECT MAX(ID) FROM KASSA");
+
+  const QString shift = "PROD.DATETIME>='2024-03-05 08:00' AND PROD.DATETIME<'2024-03-06 08:00'";
+  const struct {
+    const char* button;
+    QString where;
+    std::vector<int> rows;  ///< read first
+    bool backwards;
+  } cases[] = {
+      {"CmdDat", shift, {}, false},
+      {"CmdDat", shift, {}, true},
+      {"CmdDat", shift, {400, 399, 401, 120}, false},
+      {"CmdDat", shift, {600, 90}, true},
+      {"CmdTerm", "KASSA.TER=4 AND " + shift, {}, false},
+      {"CmdAll", "TRUE", {}, false},
+      {"CmdAll", "TRUE", {}, true},
+      {"CmdAll", "TRUE", {450, 700, 20}, false},
+      {"CmdTerm", "KASSA.TER=4", {}, true},  // over the whole period, which lasts
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    Fill(window, "Text7", "4");
+    Push(c.button);
+    const QStringList expected = shop.Rows(
+        "SELECT KASSA.PERS,IFNULL(DATE_FORMAT(LISTED.FIRST,'%d.%m.%Y %T'),''),KASSA.TER,KASSA.NUM FROM KASSA"
+        " JOIN (SELECT SQL_BIG_RESULT MIN(KASSA.ID) AS ID,MIN(PROD.DATETIME) AS FIRST"
+        " FROM KASSA JOIN PROD ON PROD.TER=KASSA.TER AND PROD.NUM=KASSA.NUM WHERE KASSA.SUM1>0 AND " +
+        c.where +
+        " GROUP BY KASSA.TER,KASSA.NUM) AS LISTED ON LISTED.ID=KASSA.ID ORDER BY LISTED.FIRST,LISTED.ID");
+    // Written after the grid was read: a new receipt, earlier lines of two listed ones, and a sum for the
+    // return and for a receipt that had none.
+    shop.db.Execute("INSERT INTO PROD (COD,TER,NUM,DATETIME) VALUES (1,4,5000,?),(1,4,107,?),(1,4,551,?)",
+                    {shiftStart.addSecs(7200), shiftStart, shiftStart.addSecs(3630)});
+    shop.db.Execute("INSERT INTO KASSA (TER,NUM,PERS,SUM1) VALUES (4,5000,4,10),(1,8,1,10),(5,150,5,10)");
+    forms::DataGrid* const grid = Grid("DataGrid4");
+    ASSERT_EQ(grid->RowCount(), expected.size());
+    std::vector<int> rows = c.rows;
+    for (int row = 0; row < grid->RowCount(); ++row) rows.push_back(row);
+    if (c.backwards) std::ranges::reverse(rows);
+    for (const int row : rows) {
+      const QString shown = QStringList{grid->Text(row, backoffice::receipt_total::Cod),
+                                        grid->Text(row, backoffice::receipt_total::DateTime),
+                                        grid->Text(row, backoffice::receipt_total::Ter),
+                                        grid->Text(row, backoffice::receipt_total::Num)}
+                                .join('|');
+      ASSERT_EQ(shown, expected[row]) << row;
+    }
+    shop.db.Execute("DELETE FROM PROD WHERE ID>?", {lastLine});
+    shop.db.Execute("DELETE FROM KASSA WHERE ID>?", {lastCash});
   }
 }
 
