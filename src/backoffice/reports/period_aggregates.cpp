@@ -31,7 +31,8 @@ SalesSlices::SalesSlices(db::Connection& db, const Period& period) {
   const QString sql = QString("SELECT PERS,N5,N1>0,%1,%2 FROM PROD WHERE %3 GROUP BY 1,2,3,4")
                           .arg(IsSurcharge(), SalesSum::kColumns, lines.Condition());
   for (const db::Row row : db.Query(sql, lines.Values()))
-    Add(row[0].OptionalInt(), row[1].OptionalInt(), row[2].Int() != 0, row[3].Int() != 0, SalesSum::Read(row, 4));
+    Add(row[0].OptionalInt(), row[1].OptionalInt(), row[2].Int() != 0, row[3].Int() != 0,
+        SalesSum::Read(row, 4));
 }
 
 template <class Matches>

@@ -47,17 +47,16 @@ constexpr std::int64_t kSurchargeUnit = 4;
 QString LineColumns(const std::vector<std::int64_t>& surchargeCodes) {
   QStringList codes;
   for (const std::int64_t code : surchargeCodes) codes << QString::number(code);
-  return QString("PROD.DATETIME+0,TER*4294967296+NUM,KOL*PRISE,SKID,REZ,PERS,N5,"
-                 "IFNULL(N4<3,0)+%1*IFNULL(N1>0,0)+%2*FIELD(COD,%3)")
+  return QString(
+             "PROD.DATETIME+0,TER*4294967296+NUM,KOL*PRISE,SKID,REZ,PERS,N5,"
+             "IFNULL(N4<3,0)+%1*IFNULL(N1>0,0)+%2*FIELD(COD,%3)")
       .arg(kExcise)
       .arg(kSurchargeUnit)
       .arg(codes.join(','));
 }
 
 /// A moment as the server gives DATETIME+0: yyyyMMddHHmmss, which keeps the order of moments.
-std::int64_t MomentNumber(const QDateTime& moment) {
-  return moment.toString(u"yyyyMMddHHmmss").toLongLong();
-}
+std::int64_t MomentNumber(const QDateTime& moment) { return moment.toString(u"yyyyMMddHHmmss").toLongLong(); }
 
 /// Which of the days, which follow one another, a moment within their span falls on. A moment at the first
 /// second of a day belongs to that day.
@@ -132,7 +131,8 @@ struct SliceKeyHash {
     const auto part = [](const std::optional<std::int64_t>& value) {
       return value ? static_cast<size_t>(*value) * 2 + 1 : 0;
     };
-    return (part(key.waiter) * 1000003) ^ (part(key.local) * 31) ^ (key.excise ? 2 : 0) ^ (key.surcharge ? 1 : 0);
+    return (part(key.waiter) * 1000003) ^ (part(key.local) * 31) ^ (key.excise ? 2 : 0) ^
+           (key.surcharge ? 1 : 0);
   }
 };
 /// Unrounded, in the columns' own scales; a NULL adds nothing.
@@ -203,8 +203,8 @@ class LineFigures {
       day.netDiscounted.Add(net);
     }
 
-    SliceSums& slice = day.slices[{line.Optional(kWaiter), line.Optional(kLocal), (kind & kExcise) != 0,
-                                   code.has_value()}];
+    SliceSums& slice =
+        day.slices[{line.Optional(kWaiter), line.Optional(kLocal), (kind & kExcise) != 0, code.has_value()}];
     slice.gross += gross.value_or(0);
     slice.discount += discount.value_or(0);
 
@@ -287,7 +287,8 @@ void ReadClosedOrders(db::Connection& db, const std::vector<Period>& days, const
                       std::vector<PeriodFigures>& figures) {
   // The optimizer reads the whole table rather than the period's rows through their index on time; the
   // stretch of IDs that the index gives is read by the table's key instead.
-  const db::Recordset ids = db.Query("SELECT MIN(ID),MAX(ID) FROM KASSA WHERE TIM>=? AND TIM<?", {span.from, span.to});
+  const db::Recordset ids =
+      db.Query("SELECT MIN(ID),MAX(ID) FROM KASSA WHERE TIM>=? AND TIM<?", {span.from, span.to});
   if (ids.Scalar().IsNull()) return;
   std::vector<Total> cash(days.size()), unpaid(days.size());
   std::vector<int> cashCount(days.size()), unpaidCount(days.size());
