@@ -40,7 +40,7 @@ enum LineColumn { kMoment, kReceipt, kGross, kDiscount, kCard, kWaiter, kLocal, 
 /// Several conditions of a line in one column, which costs the server less than a column for each: whether
 /// its order is open (bit 0), whether its goods bear excise (bit 1), and above them which of the surcharge
 /// codes, from 1, it has (0 for goods).
-constexpr std::int64_t kOpenOrder = 1;
+constexpr std::int64_t kOpenOrder = 1;  // as the condition gives it, without a product to compute
 constexpr std::int64_t kExcise = 2;
 constexpr std::int64_t kSurchargeUnit = 4;
 
