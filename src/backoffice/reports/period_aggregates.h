@@ -8,6 +8,7 @@
 #include "common/sales_sum.h"
 #include "platform/db/connection.h"
 #include "platform/values/dates.h"
+#include "platform/values/progress.h"
 
 namespace backoffice {
 
@@ -34,19 +35,21 @@ struct SoldStretch {
   std::int64_t last = -1;  ///< below `first` when the period has no lines
 };
 
-/// The period's sales by waiter, localisation and kind of goods, read once and summed in any direction.
+/// The period's sales by waiter, localisation and kind of goods, summed in any direction.
 class SalesSlices {
  public:
   using Sum = std::optional<common::SalesSum>;
 
   /// No sales.
   SalesSlices() = default;
+  /// Read grouped, in one query.
   SalesSlices(db::Connection& db, const Period& period);
-  /// Those of each of `days`, which follow one another, in one query.
-  static std::vector<SalesSlices> ByDay(db::Connection& db, const std::vector<Period>& days);
-  /// `lines` is the stretch of the days' span.
-  static std::vector<SalesSlices> ByDay(db::Connection& db, const std::vector<Period>& days,
-                                        const SoldStretch& lines);
+
+  /// Adds the sales of lines that have these in common. Lines of one group may come in several parts.
+  void Add(std::optional<int> waiter, std::optional<int> local, bool excise, bool surcharge,
+           const common::SalesSum& sum) {
+    slices_.push_back({waiter, local, excise, surcharge, sum});
+  }
 
   Sum SumOfcLine(int waiter) const;
   Sum SumOfcSurchargeLine(int waiter) const;
@@ -71,16 +74,9 @@ class SalesSlices {
   std::vector<Slice> slices_;
 };
 
+/// What a query over no rows gives: counts of 0 and sums of nothing.
 struct PeriodTotals {
   using Sum = std::optional<Decimal>;
-
-  static PeriodTotals Read(db::Connection& db, const Period& period);
-  /// Those of each of `days`, which follow one another, in one pass over the sold lines and one over the
-  /// cash rows.
-  static std::vector<PeriodTotals> ReadDays(db::Connection& db, const std::vector<Period>& days);
-  /// `lines` is the stretch of the days' span.
-  static std::vector<PeriodTotals> ReadDays(db::Connection& db, const std::vector<Period>& days,
-                                            const SoldStretch& lines);
 
   int CntAll = 0;
   Sum GrossAll, NetAll;
@@ -100,12 +96,18 @@ struct CardKindTotals {
   common::SalesSum discounted;  ///< the lines that were
 };
 
-/// The kinds of card that gave a discount in the period, in their order.
-std::vector<CardKindTotals> CardKinds(db::Connection& db, const Period& period);
-/// Those of each of `days`, which follow one another, in one query.
-std::vector<std::vector<CardKindTotals>> CardKindsByDay(db::Connection& db, const std::vector<Period>& days);
-/// `lines` is the stretch of the days' span.
-std::vector<std::vector<CardKindTotals>> CardKindsByDay(db::Connection& db, const std::vector<Period>& days,
-                                                        const SoldStretch& lines);
+/// What the system report shows of one period.
+struct PeriodFigures {
+  /// Those of each of `days`, which follow one another. The sold lines of their span are read once, a run of
+  /// the table's key at a time, and every figure is computed from them as they come; the cash rows are read
+  /// once too.
+  static std::vector<PeriodFigures> ReadDays(db::Connection& db, const std::vector<Period>& days,
+                                             const Progress& progress = IgnoreProgress);
+
+  PeriodTotals totals;
+  /// The kinds of card that gave a discount, in their order.
+  std::vector<CardKindTotals> cardKinds;
+  SalesSlices sales;
+};
 
 }  // namespace backoffice

@@ -55,14 +55,7 @@ QStringList LocalLines(const SalesSlices& sales, const KitchenNames& names) {
   return lines;
 }
 
-/// What the report shows of one period.
-struct Figures {
-  PeriodTotals totals;
-  std::vector<CardKindTotals> cardKinds;
-  SalesSlices sales;
-};
-
-QStringList Body(const TextReportJob& job, const Figures& figures, const QString& days) {
+QStringList Body(const TextReportJob& job, const PeriodFigures& figures, const QString& days) {
   const QString columns = "чеки     сумма";
   const PeriodTotals& totals = figures.totals;
   QStringList lines{DoubleRule(), PadRight(days, kLineWidth - static_cast<int>(columns.size())) + columns,
@@ -79,25 +72,13 @@ QStringList Title(const TextReportJob& job) { return {"СИСТЕМНЫЙ ОТЧ
 }  // namespace
 
 QStringList ReportSystem(const TextReportJob& job) {
-  constexpr int kSteps = 3;
   const QString days =
       "с " + job.period.PeriodStart.toString(u"dd.MM") + " по " + job.period.LastDay().toString(u"dd.MM");
-  const std::vector<Period> period{job.period.Whole()};
-  const SoldStretch lines = SoldStretch::Of(job.db, period.front());
-  PeriodTotals totals = PeriodTotals::ReadDays(job.db, period, lines).front();
-  job.progress(1, kSteps);
-  std::vector<CardKindTotals> cardKinds = CardKindsByDay(job.db, period, lines).front();
-  job.progress(2, kSteps);
-  const Figures figures{std::move(totals), std::move(cardKinds),
-                        SalesSlices::ByDay(job.db, period, lines).front()};
+  const PeriodFigures figures = PeriodFigures::ReadDays(job.db, {job.period.Whole()}, job.progress).front();
   return Title(job) + Body(job, figures, days);
 }
 
-// All the days are read at once, each figure in one pass over the period's rows grouped by day: a query for
-// each day would read the same rows again through an index that does not hold them. Each pass reads only the
-// stretch of the table that holds the period's lines.
 QStringList ReportSystemByDay(const TextReportJob& job) {
-  constexpr int kSteps = 4;
   std::vector<QDate> dates;
   std::vector<Period> days;
   job.period.ForEachDay(IgnoreProgress, [&](QDate date, const Period& day) {
@@ -105,19 +86,8 @@ QStringList ReportSystemByDay(const TextReportJob& job) {
     days.push_back(day);
   });
   QStringList lines = Title(job);
-  if (days.empty()) return lines;
-  job.progress(0, kSteps);
-  const SoldStretch sold = SoldStretch::Of(job.db, {days.front().from, days.back().to});
-  std::vector<PeriodTotals> totals = PeriodTotals::ReadDays(job.db, days, sold);
-  job.progress(1, kSteps);
-  std::vector<std::vector<CardKindTotals>> cardKinds = CardKindsByDay(job.db, days, sold);
-  job.progress(2, kSteps);
-  std::vector<SalesSlices> sales = SalesSlices::ByDay(job.db, days, sold);
-  job.progress(3, kSteps);
-  for (size_t day = 0; day < days.size(); ++day) {
-    const Figures figures{std::move(totals[day]), std::move(cardKinds[day]), std::move(sales[day])};
-    lines << Body(job, figures, FormatDate(dates[day]));
-  }
+  const std::vector<PeriodFigures> figures = PeriodFigures::ReadDays(job.db, days, job.progress);
+  for (size_t day = 0; day < days.size(); ++day) lines << Body(job, figures[day], FormatDate(dates[day]));
   return lines;
 }
 

@@ -57,18 +57,31 @@ auto Connection::Send(const QString& sql, Call call) {
 // A connection that died while idle is noticed only by using it; a statement that changes nothing gets a
 // second try.
 template <class Call>
-auto Connection::SendRepeatable(const QString& sql, Call call) {
+auto Connection::SendRepeatable(const QString& sql, Call call, const bool* begun) {
   const bool mayBeStale = session_ && transactionDepth_ == 0;
   try {
     return Send(sql, call);
   } catch (const ConnectionLost&) {
-    if (!mayBeStale) throw;
+    if (!mayBeStale || (begun && *begun)) throw;
     return Send(sql, call);
   }
 }
 
 Recordset Connection::Query(const QString& sql, const Values& values) {
   return SendRepeatable(sql, [&](odbc::Session& session) { return session.Query(sql, values); });
+}
+
+void Connection::ForEachIntegerRow(const QString& sql, const Values& values, const IntegerRowTaker& take) {
+  bool begun = false;
+  SendRepeatable(
+      sql,
+      [&](odbc::Session& session) {
+        session.ForEachIntegerRow(sql, values, [&](const IntegerRow& row) {
+          begun = true;
+          take(row);
+        });
+      },
+      &begun);
 }
 
 std::int64_t Connection::Execute(const QString& sql, const Values& values) {

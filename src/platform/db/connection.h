@@ -10,6 +10,7 @@
 #include <span>
 
 #include "platform/db/error.h"
+#include "platform/db/integer_row.h"
 #include "platform/db/recordset.h"
 #include "platform/db/sql.h"
 #include "platform/db/value.h"
@@ -33,6 +34,10 @@ class Connection {
   void Close();
 
   Recordset Query(const QString& sql, const Values& values = {});
+  /// A forward pass over rows of whole numbers, too many to keep: `take` gets each row as it comes, and must
+  /// not use this connection meanwhile. A read that fails before the first row is repeated as Query's is;
+  /// one that fails later is not, since `take` has had rows.
+  void ForEachIntegerRow(const QString& sql, const Values& values, const IntegerRowTaker& take);
   /// Returns the number of rows that the statement matched.
   std::int64_t Execute(const QString& sql, const Values& values = {});
   /// Executes an INSERT and returns the auto-increment ID of its row.
@@ -49,8 +54,9 @@ class Connection {
 
   template <class Call>
   auto Send(const QString& sql, Call call);
+  /// Sends a read again after a lost connection, unless `begun` says that its results were partly used.
   template <class Call>
-  auto SendRepeatable(const QString& sql, Call call);
+  auto SendRepeatable(const QString& sql, Call call, const bool* begun = nullptr);
 
   QString connectionString_;
   std::unique_ptr<odbc::Session> session_;

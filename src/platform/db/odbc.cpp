@@ -181,6 +181,40 @@ Recordset Fetch(const Handle& statement) {
   return rows;
 }
 
+/// Rows fetched in one call: enough that the calls cost little against the rows, few enough to stay in the
+/// processor's cache.
+constexpr size_t kRowsPerFetch = 1024;
+
+static_assert(sizeof(IntegerRow::Cell) == 2 * sizeof(SQLLEN), "a cell is bound as a value and its length");
+
+void FetchIntegers(const Handle& statement, const IntegerRowTaker& take) {
+  SQLSMALLINT count = 0;
+  statement.Check(SQLNumResultCols(statement.Get(), &count));
+  const auto columns = static_cast<size_t>(count);
+  // Bound by row: each row's cells lie together, as the taker reads them.
+  std::vector<IntegerRow::Cell> cells(columns * kRowsPerFetch);
+  std::vector<SQLUSMALLINT> outcomes(kRowsPerFetch);
+  SQLULEN fetched = 0;
+  statement.Check(SQLSetStmtAttr(statement.Get(), SQL_ATTR_ROW_BIND_TYPE,
+                                 Attribute(columns * sizeof(IntegerRow::Cell)), 0));
+  statement.Check(SQLSetStmtAttr(statement.Get(), SQL_ATTR_ROW_ARRAY_SIZE, Attribute(kRowsPerFetch), 0));
+  statement.Check(SQLSetStmtAttr(statement.Get(), SQL_ATTR_ROW_STATUS_PTR, outcomes.data(), 0));
+  statement.Check(SQLSetStmtAttr(statement.Get(), SQL_ATTR_ROWS_FETCHED_PTR, &fetched, 0));
+  for (size_t column = 0; column < columns; ++column) {
+    IntegerRow::Cell& cell = cells[column];
+    statement.Check(SQLBindCol(statement.Get(), Narrow<SQLUSMALLINT>(column + 1), SQL_C_SBIGINT, &cell.value,
+                               sizeof cell.value, reinterpret_cast<SQLLEN*>(&cell.length)));
+  }
+  for (SQLRETURN result = 0; (result = SQLFetch(statement.Get())) != SQL_NO_DATA;) {
+    // A remark here means a cell was cut to fit, such as the fraction of a decimal: never taken as it is.
+    statement.Check(result == SQL_SUCCESS_WITH_INFO ? SQL_ERROR : result);
+    for (size_t row = 0; row < fetched; ++row) {
+      if (outcomes[row] != SQL_ROW_SUCCESS) statement.Check(SQL_ERROR);
+      take(IntegerRow(&cells[row * columns]));
+    }
+  }
+}
+
 }  // namespace
 
 /// A statement that is prepared once and keeps its question marks bound to buffers of its own, for one of
@@ -383,6 +417,13 @@ Recordset Session::Query(const QString& sql, std::span<const Value> values) {
   const Handle statement(SQL_HANDLE_STMT, &*connection_);
   Run(statement, sql, values);
   return Fetch(statement);
+}
+
+void Session::ForEachIntegerRow(const QString& sql, std::span<const Value> values,
+                                const IntegerRowTaker& take) {
+  const Handle statement(SQL_HANDLE_STMT, &*connection_);
+  Run(statement, sql, values);
+  FetchIntegers(statement, take);
 }
 
 }  // namespace db::odbc

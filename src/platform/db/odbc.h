@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/db/integer_row.h"
 #include "platform/db/recordset.h"
 #include "platform/db/sql.h"
 #include "platform/db/value.h"
@@ -45,6 +46,8 @@ class Session {
   /// Returns the number of rows that the statement matched.
   std::int64_t Execute(const QString& sql, std::span<const Value> values);
   Recordset Query(const QString& sql, std::span<const Value> values);
+  /// Hands each row to `take` as it is fetched; every column must hold whole numbers or NULL.
+  void ForEachIntegerRow(const QString& sql, std::span<const Value> values, const IntegerRowTaker& take);
   /// `columns` is a list like "COD,NAME"; each of `rows` has a value for every one of them.
   void InsertRows(const QString& table, const QString& columns, std::span<const Values> rows,
                   Numbering numbering);

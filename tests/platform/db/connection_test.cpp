@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <limits>
+
 #include "platform/db/sql.h"
 #include "platform/db/structure.h"
 #include "support/shop.h"
@@ -177,6 +179,52 @@ TEST_F(Database, AStatementOfManyValuesSentAgainStoresJustWhatItsRowsSentOneByOn
   for (const QString& id : shop.Rows("SELECT ID FROM T ORDER BY ID LIMIT 600")) keys.push_back(id.toInt());
   for (int round = 1; round <= 3; ++round)
     EXPECT_EQ(db.Execute("UPDATE T SET SUMM=0 WHERE ID IN " + db::Placeholders(keys.size()), keys), 600);
+}
+
+// A pass hands over rows as they come, in fetches of many rows, so that a long result is never kept whole.
+TEST_F(Database, APassOverIntegersGivesEveryRowOnceWithItsNulls) {
+  db.Execute("CREATE TABLE N (ID int PRIMARY KEY, A bigint, B int)" + db::EngineSuffix(db));
+  std::vector<db::Values> rows;
+  for (int i = 1; i <= 2500; ++i)
+    rows.push_back({i, i % 3 ? db::Value(std::int64_t{i} * -1000000007) : db::Value(), i % 7 ? i : 0});
+  rows.back() = {2500, std::numeric_limits<std::int64_t>::min(), std::nullopt};
+  db.InsertRows("N", "ID,A,B", rows);
+
+  std::vector<std::optional<std::int64_t>> a, b;
+  db.ForEachIntegerRow("SELECT A,B FROM N WHERE ID>=? ORDER BY ID", {2}, [&](const db::IntegerRow& row) {
+    a.push_back(row.Optional(0));
+    b.push_back(row.IsNull(1) ? std::nullopt : std::optional(row[1]));
+  });
+  ASSERT_EQ(a.size(), 2499u);
+  for (int i = 2; i < 2500; ++i) {
+    ASSERT_EQ(a[i - 2], i % 3 ? std::optional(std::int64_t{i} * -1000000007) : std::nullopt) << i;
+    ASSERT_EQ(b[i - 2], i % 7 ? i : 0) << i;
+  }
+  EXPECT_EQ(a.back(), std::numeric_limits<std::int64_t>::min());
+  EXPECT_EQ(b.back(), std::nullopt);
+
+  const auto ignore = [](const db::IntegerRow&) {};
+  for (const char* notWhole : {"SELECT 1.5", "SELECT 'x'", "SELECT 99999999999999999999"})
+    EXPECT_THROW(db.ForEachIntegerRow(notWhole, {}, ignore), db::Error) << notWhole;
+}
+
+// Rows already handed over cannot be taken back, so a pass is repeated only when it lost its connection
+// before the first.
+TEST_F(Database, APassIsRepeatedAfterALostConnectionOnlyBeforeItsFirstRow) {
+  shop.Disconnect(db);
+  int taken = 0;
+  db.ForEachIntegerRow("SELECT 1 UNION SELECT 2", {}, [&](const db::IntegerRow&) { ++taken; });
+  EXPECT_EQ(taken, 2);
+
+  taken = 0;
+  EXPECT_THROW(db.ForEachIntegerRow("SELECT 1 UNION SELECT 2", {},
+                                    [&](const db::IntegerRow&) {
+                                      ++taken;
+                                      throw db::ConnectionLost();
+                                    }),
+               db::ConnectionLost);
+  EXPECT_EQ(taken, 1);
+  EXPECT_EQ(db.Query("SELECT COUNT(*) FROM T").Scalar().Int(), 0) << "connected again";
 }
 
 TEST_F(Database, TextTooLongIsRefusedNotCut) {
