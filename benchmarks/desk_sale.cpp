@@ -66,43 +66,46 @@ const bench::Row kClose("close", [](bench::Shops& shops) {
 // A desk that neither of the others uses, whose receipts are booked without a window.
 constexpr int kBookingTerminal = bench::kTerminals[2];
 
-/// Puts a receipt of 10 lines into the desk's open receipt, as the desk writes them.
-pos::Lines OpenReceipt(Shop& shop, const bench::ShopSize& size, int& scans) {
+/// Puts a receipt of `lines` lines into the desk's open receipt, as the desk writes them.
+void OpenReceipt(Shop& shop, const bench::ShopSize& size, int lines, int& scans) {
   pos::ReceiptTable open(shop.db, kBookingTerminal);
-  for (int line = 0; line < kLinesPerReceipt; ++line) {
+  for (int line = 0; line < lines; ++line) {
     const pos::Goods goods = pos::FindGoods(shop.db, ++scans * 7919 % size.goods + 1).value();
     open.Insert({goods, Quantity::FromUnits(1), goods.retail, goods.retail});
   }
-  return open.Read();
 }
 
-// The booking of a paid receipt, which is the database's part of the close, against the few set-based bare
-// statements that give the same rows.
-const bench::Row kBooking("booking", [](bench::Shops& shops) {
+/// The booking of a paid receipt of `lines` lines, which is the database's part of the close, against the few
+/// set-based bare statements that give the same rows.
+bench::Result Booking(bench::Shops& shops, int lines, int runs) {
   Shop& shop = shops.Large();
   int scans = 0;
   const Duration booking = bench::MedianOf(
       [&] {
-        const pos::Lines lines = OpenReceipt(shop, shops.largeSize, scans);
-        const pos::Sale paid{.receipt = {lines},
-                             .totals = pos::TotalsOf(lines, false, {}),
+        OpenReceipt(shop, shops.largeSize, lines, scans);
+        const pos::ReceiptTable open(shop.db, kBookingTerminal);
+        const pos::Lines seen = open.Read();
+        const pos::Sale paid{.receipt = {seen},
+                             .totals = pos::TotalsOf(seen, false, {}),
                              .ChekTer = kBookingTerminal,
                              .ChekPers = 2};
-        const Duration taken = bench::Time([&] { pos::RecordSale(shop.db, {}, paid); });
-        EXPECT_EQ(pos::ReceiptTable(shop.db, kBookingTerminal).Count(), 0);
+        // As the desk pays a receipt whose lines it showed.
+        const QString digest = open.Digest(false);
+        const Duration taken = bench::Time([&] { pos::RecordSale(shop.db, {}, paid, digest); });
+        EXPECT_EQ(open.Count(), 0);
         return taken;
       },
-      kRuns);
+      runs);
   const QString open = QString("CHECK%1").arg(kBookingTerminal);
   const QString terminal = QString::number(kBookingTerminal);
   const QString number = "(SELECT N4 FROM CONST WHERE COD=" + terminal + ")";
   const Duration bare = bench::BareMedianOf(
       shop,
       [&](const bench::BareRun& run) {
-        OpenReceipt(shop, shops.largeSize, scans);
+        OpenReceipt(shop, shops.largeSize, lines, scans);
         const Duration taken = run({
             "START TRANSACTION",
-            "SELECT COD,NAME,NDS,REZ,N1,UKT,KOL+0e0,PRISE+0e0,COST+0e0,SKID,T1 FROM " + open + " FOR UPDATE",
+            "SELECT COUNT(*) FROM " + open + " FOR UPDATE",  // locks the lines, as the desk must
             "SELECT N4 FROM CONST WHERE COD=" + terminal + " FOR UPDATE",
             "UPDATE CONST SET N4=N4+1 WHERE COD=" + terminal,
             "INSERT INTO PROD (COD,NAME,KOL,PRISE,SKID,SUM2,TER,PERS,DATETIME,REZ,NUM,N1,N5,UKT) SELECT COD,NAME,"
@@ -119,8 +122,17 @@ const bench::Row kBooking("booking", [](bench::Shops& shops) {
         EXPECT_EQ(shop.Count(open), 0);
         return taken;
       },
-      kRuns);
+      runs);
   return bench::Compare(booking, bare, 2);
+}
+
+const bench::Row kBooking("booking",
+                          [](bench::Shops& shops) { return Booking(shops, kLinesPerReceipt, kRuns); });
+
+// The same on the longest receipt that a key must answer at once on: the bare statements are the least that
+// the payment's OK waits for.
+const bench::Row kLongBooking("booking-1000", [](bench::Shops& shops) {
+  return Booking(shops, shops.tiny ? 50 : 1000, bench::kUsualRuns);
 });
 
 const bench::Row kSearchKey("search-key", [](bench::Shops& shops) {
