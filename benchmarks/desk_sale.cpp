@@ -79,51 +79,48 @@ void OpenReceipt(Shop& shop, const bench::ShopSize& size, int lines, int& scans)
 /// set-based bare statements that give the same rows.
 bench::Result Booking(bench::Shops& shops, int lines, int runs) {
   Shop& shop = shops.Large();
+  db::Connection desk(shop.ConnectionString());  // a connection of its own, as a desk has
   int scans = 0;
-  const Duration booking = bench::MedianOf(
-      [&] {
-        OpenReceipt(shop, shops.largeSize, lines, scans);
-        const pos::ReceiptTable open(shop.db, kBookingTerminal);
-        const pos::Lines seen = open.Read();
-        const pos::Sale paid{.receipt = {seen},
-                             .totals = pos::TotalsOf(seen, false, {}),
-                             .ChekTer = kBookingTerminal,
-                             .ChekPers = 2};
-        // As the desk pays a receipt whose lines it showed.
-        const QString digest = open.Digest(false);
-        const Duration taken = bench::Time([&] { pos::RecordSale(shop.db, {}, paid, digest); });
-        EXPECT_EQ(open.Count(), 0);
-        return taken;
-      },
-      runs);
+  const auto booking = [&] {
+    OpenReceipt(shop, shops.largeSize, lines, scans);
+    const pos::ReceiptTable open(shop.db, kBookingTerminal);
+    const pos::Lines seen = open.Read();
+    const pos::Sale paid{.receipt = {seen},
+                         .totals = pos::TotalsOf(seen, false, {}),
+                         .ChekTer = kBookingTerminal,
+                         .ChekPers = 2};
+    // As the desk pays a receipt whose lines it showed.
+    const QString digest = open.Digest(false);
+    const Duration taken = bench::Time([&] { pos::RecordSale(desk, {}, paid, digest); });
+    EXPECT_EQ(open.Count(), 0);
+    return taken;
+  };
   const QString open = QString("CHECK%1").arg(kBookingTerminal);
   const QString terminal = QString::number(kBookingTerminal);
   const QString number = "(SELECT N4 FROM CONST WHERE COD=" + terminal + ")";
-  const Duration bare = bench::BareMedianOf(
-      shop,
-      [&](const bench::BareRun& run) {
-        OpenReceipt(shop, shops.largeSize, lines, scans);
-        const Duration taken = run({
-            "START TRANSACTION",
-            "SELECT COUNT(*) FROM " + open + " FOR UPDATE",  // locks the lines, as the desk must
-            "SELECT N4 FROM CONST WHERE COD=" + terminal + " FOR UPDATE",
-            "UPDATE CONST SET N4=N4+1 WHERE COD=" + terminal,
-            "INSERT INTO PROD (COD,NAME,KOL,PRISE,SKID,SUM2,TER,PERS,DATETIME,REZ,NUM,N1,N5,UKT) SELECT COD,NAME,"
-            "KOL*1000,PRISE*1000,0,COST*1000," +
-                terminal + ",2,NOW(),0," + number + ",N1,0,UKT FROM " + open,
-            "UPDATE TOVAR JOIN (SELECT COD,SUM(KOL) AS SOLD FROM " + open +
-                " GROUP BY COD) S USING (COD) SET KOL=IFNULL(KOL,0)+SOLD*1000",
-            "INSERT INTO KASSA (OPER,SUM1,SKID,SUM2,PLUS,MINUS,TER,PERS,DAT,TIM,NUM,N5,N6) SELECT '        Чек',"
-            "SUM(COST),0,SUM(COST),0,0," +
-                terminal + ",2,NOW(),NOW()," + number + ",0,NULL FROM " + open,
-            "DELETE FROM " + open,
-            "COMMIT",
-        });
-        EXPECT_EQ(shop.Count(open), 0);
-        return taken;
-      },
-      runs);
-  return bench::Compare(booking, bare, 2);
+  const auto bare = [&](const bench::BareRun& run) {
+    OpenReceipt(shop, shops.largeSize, lines, scans);
+    const Duration taken = run({
+        "START TRANSACTION",
+        "SELECT COUNT(*) FROM " + open + " FOR UPDATE",  // locks the lines, as the desk must
+        "SELECT N4 FROM CONST WHERE COD=" + terminal + " FOR UPDATE",
+        "UPDATE CONST SET N4=N4+1 WHERE COD=" + terminal,
+        "INSERT INTO PROD (COD,NAME,KOL,PRISE,SKID,SUM2,TER,PERS,DATETIME,REZ,NUM,N1,N5,UKT) SELECT COD,NAME,"
+        "KOL*1000,PRISE*1000,0,COST*1000," +
+            terminal + ",2,NOW(),0," + number + ",N1,0,UKT FROM " + open,
+        "UPDATE TOVAR JOIN (SELECT COD,SUM(KOL) AS SOLD FROM " + open +
+            " GROUP BY COD) S USING (COD) SET KOL=IFNULL(KOL,0)+SOLD*1000",
+        "INSERT INTO KASSA (OPER,SUM1,SKID,SUM2,PLUS,MINUS,TER,PERS,DAT,TIM,NUM,N5,N6) SELECT '        Чек',"
+        "SUM(COST),0,SUM(COST),0,0," +
+            terminal + ",2,NOW(),NOW()," + number + ",0,NULL FROM " + open,
+        "DELETE FROM " + open,
+        "COMMIT",
+    });
+    EXPECT_EQ(shop.Count(open), 0);
+    return taken;
+  };
+  const bench::Medians medians = bench::MediansInTurn(shop, booking, bare, runs);
+  return bench::Compare(medians.measured, medians.bare, 2);
 }
 
 const bench::Row kBooking("booking",

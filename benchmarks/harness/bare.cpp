@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/db/odbc.h"
@@ -74,6 +75,17 @@ QByteArrayList InsertStatements(db::Connection& db, const QString& source, const
   return statements;
 }
 
+/// Runs on `bare`, which must outlive them.
+BareRun RunOn(BareConnection& bare) {
+  return [&bare](const QStringList& statements) {
+    std::vector<QByteArray> texts;
+    for (const QString& statement : statements) texts.push_back(ToCp1251(statement));
+    return Time([&] {
+      for (const QByteArray& text : texts) bare.Run(text);
+    });
+  };
+}
+
 }  // namespace
 
 Duration BareFetch(const support::Shop& shop, const QStringList& queries, int runs) {
@@ -110,14 +122,23 @@ Duration BareInsert(support::Shop& shop, const QString& table, int runs) {
 Duration BareMedianOf(const support::Shop& shop, const std::function<Duration(const BareRun&)>& sample,
                       int runs) {
   BareConnection bare(shop);
-  const BareRun run = [&](const QStringList& statements) {
-    std::vector<QByteArray> texts;
-    for (const QString& statement : statements) texts.push_back(ToCp1251(statement));
-    return Time([&] {
-      for (const QByteArray& text : texts) bare.Run(text);
-    });
-  };
+  const BareRun run = RunOn(bare);
   return MedianOf([&] { return sample(run); }, runs);
+}
+
+Medians MediansInTurn(const support::Shop& shop, const std::function<Duration()>& sample,
+                      const std::function<Duration(const BareRun&)>& bareSample, int runs) {
+  BareConnection bare(shop);
+  const BareRun run = RunOn(bare);
+  std::vector<Duration> measured, bareTimes;
+  for (int i = 0; i <= runs; ++i) {
+    const Duration one = sample();
+    const Duration other = bareSample(run);
+    if (i == 0) continue;  // each side's first run warms up
+    measured.push_back(one);
+    bareTimes.push_back(other);
+  }
+  return {Middle(std::move(measured)), Middle(std::move(bareTimes))};
 }
 
 }  // namespace bench

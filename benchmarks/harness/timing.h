@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <functional>
+#include <vector>
 
 namespace bench {
 
@@ -14,6 +15,9 @@ inline constexpr int kUsualRuns = 5;
 
 /// One run.
 Duration Time(const Work& work);
+
+/// The middle one of `times`.
+Duration Middle(std::vector<Duration> times);
 
 /// The median of `runs` calls, after one more that warms up. `sample` prepares, returns Time() of the part
 /// that counts, and cleans up.
