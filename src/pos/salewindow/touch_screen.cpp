@@ -185,7 +185,10 @@ void frmKeys::KeysKol() {
   for (const TileGoods& goods : tiles_) {
     if (goods.key < 1 || goods.key > common::kKeysPerLevel) continue;
     CmdKeyMax* const tile = Tile(goods.key);
-    tile->LabelKol = TileQuantity(desk_.receipt.lines, goods.code);
+    const QString quantity = TileQuantity(desk_.receipt.lines, goods.code);
+    // Each change of the receipt comes here: a tile whose quantity stays is not drawn again for it.
+    if (quantity == tile->LabelKol) continue;
+    tile->LabelKol = quantity;
     tile->Refresh();
   }
 }
