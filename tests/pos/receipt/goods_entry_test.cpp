@@ -126,8 +126,8 @@ TEST_F(Entry, DivisibleGoodsAskForTheNumberOfParts) {
   desk.LogInAs();
   const struct {
     QString answer, total;
-  } cases[] = {{"x", ""},       {"-1", ""},     {"0,6", ""},    {"1", "33,33"},
-               {"0", "133,33"}, {"", "233,33"}, {"5", "400,00"}};
+  } cases[] = {{"x", ""},       {"-1", ""},     {"0,5", ""},     {"0,6", "33,33"}, {"1", "66,66"},
+               {"0", "166,66"}, {"", "266,66"}, {"5", "433,33"}, {"2,5", "500,00"}};
   for (const auto& c : cases) {
     desk.prompts.WillType(c.answer);
     desk.Scan(kCake);
