@@ -1,7 +1,5 @@
 #include "common/name_search.h"
 
-#include <memory>
-
 #include "platform/values/code_pages.h"
 
 namespace common {
@@ -25,20 +23,9 @@ void SearchAsTyped(forms::Panel& panel, QLineEdit* box, forms::DataGrid* list, i
     FindTovByName(*list, nameColumn, box->text());
     box->setFocus();
   });
-  // While the list has no current row: -1 when it was left before its first row, 1 after its last.
-  auto leftBy = std::make_shared<int>(0);
   panel.OnKey(box, [=](const forms::Key& key) {
     if (!key.Is(Qt::Key_Up) && !key.Is(Qt::Key_Down)) return false;
-    const int step = key.Is(Qt::Key_Up) ? -1 : 1;
-    const int row = list->CurrentRow();
-    if (row >= 0 && (row + step < 0 || row + step >= list->RowCount())) {
-      *leftBy = step;
-      list->LeaveRows();
-    } else if (row >= 0) {
-      list->SetCurrentRow(row + step);
-    } else if (step != *leftBy) {  // back onto the end that it was left by
-      list->SetCurrentRow(step > 0 ? 0 : list->RowCount() - 1);
-    }
+    list->StepRow(key.Is(Qt::Key_Up) ? -1 : 1);
     list->setFocus();
     box->clear();  // if it held a text, this change brings the focus back for the next search
     return true;

@@ -147,6 +147,17 @@ void Drag(QWidget* source, QWidget* target, Qt::MouseButton button) {
   Settle();
 }
 
+void Swipe(QWidget* control) {
+  QWidget* const window = control->window();
+  Activate(window);
+  const QPoint from = control->mapTo(window, control->rect().center());
+  const QPoint to = from + QPoint(QApplication::startDragDistance(), 0);
+  QTest::mousePress(window->windowHandle(), Qt::RightButton, {}, from);
+  QTest::mouseMove(window->windowHandle(), to);
+  QTest::mouseRelease(window->windowHandle(), Qt::RightButton, {}, to);
+  Settle();
+}
+
 void ClickRow(forms::DataGrid* grid, int row) {
   QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, RowCentre(grid, row));
   Settle();

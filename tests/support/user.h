@@ -48,6 +48,8 @@ inline void Click(QWidget* window, const QString& name) { Click(Child(window, na
 void Fill(QWidget* window, const QString& name, const QString& text);
 /// Presses the mouse on `source` and lets it go over `target`.
 void Drag(QWidget* source, QWidget* target, Qt::MouseButton button = Qt::LeftButton);
+/// Moves the mouse a little across `control` with the right button held down.
+void Swipe(QWidget* control);
 void ClickRow(forms::DataGrid* grid, int row);
 void DoubleClickRow(forms::DataGrid* grid, int row);
 /// Clicks that day in the window's open calendar.

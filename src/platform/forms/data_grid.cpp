@@ -165,6 +165,18 @@ void DataGrid::SetCurrentRow(int row) {
 
 void DataGrid::LeaveRows() { selectionModel()->setCurrentIndex({}, QItemSelectionModel::Clear); }
 
+void DataGrid::StepRow(int step) {
+  const int row = CurrentRow();
+  if (row >= 0 && (row + step < 0 || row + step >= rowCount_)) {
+    leftBy_ = step;
+    LeaveRows();
+  } else if (row >= 0) {
+    SetCurrentRow(row + step);
+  } else if (step != leftBy_) {
+    SetCurrentRow(step > 0 ? 0 : rowCount_ - 1);
+  }
+}
+
 void DataGrid::SetCurrentRow(int row, int screenRow) {
   SetCurrentRow(row);
   const int lowest = std::max(0, ScreenRows() - 1);

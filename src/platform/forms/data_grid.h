@@ -71,6 +71,9 @@ class DataGrid : public QTableView, public Scalable {
   /// The same, scrolled so that it is `screenRow` rows below the top where the list allows.
   void SetCurrentRow(int row, int screenRow);
   void MoveLast() { SetCurrentRow(rowCount_ - 1); }
+  /// Moves the current row one up (-1) or down (1). From either end the list moves past it, where it has no
+  /// current row, and from there back onto the end that it left.
+  void StepRow(int step);
   /// Makes the first record with that number in `column` current. Nothing moves when there is none.
   void MoveTo(int column, int number);
   int TopRow() const;
@@ -111,6 +114,8 @@ class DataGrid : public QTableView, public Scalable {
   std::vector<int> neededWidths_;  // pixels; they only grow, so that columns keep still while scrolling
   std::shared_ptr<const db::Recordset> rows_ = std::make_shared<const db::Recordset>();
   int rowCount_ = 0;
+  int leftBy_ =
+      0;  // while no row is current: -1 when the list was left before its first row, 1 after its last
   CellText text_;
   int rowHeight_ = 300;
   double scale_ = 1;

@@ -66,6 +66,10 @@ void PrintDocument(const Desk& desk, Drawer drawer, const Layout& layout) {
   }
 }
 
+bool PrintsOnPaper(const Settings& settings) {
+  return settings.PrnMode == PrintMode::Page || settings.PrnMode == PrintMode::Raw;
+}
+
 bool TryToPrint(const Desk& desk, const char* notice, const std::function<void()>& print) {
   try {
     print();

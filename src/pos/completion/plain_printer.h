@@ -26,6 +26,8 @@ void PrintPage(const Desk& desk, const std::function<void(devices::Page&)>& draw
 using Layout = std::function<QStringList(PrintMode medium)>;
 /// Sends the document to where the terminal's print mode says.
 void PrintDocument(const Desk& desk, Drawer drawer, const Layout& layout);
+/// Whether the terminal has a plain printer, rather than writing its documents into the print file only.
+bool PrintsOnPaper(const Settings& settings);
 
 inline constexpr const char* kBookedButNotPrinted = "Чек записан, но не напечатан!";
 /// For what is booked already: a failure of `print` is shown under `notice` and stops nothing. False after

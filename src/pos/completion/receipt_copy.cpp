@@ -58,6 +58,8 @@ QStringList CopyLines(const Desk& desk, const ReceiptOfDay& receipt, const std::
 }
 
 void CopyChekNF(Desk& desk, const ReceiptOfDay& receipt) {
+  // The print file keeps the last sale receipt, which is what a desk without a printer shows for a copy.
+  if (!PrintsOnPaper(desk.settings)) return;
   const std::vector<CopiedLine> items = ReadCopiedLines(desk.db, receipt);
   PrintDocument(desk, Drawer::StaysShut,
                 [&](PrintMode medium) { return CopyLines(desk, receipt, items, medium); });

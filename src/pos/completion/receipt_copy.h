@@ -15,8 +15,8 @@ struct CopiedLine {
   Money price;
 };
 
-/// Prints the copy in the terminal's print mode; with PrintMode::None it becomes the print file. The items
-/// are the day's sold lines of that terminal and number, the totals those of the receipt's cash row.
+/// Prints the copy on the terminal's plain printer; without one it does nothing. The items are the day's sold
+/// lines of that terminal and number, the totals those of the receipt's cash row.
 void CopyChekNF(Desk& desk, const ReceiptOfDay& receipt);
 
 QStringList CopyLines(const Desk& desk, const ReceiptOfDay& receipt, const std::vector<CopiedLine>& items,

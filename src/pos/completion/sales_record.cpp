@@ -25,11 +25,11 @@ QString OperationText(db::Connection& db, const Sale& sale) {
   const Receipt& receipt = sale.receipt;
   if (receipt.Card()) return "Дисконтная карта № " + QString::number(CardNumber(sale));
   if (!receipt.OptMode) return "        Чек";
-  const QString client =
-      receipt.KlientSel == 0
-          ? ""
-          : db.Query("SELECT NAME FROM KLIENT WHERE COD=?", {receipt.KlientSel}).Scalar().Text();
-  return client.isEmpty() ? "Оптовый чек" : "Оптовый чек: " + client;
+  if (receipt.KlientSel == 0) return "Оптовый чек";
+  // A client without a name, or one deleted meanwhile, still leaves a row the journals know as wholesale.
+  const db::Recordset client = db.Query("SELECT NAME FROM KLIENT WHERE COD=?", {receipt.KlientSel});
+  if (client.Scalar().IsNull()) return "Оптовый чек";
+  return "Оптовый чек: " + client.Scalar().Text();
 }
 
 CashRow CashRowOf(db::Connection& db, const Settings& settings, const Sale& sale) {

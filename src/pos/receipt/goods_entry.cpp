@@ -58,9 +58,10 @@ std::optional<Share> AskShare(const Desk& desk, const Goods& goods) {
                 .position = kQuestionPlace})
           .trimmed();
   if (answer.isEmpty() || answer == "0") return Share();
+  // The answer counts whole parts, so "0,6" is one; what rounds to no part would make a line of nothing.
   const std::optional<Decimal> sold = ParseNumber(answer);
-  if (sold && *sold >= 1 && !IsTooMuch(*sold))
-    return Share{sold->Rounded(0, Rounding::HalfEven), goods.parts};
+  const Decimal parts = sold ? sold->Rounded(0, Rounding::HalfEven) : Decimal();
+  if (parts >= 1 && !IsTooMuch(parts)) return Share{parts, goods.parts};
   desk.Alert("Неверно введено количество! Отсканируйте товар снова...");
   return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #include "pos/salewindow/goods_grid.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -56,9 +57,13 @@ void GoodsGrid::KeepingPlace(const std::function<bool()>& change) {
   const std::optional<int> code = CurrentCode();
   const int row = CurrentRow();
   const int screenRow = ScreenRow();
+  const int top = TopRow();
+  const bool pastAnEnd = !code && RowCount() > 0;
   if (!change()) return RowsChanged();
   Bind(list_.Count(), [this](int listRow, int column) { return CellText(listRow, column); });
-  SetCurrentRow(code ? list_.RowOf(*code).value_or(row) : 0, screenRow);
+  if (!pastAnEnd) return SetCurrentRow(code ? list_.RowOf(*code).value_or(row) : 0, screenRow);
+  LeaveRows();
+  verticalScrollBar()->setValue(top);
 }
 
 QString GoodsGrid::CellText(int row, int column) const {

@@ -52,11 +52,15 @@ void Form1::AskToClear(WhenEmpty reset) {
   if (desk_.RevisMode) {
     prompts_.Alert(desk_.Translate("Включен режим ИНВЕНТАРИЗАЦИЯ!") + "\n\r" +
                    desk_.Translate("можно только выгрузить данные!"));
-  } else if (RequireLines(desk_)) {
-    if (desk_.Confirm("Очистить ЧЕК?")) ClearReceipt(till_);
-  } else {
+  } else if (!RequireLines(desk_)) {
     if (reset == WhenEmpty::PriceModeAndClient) desk_.receipt.KlientSel = 0;
     if (reset != WhenEmpty::Nothing) OptOff(till_);
+  } else if (!menus_->CanRun(Command::mnuChekDelete)) {
+    // Whichever key or gesture asks, clearing has the rights of its menu item, refused before anything is
+    // asked or logged.
+    desk_.Alert("У Вас нет доступа к удалению чека!");
+  } else if (desk_.Confirm("Очистить ЧЕК?")) {
+    ClearReceipt(till_);
   }
 }
 

@@ -209,10 +209,11 @@ void Form1::ConnectSearch() {
     if (row) goods->MoveToFound(*row);
   });
   OnEnter(c_.TextFind, [this] { FillFindList(); });
+  // An arrow moves the list past its end too, where Enter selects nothing.
   OnKey(c_.TextFind, [this, goods](const forms::Key& key) {
     const int step = key.Is(Qt::Key_Up) ? -1 : key.Is(Qt::Key_Down) ? 1 : 0;
     if (step == 0 && !key.IsEscape()) return false;
-    goods->SetCurrentRow(goods->CurrentRow() + step);
+    if (step != 0) goods->StepRow(step);
     c_.TextFind->clear();
     FocusGoods();
     return true;

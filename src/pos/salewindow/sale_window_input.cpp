@@ -95,6 +95,8 @@ bool Form1::GoodsGridKey(const forms::Key& key) {
     SelectGoodsFromGrid();
   } else if (key.IsEscape()) {
     AskToClear(WhenEmpty::PriceModeAndClient);
+  } else if ((key.Is(Qt::Key_Up) || key.Is(Qt::Key_Down)) && c_.DataGrid1->CurrentRow() < 0) {
+    c_.DataGrid1->StepRow(key.Is(Qt::Key_Up) ? -1 : 1);  // from where a search left the list
   } else if (letter >= u'а' && letter <= u'я') {
     OpenSearch(letter);
   } else {

@@ -77,10 +77,11 @@ void ShiftCommands::CopyLastReceipt() {
   const Settings& settings = desk_.settings;
   // A terminal that prints its receipts fiscally copies them through the fiscal printer.
   if (settings.FiskType != 0 && !settings.ChekSplit) return;
+  // A desk without a printer shows the last document it wrote, which is its last sale receipt or later.
+  if (!PrintsOnPaper(settings)) return ShowPrintFile(desk_);
   const db::Recordset receipts = ReadReceiptsOfDay(desk_.db, desk_.TermNum);
   if (receipts.Empty()) return desk_.Warn(kNoSales);
   CopyChekNF(desk_, ReceiptOf(receipts[receipts.Count() - 1]));
-  if (settings.PrnMode == PrintMode::None) ShowPrintFile(desk_);
 }
 
 void ShiftCommands::ListReceipts() {

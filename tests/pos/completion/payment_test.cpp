@@ -95,7 +95,8 @@ TEST_F(Payment, TheCardAndTheClientAccumulateTheSale) {
   EXPECT_EQ(shop.Value("SELECT TOTAL,SUM1,NUM FROM KLIENT WHERE COD=2"), "1350|1250|3");
   EXPECT_FALSE(receipt.OptMode || receipt.KlientSel != 0);
 
-  // The journals still tell a wholesale sale to a client without a name from no operation at all.
+  // The journals still tell a wholesale sale to a client without a name from no operation at all; an empty
+  // name is a name.
   shop.db.Execute("INSERT INTO KLIENT (COD,NAME,TOTAL) VALUES (3,NULL,0), (4,'',0)");
   for (const int unnamed : {3, 4}) {
     desk.Scan(kBread);
@@ -103,7 +104,7 @@ TEST_F(Payment, TheCardAndTheClientAccumulateTheSale) {
     receipt.KlientSel = unnamed;
     desk.PayCash();
   }
-  EXPECT_EQ(shop.Value("SELECT OPER FROM KASSA WHERE NUM>3 ORDER BY ID"), "Оптовый чек; Оптовый чек");
+  EXPECT_EQ(shop.Value("SELECT OPER FROM KASSA WHERE NUM>3 ORDER BY ID"), "Оптовый чек; Оптовый чек: ");
 }
 
 TEST_F(Payment, ThePlimEditionBooksOnlyTheCashRow) {

@@ -126,8 +126,8 @@ TEST_F(Entry, DivisibleGoodsAskForTheNumberOfParts) {
   desk.LogInAs();
   const struct {
     QString answer, total;
-  } cases[] = {{"x", ""},       {"-1", ""},     {"0,6", ""},    {"1", "33,33"},
-               {"0", "133,33"}, {"", "233,33"}, {"5", "400,00"}};
+  } cases[] = {{"x", ""},       {"-1", ""},     {"0,5", ""},     {"0,6", "33,33"}, {"1", "66,66"},
+               {"0", "166,66"}, {"", "266,66"}, {"5", "433,33"}, {"2,5", "500,00"}};
   for (const auto& c : cases) {
     desk.prompts.WillType(c.answer);
     desk.Scan(kCake);
@@ -194,6 +194,41 @@ TEST_F(Entry, AWholesaleReceiptKeepsItsDiscountWhileItReachesTheThreshold) {
   EXPECT_EQ(shop.Value("SELECT SKID FROM CHECK1"), "0; 0");
 }
 
+TEST_F(Entry, EveryWayToClearTheReceiptNeedsTheRightToClearIt) {
+  forms::DataGrid* lines = nullptr;
+  const struct {
+    const char* way;
+    std::function<void()> clear;
+  } ways[] = {{"Esc in the goods", [] { Press(Qt::Key_Escape); }},
+              {"Esc in the receipt",
+               [&] {
+                 ClickRow(lines, 0);
+                 Press(Qt::Key_Escape);
+               }},
+              {"a swipe", [&] { Swipe(lines->viewport()); }}};
+  using enum pos::Role;
+  const struct {
+    pos::Role role;
+    bool clears;
+  } roles[] = {{Restricted, false}, {Junior, false}, {Cashier, true},
+               {Senior, true},      {Manager, true}, {Guard, true}};
+  for (const auto& [role, clears] : roles) {
+    desk.LogInAs(role);
+    lines = Child<forms::DataGrid>(desk.Window(), "DataGrid2");
+    for (const auto& w : ways) {
+      SCOPED_TRACE(std::to_string(static_cast<int>(role)) + ", " + w.way);
+      desk.Scan(kBread);
+      const int logged = shop.Count("SPION");
+      if (clears) desk.prompts.WillConfirm();
+      w.clear();
+      EXPECT_EQ(Told(), clears ? "" : "У Вас нет доступа к удалению чека!");
+      EXPECT_EQ(desk.Lines().empty(), clears);
+      EXPECT_EQ(shop.Count("SPION"), logged + (clears ? 1 : 0));
+    }
+    shop.db.Execute("DELETE FROM CHECK1");
+  }
+}
+
 TEST_F(Entry, WhatIsRemovedIsLoggedLineByLineAndARefusalLogsNothing) {
   // Packs sold at the prices typed from them, each a line of its own.
   shop.db.Execute(
@@ -201,7 +236,6 @@ TEST_F(Entry, WhatIsRemovedIsLoggedLineByLineAndARefusalLogsNothing) {
       " (4,'Сигареты',2,40,80), (1,'Хлеб белый',1,12.5,12.5), (4,'Сигареты',1,42,42)");
   desk.machine.clock.now = QDateTime(QDate(2024, 3, 1), QTime(9, 5));
   desk.LogInAs(pos::Role::Junior);
-  desk.prompts.WillConfirm();
   Press(Qt::Key_Escape);
   EXPECT_EQ(Told(), "У Вас нет доступа к удалению чека!");
   auto* const lines = Child<forms::DataGrid>(desk.Window(), "DataGrid2");

@@ -52,6 +52,34 @@ TEST_F(SaleWindow, LettersJumpToANameAndEnterListsTheNamesThatHoldThem) {
   EXPECT_EQ(CurrentGoods(), "Кофе молотый");
 }
 
+TEST_F(SaleWindow, AnArrowInTheSearchBoxMovesTheListPastItsEndAndBack) {
+  desk.LogInAs();
+  Type("хл");  // the last goods
+  Press(Qt::Key_Down);
+  EXPECT_EQ(Focused(), "DataGrid1");
+  EXPECT_EQ(Goods()->CurrentRow(), -1);
+  Press(Qt::Key_Return);
+  EXPECT_EQ(desk.Text("txtKod"), "") << "past the end Enter selects nothing";
+  shop.AddGoods({.code = 7, .name = "Соль", .price = "2", .barcode = "487"});
+  Tick(desk.Window(), "Timer2");
+  EXPECT_EQ(Goods()->RowCount(), 7);
+  EXPECT_EQ(Goods()->CurrentRow(), -1) << "and a refresh keeps it there";
+  for (const auto key : {Qt::Key_Down, Qt::Key_Up}) {
+    Type(" ");
+    Press(key);
+  }
+  EXPECT_EQ(CurrentGoods(), "Хлеб белый");
+
+  Press(Qt::Key_Home);
+  Type(" ");
+  Press(Qt::Key_Up);
+  EXPECT_EQ(Goods()->CurrentRow(), -1);
+  Press(Qt::Key_Up);
+  EXPECT_EQ(Goods()->CurrentRow(), -1) << "the goods grid's own arrows go on from where the list was left";
+  Press(Qt::Key_Down);
+  EXPECT_EQ(CurrentGoods(), "Водка");
+}
+
 TEST_F(SaleWindow, TheCodeAndNameBoxesFindGoodsOrSayWhyNot) {
   desk.LogInAs();
   const struct {

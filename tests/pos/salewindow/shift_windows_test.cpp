@@ -29,6 +29,21 @@ class ShiftWindows : public Grocery {
     shop.db.Execute("UPDATE KASSA SET TIM=CONCAT(DATE(TIM),' 09:0',NUM)");
   }
   QString Viewed() { return desk.machine.programs.started.join(" | "); }
+  QString ViewedPrintFile() { return "viewer " + desk.machine.home.Path("Print"); }
+
+  /// From the next login the desk prints on a raw printer instead of into the print file alone.
+  void PlugInPrinter() {
+    shop.Set(setting::PrintMode(1), 1);
+    desk.machine.settings.Set("ports/COM1", Printer());
+    sys::WriteFile(Printer(), {});
+  }
+  QString Printer() { return desk.machine.home.Path("printer"); }
+  /// What the printer printed since it was last asked.
+  QStringList Printed() {
+    const QStringList lines = sys::ReadLines(Printer());
+    sys::WriteFile(Printer(), {});
+    return lines;
+  }
 
   static constexpr const char* kRule = "- - - - - - - - - - - - ";
 };
@@ -39,7 +54,9 @@ TEST_F(ShiftWindows, TheReceiptListPrintsACopyOfTheChosenReceipt) {
   EXPECT_EQ(Told(), "Продажи отсутствуют!");
   EXPECT_EQ(FindWindow("Dialog2"), nullptr);
 
+  PlugInPrinter();
   SellTwice();
+  Printed();
   desk.Choose("mnuPrint");
   QWidget* dialog = Window("Dialog2");
   EXPECT_THAT(GridRows(dialog, "DataGrid5"),
@@ -47,21 +64,20 @@ TEST_F(ShiftWindows, TheReceiptListPrintsACopyOfTheChosenReceipt) {
   EXPECT_EQ(Focused(), "DataGrid5");
   Press(Qt::Key_Up);
   Press(Qt::Key_Return);
-  EXPECT_THAT(desk.PrintFile(),
+  EXPECT_THAT(Printed(),
               ElementsAre("Лавка", "", "", "", "  КОПИЯ ЧЕКА № 1", "Кассир 13", "Касса 1    9:01:00", kRule,
                           "Хлеб белый", "2 x    12,50       25,00", "Молоко 2,5% 1л     35,90", kRule,
                           "ИТОГО               60,90", "01.03.2024"));
-  EXPECT_EQ(Viewed(), "viewer " + desk.machine.home.Path("Print"));
+  EXPECT_EQ(Viewed(), "");
   EXPECT_EQ(FindWindow("Dialog2"), nullptr);
   EXPECT_EQ(Focused(), "DataGrid1");
 
   desk.Choose("mnuPrint");
   Press(Qt::Key_Return);
-  EXPECT_THAT(desk.PrintFile().mid(7), ElementsAre(kRule, "Хлеб белый", "0,5 x    12,50      6,25", kRule,
-                                                   "Промеж. Cумма         6,25", "Скидка               0,62",
-                                                   "ИТОГО                5,63", "01.03.2024"));
+  EXPECT_THAT(Printed().mid(7), ElementsAre(kRule, "Хлеб белый", "0,5 x    12,50      6,25", kRule,
+                                            "Промеж. Cумма         6,25", "Скидка               0,62",
+                                            "ИТОГО                5,63", "01.03.2024"));
 
-  const QStringList before = desk.PrintFile();
   for (const auto& [key, modifiers, focus] : {std::tuple{Qt::Key_Escape, Qt::NoModifier, "DataGrid1"},
                                               std::tuple{Qt::Key_B, Qt::ControlModifier, "TxtSkaner"}}) {
     desk.Choose("mnuPrint");
@@ -71,29 +87,51 @@ TEST_F(ShiftWindows, TheReceiptListPrintsACopyOfTheChosenReceipt) {
   }
   desk.Choose("mnuPrint");
   Click(Window("Dialog2"), "CancelButton");
-  EXPECT_EQ(desk.PrintFile(), before);
+  EXPECT_THAT(Printed(), IsEmpty());
 }
 
 TEST_F(ShiftWindows, TheLastReceiptCopyIsThisTerminalsOwn) {
+  PlugInPrinter();
+  desk.LogInAs();
+  Press(Qt::Key_F12);
+  EXPECT_EQ(Told(), "Продажи отсутствуют!");
   SellTwice();
   shop.db.Execute("INSERT INTO KASSA (SUM1,SKID,SUM2,TER,NUM,DAT,TIM) VALUES (9,0,9,2,77,NOW(),NOW())");
+  Printed();
   Activate(desk.Window());
   Press(Qt::Key_F12);
-  EXPECT_EQ(desk.PrintFile().at(4), "  КОПИЯ ЧЕКА № 2");
-
-  shop.Set(setting::PrintMode(1), 1);
-  const QString device = desk.machine.home.Path("printer");
-  desk.machine.settings.Set("ports/COM1", device);
-  sys::WriteFile(device, {});
-  desk.LogInAs();
-  sys::WriteFile(device, {});
-  Press(Qt::Key_F12);
-  EXPECT_TRUE(sys::ReadFile(device).startsWith("\xCB\xE0\xE2\xEA\xE0\r\n"))
+  EXPECT_TRUE(sys::ReadFile(Printer()).startsWith("\xCB\xE0\xE2\xEA\xE0\r\n"))
       << "no drawer kick before the copy";
+  EXPECT_EQ(Printed().at(4), "  КОПИЯ ЧЕКА № 2");
 
   shop.Set(setting::FiscalType(1), 3);
   desk.LogInAs();
   EXPECT_FALSE(CanChoose(desk.Window(), "mnuLastChkNF"));
+}
+
+// The print file holds the last document that wrote it, which a copy never does.
+TEST_F(ShiftWindows, WithoutAPrinterACopyPrintsNothingAndF12ShowsThePrintFile) {
+  for (const int mode : {2, 3}) {
+    shop.Set(setting::PrintMode(1), mode);
+    desk.machine.programs.started.clear();
+    sys::WriteFile(desk.machine.home.Path("Print"), {});
+    desk.LogInAs();
+    Press(Qt::Key_F12);
+    EXPECT_EQ(Viewed(), ViewedPrintFile()) << "even before the day's first sale, and without a word";
+
+    desk.Scan(kBread);
+    desk.PayCash();
+    const QStringList receipt = desk.PrintFile();
+    ASSERT_FALSE(receipt.isEmpty());
+    Activate(desk.Window());
+    Press(Qt::Key_F12);
+    desk.Choose("mnuPrint");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(FindWindow("Dialog2"), nullptr);
+    EXPECT_EQ(desk.PrintFile(), receipt) << mode;
+    const QString viewed = ViewedPrintFile() + " | " + ViewedPrintFile();
+    EXPECT_EQ(Viewed(), mode == 2 ? viewed + " | " + ViewedPrintFile() : viewed) << mode;
+  }
 }
 
 TEST_F(ShiftWindows, TheJournalShowsTheDayAndFindsLinesByReceiptCodeAndDay) {
