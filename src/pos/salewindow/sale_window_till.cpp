@@ -81,6 +81,7 @@ void Form1::ToggleInventory() {
     desk_.RevisMode = false;
     RecalcReceiptTotals(till_);
     KassaSum(till_);
+    c_.TxtXGT->show();  // whoever counted sees what the drawer should hold now
   }
   ShowDesk();  // the check mark, and the commands that counting forbids or gives back
   FocusGoods();
