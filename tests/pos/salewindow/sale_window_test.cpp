@@ -129,7 +129,9 @@ TEST_F(SaleWindow, ASerialScannerLosesNoScanOfABurstEvenBehindAMessage) {
   shop.Set(setting::Scanner(1), "3_19200");
   desk.LogInAs();
   auto* const tray = Child<QSystemTrayIcon>(desk.Window(), "TrayData");
+  const auto picture = [](const QIcon& icon) { return icon.pixmap(16).toImage(); };
   EXPECT_EQ(tray->toolTip(), "COM-порт открыт");
+  EXPECT_EQ(picture(tray->icon()), picture(desk.Window()->windowIcon()));
 
   desk.prompts.WhileNextIsOpen([&] {
     send("2\r\n");
@@ -142,6 +144,10 @@ TEST_F(SaleWindow, ASerialScannerLosesNoScanOfABurstEvenBehindAMessage) {
 
   close(scanner);
   EXPECT_TRUE(WaitFor([&] { return tray->toolTip() == "COM-порт закрыт!!!"; }));
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  const auto* const splash = *std::ranges::find(windows, "frmSplash1", &QWidget::objectName);
+  EXPECT_EQ(picture(tray->icon()), picture(splash->windowIcon()));
+  EXPECT_NE(picture(tray->icon()), picture(desk.Window()->windowIcon()));
   desk.LogInAs();
   EXPECT_EQ(Told(), "не могу отрыть порт COM3!");
 }
