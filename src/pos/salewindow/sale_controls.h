@@ -63,7 +63,8 @@ struct SaleControls {
 /// window.
 void PlaceDesigned(SaleControls& controls, const Desk& desk);
 /// Places and sizes the controls for the desk's monitor type, modes and discount. A monitor type without a
-/// layout leaves every control where it is. It shows and hides nothing.
+/// layout leaves every control where it is. Apart from the discount, shown as the receipt has one, it shows
+/// and hides nothing.
 void LayoutMainWindow(SaleControls& controls, const Desk& desk);
 /// Moves the goods side down for a discount that starts, or back up when it ends, and shows or hides it.
 void LayoutDiscount(SaleControls& controls, const Desk& desk);

@@ -94,7 +94,7 @@ constexpr int kHeaderHeight = 340;
 /// that of 1280 x 720, which keeps the strip's height.
 constexpr int kDenseGoodsHeight = 2600;
 constexpr int kDenseLaidOutBottom = kSortRowHeight + 2584;
-constexpr int kKeepsDenseHeight = 3;
+constexpr int kKeepsDenseHeight = 3;  // 1280 x 720
 
 bool HasLayout(const Settings& settings) {
   return settings.MonType >= 0 && settings.MonType < std::ssize(kMonitors);
