@@ -35,7 +35,11 @@ inline constexpr Setting kLabelScalesAddress{2, "N10"};
 
 inline constexpr Setting kSchemaVersion{3, "N2"};
 inline constexpr Setting kAutoRefresh{3, "N3"};
-inline constexpr Setting kInputMode{3, "N5"};  ///< 0 keyboard, 1 touch, 2 wholesale-price access
+inline constexpr Setting kInputMode{3, "N5"};
+// The values of kInputMode, which exclude one another.
+inline constexpr int kKeyboardMode = 0;
+inline constexpr int kTouchMode = 1;
+inline constexpr int kWholesaleAccess = 2;
 inline constexpr Setting kReceiptHead[] = {{3, "N6"}, {3, "N7"}, {3, "N8"}, {3, "N9"}};
 inline constexpr Setting kReceiptEnd{3, "N10"};
 

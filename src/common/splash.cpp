@@ -62,9 +62,14 @@ QIcon BrandIcon(const Brand& brand) {
   return icon;
 }
 
+QIcon SplashIcon(const Brand& brand) {
+  return BrandIcon({brand.name, brand.purpose, QColor(0x70, 0x70, 0x70)});
+}
+
 frmSplash1::frmSplash1(forms::Prompts& prompts, const Brand& brand)
     : Form(prompts, "frmSplash1", brand.name) {
   setWindowFlag(Qt::FramelessWindowHint);
+  setWindowIcon(SplashIcon(brand));
   OnPress(*this, AddPicture(*this, brand, {520, 300}), [this] { hide(); });
   adjustSize();
   move(screen()->availableGeometry().center() - rect().center());

@@ -17,6 +17,8 @@ struct Brand {
 
 /// The name's initial on the brand's colour.
 QIcon BrandIcon(const Brand& brand);
+/// The splash window's icon: the initial on grey, for a program not yet wholly at work.
+QIcon SplashIcon(const Brand& brand);
 
 /// Shown while the program starts; a click hides it.
 class frmSplash1 : public forms::Form {

@@ -206,9 +206,13 @@ void DataGrid::keyPressEvent(QKeyEvent* event) {
   QTableView::keyPressEvent(event);
 }
 
+// Also called when a scroll bar comes or goes, as the horizontal one does once the rows on screen need wider
+// columns: a current row that was on screen then stays there whole.
 void DataGrid::resizeEvent(QResizeEvent* event) {
   QTableView::resizeEvent(event);
   FitColumns();
+  const int top = CurrentRow() >= 0 ? rowViewportPosition(CurrentRow()) : -1;
+  if (top >= 0 && top < event->oldSize().height()) scrollTo(currentIndex());
 }
 
 void DataGrid::showEvent(QShowEvent* event) {

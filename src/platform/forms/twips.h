@@ -23,8 +23,11 @@ void Place(QWidget* control, QWidget* parent, QRect twips);
 /// 0x00BBGGRR, or 0x800000nn for the system colour with index nn.
 QColor Colour(std::uint32_t value);
 inline constexpr std::uint32_t kWindowColour = 0x80000005;
+inline constexpr std::uint32_t kWindowText = 0x80000008;
+inline constexpr std::uint32_t kInactiveBorder = 0x8000000B;
 inline constexpr std::uint32_t kHighlightText = 0x8000000E;
 inline constexpr std::uint32_t kButtonFace = 0x8000000F;
+inline constexpr std::uint32_t kGreyText = 0x80000011;
 
 void SetTextColour(QWidget* widget, std::uint32_t colour);
 void SetBackColour(QWidget* widget, std::uint32_t colour);

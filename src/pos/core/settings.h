@@ -33,6 +33,7 @@ struct Settings {
   int MonType = 0;
   bool HiDensity = false;
   bool TouchMode = false;
+  bool touchKeys = false;  ///< shown: as TouchMode, but a login with wholesale access hides them
   bool OptAccess = false;  ///< wholesale prices are shown, and prices have three decimals
   bool OstHide = false;    ///< stock is neither shown nor counted
   bool PriseEdit = false;

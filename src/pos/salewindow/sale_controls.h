@@ -59,8 +59,18 @@ struct SaleControls {
   std::vector<Wording> wordings_;
 };
 
-/// Places, shows and hides the controls for the desk's monitor type, modes and discount.
+/// Places every control as the window is designed, which is how monitor type 0 lays it out. Once, for a new
+/// window.
+void PlaceDesigned(SaleControls& controls, const Desk& desk);
+/// Places and sizes the controls for the desk's monitor type, modes and discount. A monitor type without a
+/// layout leaves every control where it is. Apart from the discount, shown as the receipt has one, it shows
+/// and hides nothing.
 void LayoutMainWindow(SaleControls& controls, const Desk& desk);
+/// Moves the goods side down for a discount that starts, or back up when it ends, and shows or hides it.
+void LayoutDiscount(SaleControls& controls, const Desk& desk);
+/// Shows the touch keys as the last login or switch of the mode chose them, with the panels' names, and the
+/// price switch where it fits.
+void ShowInputMode(SaleControls& controls, const Desk& desk);
 /// Gives both grids their columns.
 void FormatSaleGrids(SaleControls& controls, const Desk& desk);
 /// Lines the sort buttons up with the goods grid's columns as they are now.

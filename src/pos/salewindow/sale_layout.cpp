@@ -89,12 +89,22 @@ constexpr Rows kLargeRows{1800, 1850, 2460, 3084, 420, 12, 16};
 constexpr int kSortRowHeight = 440;
 constexpr int kDiscountHeight = 1860;
 constexpr int kHeaderHeight = 340;
+/// On a high-density screen the goods keep only a strip this high, as a discount that starts or ends leaves
+/// it. The layouts end it a little higher instead, at the same place with a discount or without, except
+/// that of 1280 x 720, which keeps the strip's height.
 constexpr int kDenseGoodsHeight = 2600;
+constexpr int kDenseLaidOutBottom = kSortRowHeight + 2584;
+constexpr int kKeepsDenseHeight = 3;  // 1280 x 720
+
+bool HasLayout(const Settings& settings) {
+  return settings.MonType >= 0 && settings.MonType < std::ssize(kMonitors);
+}
 
 /// The table's row for the desk, and what follows from it.
 struct Plan {
-  explicit Plan(const Settings& settings)
-      : type(settings.MonType > 0 && settings.MonType < std::ssize(kMonitors) ? settings.MonType : 0),
+  explicit Plan(const Settings& settings) : Plan(settings, HasLayout(settings) ? settings.MonType : 0) {}
+  Plan(const Settings& settings, int monitorType)
+      : type(monitorType),
         touch(settings.TouchMode),
         dense(settings.HiDensity && type != 0),
         monitor(kMonitors[type]),
@@ -119,7 +129,10 @@ void Put(SaleControls& c, QWidget* control, QRect twips, double points, bool bol
   c.canvas->SetFontSize(control, points, bold);
 }
 
-void PlaceGoodsSide(SaleControls& c, const Plan& plan, bool discount) {
+/// Who places the goods side: a layout, or the discount as it starts or ends.
+enum class GoodsPlacer { Layout, Discount };
+
+void PlaceGoodsSide(SaleControls& c, const Plan& plan, bool discount, GoodsPlacer placer) {
   const int width = plan.widths.goods;
   Put(c, c.discountPanel, {0, 0, width, kDiscountHeight - 60}, 9);
   Put(c, c.TextSkid, {width * 2 / 5, 60, width * 3 / 5 - 120, 1680}, 66, true);
@@ -131,7 +144,10 @@ void PlaceGoodsSide(SaleControls& c, const Plan& plan, bool discount) {
   }
 
   const int top = kSortRowHeight + (discount ? kDiscountHeight : 0);
-  const int bottom = plan.dense ? kSortRowHeight + kDenseGoodsHeight : plan.Bottom();
+  int bottom = plan.Bottom();
+  if (plan.dense && placer == GoodsPlacer::Discount) bottom = kSortRowHeight + kDenseGoodsHeight;
+  if (plan.dense && placer == GoodsPlacer::Layout)
+    bottom = plan.type == kKeepsDenseHeight ? top + kDenseGoodsHeight : kDenseLaidOutBottom;
   c.DataGrid1->SetRowHeight(plan.rows.gridRow);
   const double points =
       std::min(plan.rows.gridPoints, plan.NarrowGoods() ? 10.5 : 11.5);  // leaves room for names
@@ -140,10 +156,8 @@ void PlaceGoodsSide(SaleControls& c, const Plan& plan, bool discount) {
   AlignSortButtons(c);
 
   constexpr int kAboveBottom[] = {4184, 3284, 2024, 1124};
-  for (size_t i = 0; i < c.scrollButtons.size(); ++i) {
+  for (size_t i = 0; i < c.scrollButtons.size(); ++i)
     Put(c, c.scrollButtons[i], {width - 1500, plan.Bottom() - kAboveBottom[i], 1100, 840}, 18);
-    c.scrollButtons[i]->setVisible(plan.touch && !plan.dense);
-  }
 
   const int findHeight = plan.rows.entryTop - plan.rows.nameTop;
   Put(c, c.TextFind, {0, plan.Bottom() - findHeight, width, findHeight}, plan.rows.boxPoints);
@@ -169,6 +183,7 @@ void PlaceTotals(SaleControls& c, const Plan& plan, bool split) {
   Put(c, c.TextSumma, {left, 30, partsLeft - left, panel.height() - 60}, 72, true);
 }
 
+/// With `priceSwitch` the name box makes room for the price switch.
 void PlaceEntry(SaleControls& c, const Plan& plan, bool priceSwitch) {
   const Widths& widths = plan.widths;
   const int height = plan.rows.entryTop - plan.rows.nameTop - 40;
@@ -185,7 +200,6 @@ void PlaceEntry(SaleControls& c, const Plan& plan, bool priceSwitch) {
   next(c.CmdDel, widths.button, 0, plan.rows.gridPoints);
 
   Put(c, c.CmdOPT, switchPlace, plan.rows.gridPoints);
-  c.CmdOPT->setVisible(priceSwitch);
   const int nameWidth = priceSwitch ? switchPlace.x() - 60 - plan.ReceiptLeft() : widths.receipt;
   Put(c, c.txtName, {plan.ReceiptLeft(), plan.rows.nameTop, nameWidth, height}, plan.rows.boxPoints);
 }
@@ -255,22 +269,9 @@ void PlaceTouchKeys(SaleControls& c, const Plan& plan) {
   c.CmdEnter->Place(canvas, {keys.left, keys.cashTop}, keys.sizeWidth, 13);
 }
 
-void ShowTouchKeys(SaleControls& c, const Plan& plan, const Desk& desk) {
-  for (size_t i = 0; i < c.CmdG.size(); ++i) {
-    c.CmdG[i]->setText(desk.settings.panelNames[i]);
-    c.CmdG[i]->setVisible(plan.touch);
-  }
-  for (CmdKey* key : {c.CmdEnter, c.CmdEsc, c.CmdRez}) key->setVisible(plan.touch);
-  c.CmdEnterTerm->setVisible(plan.touch && IsOffered(desk, Command::mnuEnterTerm));
-  c.CmdRez->setText(desk.Translate(plan.monitor.keys.sizeWidth > 14 ? "резерв" : "рез"));
-}
-
-}  // namespace
-
-void LayoutMainWindow(SaleControls& controls, const Desk& desk) {
-  const Plan plan(desk.settings);
+void Lay(SaleControls& controls, const Desk& desk, const Plan& plan) {
   controls.canvas->SetDesignSize({plan.monitor.right, plan.monitor.headerTop + kHeaderHeight + 30});
-  PlaceGoodsSide(controls, plan, desk.receipt.SkidOn());
+  PlaceGoodsSide(controls, plan, desk.receipt.SkidOn(), GoodsPlacer::Layout);
   PlaceTotals(controls, plan, desk.settings.ChekSplit);
   PlaceEntry(controls, plan, desk.settings.OptAccess && !plan.touch);
   // The wider layouts have room for the whole caption of the price switch.
@@ -279,7 +280,33 @@ void LayoutMainWindow(SaleControls& controls, const Desk& desk) {
   PlaceReceipt(controls, plan);
   PlaceHeader(controls, plan);
   PlaceTouchKeys(controls, plan);
-  ShowTouchKeys(controls, plan, desk);
+  controls.CmdRez->setText(desk.Translate(plan.monitor.keys.sizeWidth > 14 ? "резерв" : "рез"));
+}
+
+}  // namespace
+
+void PlaceDesigned(SaleControls& controls, const Desk& desk) { Lay(controls, desk, Plan(desk.settings, 0)); }
+
+void LayoutMainWindow(SaleControls& controls, const Desk& desk) {
+  if (HasLayout(desk.settings)) Lay(controls, desk, Plan(desk.settings));
+}
+
+void LayoutDiscount(SaleControls& controls, const Desk& desk) {
+  PlaceGoodsSide(controls, Plan(desk.settings), desk.receipt.SkidOn(), GoodsPlacer::Discount);
+}
+
+void ShowInputMode(SaleControls& controls, const Desk& desk) {
+  const Settings& settings = desk.settings;
+  for (size_t i = 0; i < controls.CmdG.size(); ++i) {
+    controls.CmdG[i]->setText(settings.panelNames[i]);
+    controls.CmdG[i]->setVisible(settings.touchKeys);
+  }
+  for (CmdKey* key : {controls.CmdEnter, controls.CmdEsc, controls.CmdRez})
+    key->setVisible(settings.touchKeys);
+  controls.CmdEnterTerm->setVisible(settings.touchKeys && IsOffered(desk, Command::mnuEnterTerm));
+  const bool dense = settings.HiDensity && settings.MonType != 0;
+  for (QPushButton* button : controls.scrollButtons) button->setVisible(settings.touchKeys && !dense);
+  controls.CmdOPT->setVisible(settings.OptAccess && !settings.TouchMode);
 }
 
 void FormatSaleGrids(SaleControls& controls, const Desk& desk) {
@@ -300,12 +327,13 @@ void FormatSaleGrids(SaleControls& controls, const Desk& desk) {
        column("Штрихкод", narrow ? 1540 : 1650, Right), column("Опт", wholesale ? stock : 0, Right)});
 
   const Columns& receipt = plan.ReceiptColumns();
-  controls.DataGrid2->SetColumns({column("Код", receipt.code, Right),
-                                  name,
-                                  column("Кол-во", receipt.amount, Right),
-                                  column("Цена", receipt.amount, Right),
-                                  column("Сумма", receipt.amount, Right),
-                                  {"", settings.ChekSplit ? receipt.split : 0, Centre}});
+  controls.DataGrid2->SetColumns(
+      {column("Код", receipt.code, Right),
+       name,
+       column("Кол-во", receipt.amount, Right),
+       column("Цена", receipt.amount, Right),
+       column("Сумма", receipt.amount, Right),
+       {"", settings.ChekSplit && HasLayout(settings) ? receipt.split : 0, Centre}});
 }
 
 void AlignSortButtons(SaleControls& controls) {

@@ -73,7 +73,7 @@ Form1::Form1(Desk& desk, FiscalPrinter& fiscal, TradeScales& scales)
   layout->addWidget(c_.canvas);
   setMinimumSize(640, 440);
 
-  LayoutMainWindow(c_, desk_);
+  PlaceDesigned(c_, desk_);
   ConnectEntryBoxes();
   ConnectSearch();
   ConnectGrids();
@@ -135,11 +135,12 @@ void Form1::ShowDesk() {
 
   FormatSaleGrids(c_, desk_);
   LayoutMainWindow(c_, desk_);
+  ShowInputMode(c_, desk_);
   ShowReceipt();
 }
 
 void Form1::ShowReceipt() {
-  if (c_.discountPanel->isHidden() == desk_.receipt.SkidOn()) LayoutMainWindow(c_, desk_);
+  if (c_.discountPanel->isHidden() == desk_.receipt.SkidOn()) LayoutDiscount(c_, desk_);
   ShowLines();
   ShowTotals();
   ShowMarks();

@@ -14,9 +14,6 @@ namespace {
 
 namespace setting = common::setting;
 
-constexpr int kKeyboardMode = 0;
-constexpr int kWholesaleAccess = 2;
-
 }  // namespace
 
 void Form1::BindTillCommands() {
@@ -60,7 +57,8 @@ void Form1::ToggleWholesaleAccess() {
       {.title = desk_.Translate("пароль системного администратора"), .position = kQuestionPlace});
   if (answer == common::AdminAnswer::Cancelled) return;
   if (answer == common::AdminAnswer::Wrong) return desk_.Alert("Пароль неверный!");
-  common::WriteSetting(desk_.db, setting::kInputMode, checked ? kWholesaleAccess : kKeyboardMode);
+  common::WriteSetting(desk_.db, setting::kInputMode,
+                       checked ? setting::kWholesaleAccess : setting::kKeyboardMode);
   item->setChecked(checked);
   prompts_.Inform(desk_.Translate("Параметры программы изменены!") + "\n\r" +
                   desk_.Translate("Перезапустите программу!"));
@@ -81,6 +79,7 @@ void Form1::ToggleInventory() {
     desk_.RevisMode = false;
     RecalcReceiptTotals(till_);
     KassaSum(till_);
+    c_.TxtXGT->show();  // whoever counted sees what the drawer should hold now
   }
   ShowDesk();  // the check mark, and the commands that counting forbids or gives back
   FocusGoods();

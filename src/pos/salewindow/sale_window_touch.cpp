@@ -71,7 +71,7 @@ void Form1::FocusEntry() {
 void Form1::ToggleTouchMode(int state) {
   // Stored first: a mode that the database did not take would be gone at the next start.
   common::WriteSetting(desk_.db, common::setting::kInputMode, state);
-  desk_.settings.TouchMode = state == 1;
+  desk_.settings.touchKeys = desk_.settings.TouchMode = state == 1;
   if (desk_.settings.TouchMode) {
     desk_.TouchGroup = 0;
   } else if (touchScreen_) {
@@ -91,7 +91,7 @@ std::unique_ptr<Form6> Form1::MakePanelEditor() {
   auto editor = std::make_unique<Form6>(desk_);
   On(editor.get(), &Form6::TouchModeChosen, [this](int state) { ToggleTouchMode(state); });
   On(editor.get(), &Form6::PanelNamesChanged, [this] {
-    LayoutMainWindow(c_, desk_);
+    ShowInputMode(c_, desk_);
     if (touchScreen_) touchScreen_->ShowPanelNames();
   });
   return editor;

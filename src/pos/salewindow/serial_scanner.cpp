@@ -1,10 +1,10 @@
 #include "pos/salewindow/serial_scanner.h"
 
 #include <QApplication>
-#include <QStyle>
 
 #include "platform/devices/ports.h"
 #include "platform/values/code_pages.h"
+#include "pos/salewindow/brand.h"
 
 namespace pos {
 namespace {
@@ -69,8 +69,7 @@ void SerialScanner::RouteNext() {
 
 void SerialScanner::ShowPortState() {
   const bool open = MSComm1.isOpen();
-  tray_.setIcon(open ? QApplication::windowIcon()
-                     : QApplication::style()->standardIcon(QStyle::SP_MessageBoxCritical));
+  tray_.setIcon(open ? QApplication::windowIcon() : common::SplashIcon(DorvanoBrand()));
   tray_.setToolTip(open ? "COM-порт открыт" : "COM-порт закрыт!!!");
 }
 

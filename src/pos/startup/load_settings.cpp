@@ -69,8 +69,11 @@ Taxes ReadTaxes(const ShopSettings& shop) {
 
 void ReadSelling(const ShopSettings& shop, const BuiltInConfig& config, Settings& settings) {
   const int inputMode = shop.Integer(setting::kInputMode).value_or(0);
-  settings.TouchMode = inputMode == 1;
-  settings.OptAccess = inputMode == 2;
+  // Wholesale access hides the touch keys, but leaves the touch mode as an earlier login or its switch left
+  // it: the layouts settle the two.
+  if (inputMode != setting::kWholesaleAccess) settings.TouchMode = inputMode == setting::kTouchMode;
+  settings.touchKeys = inputMode == setting::kTouchMode;
+  settings.OptAccess = inputMode == setting::kWholesaleAccess;
   settings.PlimMode = config.IsOn(ResourceConfig::Plim);
   // These three are only ever set here: one that a login found on stays on until the program restarts, as
   // the settings window that changes them asks.

@@ -10,9 +10,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr std::uint32_t kInactiveBorder = 0x8000000B;
-constexpr std::uint32_t kWindowText = 0x80000008;
-constexpr std::uint32_t kGreyText = 0x80000011;
 constexpr std::uint32_t kLightCyan = 0x00FFFFC0;
 constexpr double kCornerPixels = 8;
 
@@ -136,11 +133,11 @@ void CmdKeyMax::paintEvent(QPaintEvent*) {
   painter.fillRect(rect(), forms::Colour(GrndColor));
 
   const QColor fill = forms::Colour(enabled_ ? BackColor1 : forms::kButtonFace);
-  const QColor border = forms::Colour(enabled_ ? kWindowText : kInactiveBorder);
+  const QColor border = forms::Colour(enabled_ ? forms::kWindowText : forms::kInactiveBorder);
   const double corner = kCornerPixels * scale_;
   const QRectF back = QRectF(rect()).adjusted(0.5, 0.5, -1.5, -1.5);
   painter.setPen(QPen(border, 1));
-  painter.setBrush(forms::Colour(enabled_ ? 0x8000000E : forms::kButtonFace));
+  painter.setBrush(forms::Colour(enabled_ ? forms::kHighlightText : forms::kButtonFace));
   painter.drawRoundedRect(back, corner, corner);
   const QRectF face = back.adjusted(2, 2, -1, -1).translated(pressed_ ? QPointF(-1, -1) : QPointF());
   painter.setPen(QPen(border.lighter(enabled_ ? 160 : 100), 1));
@@ -157,7 +154,7 @@ void CmdKeyMax::paintEvent(QPaintEvent*) {
     QFont font("Arial");
     font.setPixelSize(forms::FontPixels(points, scale_));
     painter.setFont(forms::FittedFont(font, words, room.toRect().size(), flags));
-    painter.setPen(forms::Colour(enabled_ ? colour : kGreyText));
+    painter.setPen(forms::Colour(enabled_ ? colour : forms::kGreyText));
     painter.drawText(room, flags, words);
   };
   text(Twips(165, 105, 2100, 800), LabelName, SizeFont, ForeColor1, Qt::AlignRight | Qt::AlignTop, true);

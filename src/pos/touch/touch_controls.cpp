@@ -10,8 +10,6 @@
 namespace pos {
 namespace {
 
-constexpr std::uint32_t kInactiveBorder = 0x8000000B;
-constexpr std::uint32_t kGreyText = 0x80000011;
 constexpr double kCornerPixels = 6;
 
 }  // namespace
@@ -19,6 +17,7 @@ constexpr double kCornerPixels = 6;
 CmdKey::CmdKey(const QString& caption, const TouchLook& look) : look_(look) {
   setText(caption);
   setFocusPolicy(Qt::NoFocus);
+  ShowEnabled();
 }
 
 CmdKeyFocus::CmdKeyFocus(const QString& caption, const TouchLook& look) : CmdKey(caption, look) {
@@ -27,7 +26,20 @@ CmdKeyFocus::CmdKeyFocus(const QString& caption, const TouchLook& look) : CmdKey
 
 void CmdKey::SetLook(const TouchLook& look) {
   look_ = look;
+  ShowEnabled();
   updateGeometry();
+}
+
+void CmdKey::SetBackColor(std::uint32_t colour) {
+  look_.BackColor = colour;
+  paint_.face = colour;
+  paint_.back = forms::kHighlightText;
+  update();
+}
+
+void CmdKey::ShowEnabled() {
+  paint_ = enabled_ ? Paint{look_.BackColor, forms::kHighlightText, forms::kWindowText}
+                    : Paint{forms::kButtonFace, forms::kButtonFace, forms::kInactiveBorder};
   update();
 }
 
@@ -52,7 +64,22 @@ bool CmdKey::event(QEvent* event) {
 
 void CmdKey::SetEnabled(bool enabled) {
   enabled_ = enabled;
-  update();
+  ShowEnabled();
+}
+
+void CmdKey::mousePressEvent(QMouseEvent* event) {
+  ShowEnabled();
+  QAbstractButton::mousePressEvent(event);
+}
+
+void CmdKey::focusInEvent(QFocusEvent* event) {
+  ShowEnabled();
+  QAbstractButton::focusInEvent(event);
+}
+
+void CmdKey::focusOutEvent(QFocusEvent* event) {
+  ShowEnabled();
+  QAbstractButton::focusOutEvent(event);
 }
 
 QSize CmdKey::sizeHint() const {
@@ -64,19 +91,21 @@ void CmdKey::paintEvent(QPaintEvent*) {
   painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
   if (look_.GrndColor != forms::kButtonFace) painter.fillRect(rect(), forms::Colour(look_.GrndColor));
 
-  // The face rests on its back shape, and moves up and to the left while it is pressed.
-  const QColor fill = forms::Colour(enabled_ ? look_.BackColor : forms::kButtonFace);
-  const QColor border = enabled_ ? fill.darker(170) : forms::Colour(kInactiveBorder);
+  // The face rests on its back shape, 25 twips in from its top left corner, and moves 10 twips up and to
+  // the left while it is pressed.
+  const double twip = static_cast<double>(width()) / look_.Twips().width();
+  const QColor fill = forms::Colour(paint_.face);
   const double corner = kCornerPixels * scale_;
-  const QRectF back = QRectF(rect()).adjusted(1.5, 1.5, -0.5, -0.5);
-  const QRectF face = isDown() ? back.translated(-1, -1) : back;
-  painter.setPen(border);
-  painter.setBrush(border);
+  const QRectF back = QRectF(rect()).adjusted(0.5, 0.5, -0.5 - 5 * twip, -0.5 - 5 * twip);
+  const double inset = (isDown() ? 15 : 25) * twip;
+  const QRectF face = back.adjusted(inset, inset, inset - 40 * twip, inset - 40 * twip);
+  painter.setPen(forms::Colour(paint_.border));
+  painter.setBrush(forms::Colour(paint_.back));
   painter.drawRoundedRect(back, corner, corner);
   painter.setBrush(isDown() ? fill.darker(115) : fill);
   painter.drawRoundedRect(face, corner, corner);
 
-  const QColor ink = forms::Colour(enabled_ ? look_.ForeColor : kGreyText);
+  const QColor ink = forms::Colour(enabled_ ? look_.ForeColor : forms::kGreyText);
   if (enabled_ && hasFocus()) {
     painter.setPen(QPen(ink, 1, Qt::DotLine));
     painter.drawRoundedRect(face.adjusted(3, 3, -3, -3), corner / 2, corner / 2);

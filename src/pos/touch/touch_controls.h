@@ -30,6 +30,9 @@ class CmdKey : public QAbstractButton, public forms::Scalable {
 
   const TouchLook& Look() const { return look_; }
   void SetLook(const TouchLook& look);
+  /// Paints the face in `colour` at once, also on a key that is not Enabled: that one looks grey again at
+  /// its next press, or when it next gains or loses the focus.
+  void SetBackColor(std::uint32_t colour);
   /// Puts the key on `canvas` with that top left corner and that many steps in size.
   void Place(forms::Canvas& canvas, QPoint twips, int sizeWidth, int sizeHeigth);
   void SetImage(const QPixmap& image, QPoint twips = {20, 20});
@@ -50,10 +53,24 @@ class CmdKey : public QAbstractButton, public forms::Scalable {
   void keyPressEvent(QKeyEvent* event) override {
     QWidget::keyPressEvent(event);  // NOLINT(bugprone-parent-virtual-call)
   }
+  void mousePressEvent(QMouseEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  /// What the key is painted in, as forms::Colour takes them.
+  struct Paint {
+    std::uint32_t face;
+    std::uint32_t back;    ///< the shape that the face rests on
+    std::uint32_t border;  ///< of both
+  };
+
+  /// The colours that go with Enabled and BackColor.
+  void ShowEnabled();
+
   TouchLook look_;
+  Paint paint_{};
   QPixmap image_;
   QPoint imagePlace_;
   bool enabled_ = true;

@@ -157,7 +157,9 @@ TEST_F(SaleWindow, ASerialScannerLosesNoScanOfABurstEvenBehindAMessage) {
   shop.Set(setting::Scanner(1), "3_19200");
   desk.LogInAs();
   auto* const tray = Child<QSystemTrayIcon>(desk.Window(), "TrayData");
+  const auto picture = [](const QIcon& icon) { return icon.pixmap(16).toImage(); };
   EXPECT_EQ(tray->toolTip(), "COM-порт открыт");
+  EXPECT_EQ(picture(tray->icon()), picture(desk.Window()->windowIcon()));
 
   desk.prompts.WhileNextIsOpen([&] {
     send("2\r\n");
@@ -170,6 +172,10 @@ TEST_F(SaleWindow, ASerialScannerLosesNoScanOfABurstEvenBehindAMessage) {
 
   close(scanner);
   EXPECT_TRUE(WaitFor([&] { return tray->toolTip() == "COM-порт закрыт!!!"; }));
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  const auto* const splash = *std::ranges::find(windows, "frmSplash1", &QWidget::objectName);
+  EXPECT_EQ(picture(tray->icon()), picture(splash->windowIcon()));
+  EXPECT_NE(picture(tray->icon()), picture(desk.Window()->windowIcon()));
   desk.LogInAs();
   EXPECT_EQ(Told(), "не могу отрыть порт COM3!");
 }
@@ -280,6 +286,69 @@ TEST_F(SaleWindow, EachMonitorTypeSizesTheReceiptColumnsAndPlacesTheDrawerAndThe
                              columns[5].width}),
                 ElementsAre(c.code, c.amount, c.amount, c.amount, c.split));
   }
+}
+
+TEST_F(SaleWindow, AHighDensityScreenLeavesTheGoodsAStripThatTheLayoutsEndAboveADiscountsOwn) {
+  GiveAutomaticDiscount(5, 0);
+  shop.Set(setting::HighDensity(1), 1);
+  const struct {
+    int monitor;
+    int laidOut, laidOutUnderADiscount;
+  } cases[] = {{1, 2584, 724}, {2, 2584, 724}, {3, 2600, 2600}, {4, 2584, 724}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(QString("monitor %1").arg(c.monitor));
+    shop.Set(setting::MonitorType(1), c.monitor);
+    CashDesk dense(shop);
+    dense.LogInAs();
+    const auto goods = [&] {
+      return Child<forms::Canvas>(dense.Window(), "canvas")->PlaceOf(Child(dense.Window(), "DataGrid1"));
+    };
+    EXPECT_EQ(goods(), QRect(0, 440, goods().width(), c.laidOut));
+    dense.Scan(kBread);  // the discount starts
+    EXPECT_EQ(goods(), QRect(0, 2300, goods().width(), 740));
+    dense.LogInAs();
+    EXPECT_EQ(goods(), QRect(0, 2300, goods().width(), c.laidOutUnderADiscount));
+    dense.prompts.WillConfirm();
+    dense.Choose("mnuChekDelete");  // and ends
+    EXPECT_EQ(goods(), QRect(0, 440, goods().width(), 2600));
+  }
+}
+
+TEST_F(SaleWindow, AMonitorTypeWithoutALayoutKeepsTheDesignedPlacesThroughATouchModeSwitch) {
+  shop.Set(setting::kReceiptSplit, "2111");
+  const auto places = [](QWidget* window) {
+    const auto* const canvas = Child<forms::Canvas>(window, "canvas");
+    QStringList shown;
+    for (QWidget* control : canvas->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      const QRect place = canvas->PlaceOf(control);
+      shown << QString("%1 %2,%3 %4x%5")
+                   .arg(control->objectName())
+                   .arg(place.x())
+                   .arg(place.y())
+                   .arg(place.width())
+                   .arg(place.height());
+    }
+    return shown;
+  };
+  const auto split = [](QWidget* window) {
+    return Child<forms::DataGrid>(window, "DataGrid2")->Columns().at(5).width;
+  };
+  shop.Set(setting::MonitorType(1), 0);
+  CashDesk designed(shop);
+  designed.LogInAs();
+  EXPECT_EQ(split(designed.Window()), 150);
+
+  shop.Set(setting::MonitorType(1), 5);
+  desk.LogInAs();
+  EXPECT_EQ(places(desk.Window()), places(designed.Window()));
+  EXPECT_EQ(split(desk.Window()), 0);
+  desk.Choose("mnuSens");
+  Click(Window("Form6"), "Check1");
+  EXPECT_EQ(shop.Value("SELECT N5 FROM CONST WHERE COD=3"), "1");
+  EXPECT_TRUE(Child(desk.Window(), "CmdG1")->isVisible());
+  EXPECT_EQ(places(desk.Window()), places(designed.Window()));
+  desk.LogInAs();
+  EXPECT_EQ(places(desk.Window()), places(designed.Window()));
 }
 
 }  // namespace

@@ -217,4 +217,24 @@ TEST_F(ShiftWindows, TheJournalShowsTheDayAndFindsLinesByReceiptCodeAndDay) {
   EXPECT_EQ(FindWindow("Form2"), nullptr);
 }
 
+TEST_F(ShiftWindows, TheJournalOpensOnTheDaysLastLineShownWhole) {
+  for (int line = 1; line <= 40; ++line) {
+    shop.db.Execute(
+        "INSERT INTO PROD (COD,NAME,KOL,PRISE,SKID,SUM2,TER,PERS,DATETIME,NUM) "
+        "VALUES (1,'Хлеб белый',1000,12500,0,12500,1,13,NOW() - INTERVAL ? MINUTE,?)",
+        {41 - line, line});
+    shop.db.Execute(
+        "INSERT INTO KASSA (OPER,SUM1,SKID,SUM2,TER,NUM,DAT,TIM) VALUES ('Чек',12.5,0,12.5,1,?,NOW(),NOW())",
+        {line});
+  }
+  desk.LogInAs();
+  Activate(desk.Window());
+  Press(Qt::Key_F3);
+  for (const char* name : {"DataGrid3", "DataGrid4"}) {
+    const auto* const grid = Child<forms::DataGrid>(Window("Form2"), name);
+    EXPECT_EQ(grid->CurrentRow(), grid->RowCount() - 1) << name;
+    EXPECT_TRUE(grid->viewport()->rect().contains(grid->visualRect(grid->currentIndex()))) << name;
+  }
+}
+
 }  // namespace

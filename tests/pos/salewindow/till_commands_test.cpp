@@ -179,6 +179,7 @@ TEST_F(TillCommands, AWholesaleReceiptPutAsideWithoutAClientAsksForOneWhenItCome
 
 TEST_F(TillCommands, CountingStockMakesEachEntryALineAndEndsOnlyOnceTheSheetIsWritten) {
   desk.machine.clock.now = QDateTime(QDate(2024, 3, 5), QTime(9, 30, 15));
+  shop.db.Execute("INSERT INTO KASSA (OPER,SUM2,TER) VALUES ('Чек',25,1)");  // sold earlier in the shift
   desk.LogInAs(pos::Role::Cashier);
   desk.Scan(kBread);
   desk.Choose("mnuRevis");
@@ -220,6 +221,8 @@ TEST_F(TillCommands, CountingStockMakesEachEntryALineAndEndsOnlyOnceTheSheetIsWr
   desk.prompts.WillConfirm();
   desk.Choose("mnuRevis");
   EXPECT_EQ(desk.Total(), "0,00");
+  EXPECT_TRUE(Child(desk.Window(), "TxtXGT")->isVisible());
+  EXPECT_EQ(desk.Text("TxtXGT"), "25,00");
   EXPECT_TRUE(CanChoose(desk.Window(), "mnuEnter"));
   EXPECT_FALSE(CanChoose(desk.Window(), "mnuKassa"));  // not a cashier's, before counting or after
 }

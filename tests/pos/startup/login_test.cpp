@@ -158,15 +158,24 @@ TEST_F(Login, ALaterLoginKeepsTheSwitchesThatOnlyARestartTurnsOff) {
   shop.Set(setting::kReceiptSplit, "1100");
   shop.Set(setting::kInputMode, 2);
   desk.LogIn("О'Нил");
-  EXPECT_THAT(GridRows(desk.Window(), "DataGrid1"), ElementsAre("1|Хлеб|10,00|481|0,000"));
+  const auto receiptLeft = [&] {
+    return Child<forms::Canvas>(desk.Window(), "canvas")->PlaceOf(Child(desk.Window(), "DataGrid2")).left();
+  };
+  // Wholesale-price access hides the touch keys but keeps the touch mode, whose layout has no room for the
+  // wholesale prices under this monitor.
+  EXPECT_TRUE(desk.State().settings.TouchMode);
+  EXPECT_FALSE(Child(desk.Window(), "CmdG1")->isVisible());
+  EXPECT_FALSE(Child(desk.Window(), "CmdOPT")->isVisible());
+  EXPECT_EQ(receiptLeft(), 7790);
+  EXPECT_THAT(GridRows(desk.Window(), "DataGrid1"), ElementsAre("1|Хлеб|10,00|481"));
   desk.Scan("481");
   EXPECT_EQ(desk.Text("TextSum1"), "10,00");
-  // Touch mode and wholesale-price access exclude each other.
-  EXPECT_FALSE(Child(desk.Window(), "CmdG1")->isVisible());
-  EXPECT_TRUE(Child(desk.Window(), "CmdOPT")->isVisible());
 
   desk.Start();
   desk.LogIn("О'Нил");
+  EXPECT_FALSE(desk.State().settings.TouchMode);
+  EXPECT_TRUE(Child(desk.Window(), "CmdOPT")->isVisible());
+  EXPECT_EQ(receiptLeft(), 9290);
   EXPECT_THAT(GridRows(desk.Window(), "DataGrid1"), ElementsAre("1|Хлеб|5,000|10,00|481|0,000"));
 }
 
