@@ -114,8 +114,8 @@ class DataGrid : public QTableView, public Scalable {
   std::vector<int> neededWidths_;  // pixels; they only grow, so that columns keep still while scrolling
   std::shared_ptr<const db::Recordset> rows_ = std::make_shared<const db::Recordset>();
   int rowCount_ = 0;
-  int leftBy_ =
-      0;  // while no row is current: -1 when the list was left before its first row, 1 after its last
+  // While no row is current: -1 when the list was left before its first row, 1 after its last.
+  int leftBy_ = 0;
   CellText text_;
   int rowHeight_ = 300;
   double scale_ = 1;
