@@ -193,7 +193,8 @@ std::vector<AccountFile> ShareServer(db::Connection& db, const SharedServer& ser
       {kOfficeAccount,
        server.offices,
        {"SELECT, INSERT, UPDATE, DELETE, CREATE, ALTER, INDEX ON " + schema + ".* TO "}},
-      // The bank's program on each desk, which answers in the desk's TERMINAL row.
+      // The bank's program on each desk, which answers in the desk's TERMINAL row. The server has no rights
+      // by row, so it may answer in any desk's row.
       {kTerminalAccount, server.desks, {"SELECT, UPDATE ON " + schema + ".`TERMINAL` TO "}},
   };
   std::vector<AccountFile> written;
