@@ -1,7 +1,5 @@
 #include "common/name_search.h"
 
-#include <memory>
-
 #include "platform/values/code_pages.h"
 
 namespace common {
@@ -19,14 +17,13 @@ bool KeepStorable(QLineEdit* box) {
   return false;
 }
 
-void SearchAsTyped(forms::Panel& panel, QLineEdit* box, forms::DataGrid* list, int nameColumn) {
+void SearchAsTyped(forms::Panel& panel, QLineEdit* box, forms::DataGrid* list, int nameColumn,
+                   LeftEnd leftBy) {
   panel.On(box, &QLineEdit::textChanged, [=] {
     if (!KeepStorable(box)) throw UnstorableText();  // the search has run again on what is left
     FindTovByName(*list, nameColumn, box->text());
     box->setFocus();
   });
-  // While the list has no current row: -1 when it was left before its first row, 1 after its last.
-  auto leftBy = std::make_shared<int>(0);
   panel.OnKey(box, [=](const forms::Key& key) {
     if (!key.Is(Qt::Key_Up) && !key.Is(Qt::Key_Down)) return false;
     const int step = key.Is(Qt::Key_Up) ? -1 : 1;
