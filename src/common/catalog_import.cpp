@@ -37,9 +37,10 @@ struct TextColumn {
   Column column;
   int length;
   const char* whenEmpty;
+  bool digits = false;  ///< a number in it stands for its digits
 };
 constexpr TextColumn kTexts[] = {
-    {kName, kNameLength, ""}, {kBarcode, 20, "0"}, {kUkt, 24, ""}, {kGroup, 50, "ТОВАР"}};
+    {kName, kNameLength, ""}, {kBarcode, 20, "0", true}, {kUkt, 24, "", true}, {kGroup, 50, "ТОВАР"}};
 
 struct NumberColumn {
   Column column;
@@ -114,7 +115,8 @@ class PriceListBuilder {
     row.reserve(kCatalogColumnCount);
     QStringList cut;
     for (const TextColumn& column : kTexts) {
-      QString text = AsDigits(WithoutBlanks(cells[column.column]).toString());
+      QString text = WithoutBlanks(cells[column.column]).toString();
+      if (column.digits) text = AsDigits(text);
       // The tables hold Windows-1251 bytes: any other letter would be stored as "?".
       if (!FitsCp1251(text)) return QString("недопустимые символы в колонке %1").arg(column.column + 1);
       if (text.size() > column.length) {

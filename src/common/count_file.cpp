@@ -5,7 +5,9 @@
 
 #include <algorithm>
 
+#include "platform/system/target_file.h"
 #include "platform/system/text_file.h"
+#include "platform/values/code_pages.h"
 #include "platform/values/text.h"
 
 namespace common {
@@ -23,10 +25,10 @@ const QRegularExpression& RecordForm() {
   return form;
 }
 
-/// Only what WriteCountFile writes: a file of other lines belongs to someone else.
-bool IsOwnCountFile(const QString& path) {
+/// Only what an export writes: a file of other lines belongs to someone else.
+bool IsOwnCountFile(const QByteArray& bytes) {
   static const QRegularExpression ownLine(R"(\A-?[0-9]+," .* ",-?[0-9]+\z)");
-  QStringList lines = sys::ReadLines(path);
+  QStringList lines = FromCp1251(bytes).replace("\r\n", "\n").split(u'\n');
   while (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
   return !lines.isEmpty() &&
          std::ranges::all_of(lines, [](const QString& line) { return ownLine.match(line).hasMatch(); });
@@ -38,34 +40,36 @@ bool IsWithin(const QString& folder, const QString& canonicalPath) {
 
 }  // namespace
 
-CountFileTarget CheckCountFileTarget(const sys::InstallFolder& home, const QString& path) {
-  const QFileInfo file(path);
-  const QString folder = QFileInfo(file.absolutePath()).canonicalFilePath();
-  const QString root = QFileInfo(home.Root()).canonicalFilePath();
-  if (folder == root || IsWithin(QFileInfo(home.Path("drivers")).canonicalFilePath(), folder)) {
+bool ExportCountFile(const sys::InstallFolder& home, const QString& path,
+                     std::span<const CountRecord> records, const std::function<bool()>& mayReplace,
+                     const Progress& progress) {
+  // What is checked here is what is written, whatever another user of a shared folder does meanwhile.
+  sys::TargetFile target(path);
+  const QString folder = target.Folder();
+  if (folder == QFileInfo(home.Root()).canonicalFilePath() ||
+      IsWithin(QFileInfo(home.Path("drivers")).canonicalFilePath(), folder)) {
     throw sys::FileError("Файл не будет записан:", path,
                          "В каталоге программы хранятся её настройки. Выберите другой каталог.");
   }
-  if (!file.exists() && !file.isSymLink()) return CountFileTarget::New;
-  if (file.isSymLink() || !file.isFile() || !IsOwnCountFile(path)) {
+  using Kind = sys::TargetFile::Kind;
+  if (target.What() == Kind::Other || (target.What() == Kind::File && !IsOwnCountFile(target.Bytes()))) {
     throw sys::FileError("Файл не будет перезаписан:", path,
                          "Это не файл инвентаризации. Выберите другое имя файла.");
   }
-  return CountFileTarget::OwnCountFile;
-}
+  if (target.What() == Kind::File && !mayReplace()) return false;
 
-QString CountFileName(const QString& prefix, const QDateTime& moment) {
-  return prefix + moment.toString(u"ddMMyyyy_HHmmss") + ".txt";
-}
-
-void WriteCountFile(const QString& path, std::span<const CountRecord> records, const Progress& progress) {
   QStringList lines;
   for (const CountRecord& record : records) {
     lines << QString::number(record.code) + ",\" " + WithoutControls(record.name) + " \"," +
                  QString::number(record.quantity.Thousandths());
     progress(lines.size(), std::ssize(records));
   }
-  sys::WriteLines(path, lines);
+  target.Replace(sys::EncodeLines(lines));
+  return true;
+}
+
+QString CountFileName(const QString& prefix, const QDateTime& moment) {
+  return prefix + moment.toString(u"ddMMyyyy_HHmmss") + ".txt";
 }
 
 std::vector<CountRecord> ReadCountFile(const QString& path, const Progress& progress) {

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -28,16 +29,14 @@ QString CountFileName(const QString& prefix, const QDateTime& moment);
 /// A typed path shorter than this is taken for a slip of the hand, and the export does nothing.
 inline constexpr int kShortestCountFilePath = 20;
 
-/// Whether an export would write a new file or replace a count file of its own, which the user must allow.
-enum class CountFileTarget { New, OwnCountFile };
-/// An export writes nothing but count files, never in the install folder itself (where the settings and
-/// data-access files are) or among its drivers, and never over a file that is not a count file or through
-/// a link. Throws sys::FileError where it may not write.
-CountFileTarget CheckCountFileTarget(const sys::InstallFolder& home, const QString& path);
-
-/// Replaces the file whole, or throws sys::FileError and leaves it as it was.
-void WriteCountFile(const QString& path, std::span<const CountRecord> records,
-                    const Progress& progress = IgnoreProgress);
+/// Writes the records into a new file at `path`, or in place of a count file of its own there when
+/// `mayReplace` allows. Never in the install folder itself (where the settings and data-access files are) or
+/// among its drivers, never over a file that is not a count file, and never through a link, even one put in
+/// the file's place while `mayReplace` asks. Returns false where `mayReplace` declined; throws sys::FileError
+/// where it may not write, and then leaves the file as it was.
+bool ExportCountFile(const sys::InstallFolder& home, const QString& path,
+                     std::span<const CountRecord> records, const std::function<bool()>& mayReplace,
+                     const Progress& progress = IgnoreProgress);
 /// Also reads other programs' files, in which the name need not be quoted and line ends and commas stand for
 /// each other. A bad record throws sys::FileError with its line number.
 std::vector<CountRecord> ReadCountFile(const QString& path, const Progress& progress = IgnoreProgress);

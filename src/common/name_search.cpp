@@ -17,7 +17,8 @@ bool KeepStorable(QLineEdit* box) {
   return false;
 }
 
-void SearchAsTyped(forms::Panel& panel, QLineEdit* box, forms::DataGrid* list, int nameColumn) {
+void SearchAsTyped(forms::Panel& panel, QLineEdit* box, forms::DataGrid* list, int nameColumn,
+                   LeftEnd leftBy) {
   panel.On(box, &QLineEdit::textChanged, [=] {
     if (!KeepStorable(box)) throw UnstorableText();  // the search has run again on what is left
     FindTovByName(*list, nameColumn, box->text());

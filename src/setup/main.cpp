@@ -27,11 +27,13 @@ void AddDemo(db::Connection& db, const QString& chosenPassword, QTextStream& out
 }
 
 void ShareServer(db::Connection& db, const setup::SharedServer& server, QTextStream& out) {
-  const QStringList files = setup::ShareServer(db, server);
+  const std::vector<setup::AccountFile> files = setup::ShareServer(db, server);
   out << "The accounts are made. In " << server.folder << ":\n"
       << "- server.cnf: add it to the server's configuration (on Debian, copy it into\n"
       << "  /etc/mysql/mariadb.conf.d/), let the server's account read server-key.pem, and restart the server;\n";
-  for (const QString& file : files) out << "- " << file << '\n';
+  for (const setup::AccountFile& file : files) {
+    out << "- " << file.file << ": " << file.user << ", which admits " << setup::Admits(file.host) << '\n';
+  }
   out << "Copy each data-access file to its computer as DORVANO.udl (the terminal files are for the bank's\n"
       << "program on each desk), then delete them here.\n";
 }
@@ -74,7 +76,10 @@ int main(int argc, char** argv) {
   const QCommandLineOption port("port", "The shared server's port, 3306 unless given.", "port", "3306");
   const QCommandLineOption desks("desks", "The cash desks' hosts, separated by commas.", "hosts");
   const QCommandLineOption offices("offices", "The back offices' hosts, separated by commas.", "hosts");
-  for (const auto& option : {shared, listen, port, desks, offices}) options.addOption(option);
+  const QCommandLineOption anyHost(
+      "any-host",
+      "Takes host patterns such as % or _, which admit hosts of any network, for --desks and --offices.");
+  for (const auto& option : {shared, listen, port, desks, offices, anyHost}) options.addOption(option);
   options.process(application);
   try {
     QTextStream out(stdout);
@@ -85,7 +90,8 @@ int main(int argc, char** argv) {
                                    .address = options.value(listen),
                                    .port = options.value(port).toInt(&numeric),
                                    .desks = Hosts(options.value(desks)),
-                                   .offices = Hosts(options.value(offices))};
+                                   .offices = Hosts(options.value(offices)),
+                                   .anyHost = options.isSet(anyHost)};
       if (!numeric) throw Error("No such port: " + options.value(port));
     }
     Run(options.isSet(demo), server, out);

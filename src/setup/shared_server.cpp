@@ -35,13 +35,28 @@ QString NewPassword() {
   return password;
 }
 
+bool IsPattern(const QString& host) { return host.contains('%') || host.contains('_'); }
+
+/// A pattern without a letter or a digit, as % or _, names no network.
+bool AdmitsAnyNetwork(const QString& host) {
+  static const QRegularExpression letterOrDigit("[A-Za-z0-9]");
+  return IsPattern(host) && !letterOrDigit.match(host).hasMatch();
+}
+
 void CheckPlan(const SharedServer& server) {
   if (server.desks.isEmpty() && server.offices.isEmpty())
     throw Error("Name the hosts of the desks or offices");
   for (const QString& host : server.desks + server.offices + QStringList{server.address}) {
     if (!kHost.match(host).hasMatch()) throw Error("Not a host name or address: " + host);
   }
-  if (server.address.contains('%') || server.address.contains('_'))
+  for (const QString& host : server.desks + server.offices) {
+    if (AdmitsAnyNetwork(host) && !server.anyHost) {
+      throw Error("The pattern " + host +
+                  " admits hosts of any network, not of the shop's own. Name the shop's"
+                  " network, such as 192.168.0.%, or give --any-host if that is what is meant.");
+    }
+  }
+  if (IsPattern(server.address))
     throw Error("The server listens on one address, not a pattern: " + server.address);
   if (server.port < 1 || server.port > 65535) throw Error(QString("No such port: %1").arg(server.port));
 }
@@ -137,7 +152,13 @@ QString ConnectionString(const SharedServer& server, const QString& database, co
 
 }  // namespace
 
-QStringList ShareServer(db::Connection& db, const SharedServer& server) {
+QString Admits(const QString& host) {
+  if (!IsPattern(host)) return "only " + host;
+  return "any host whose address or name matches " + host +
+         (AdmitsAnyNetwork(host) ? ", on any network" : " (% stands for any text, _ for any one character)");
+}
+
+std::vector<AccountFile> ShareServer(db::Connection& db, const SharedServer& server) {
   CheckPlan(server);
   const QString database = db.Query("SELECT DATABASE()").Scalar().Text();
   if (database.isEmpty()) throw Error("The data-access file names no database");
@@ -172,10 +193,11 @@ QStringList ShareServer(db::Connection& db, const SharedServer& server) {
       {kOfficeAccount,
        server.offices,
        {"SELECT, INSERT, UPDATE, DELETE, CREATE, ALTER, INDEX ON " + schema + ".* TO "}},
-      // The bank's program on each desk, which answers in the desk's TERMINAL row.
+      // The bank's program on each desk, which answers in the desk's TERMINAL row. The server has no rights
+      // by row, so it may answer in any desk's row.
       {kTerminalAccount, server.desks, {"SELECT, UPDATE ON " + schema + ".`TERMINAL` TO "}},
   };
-  QStringList written;
+  std::vector<AccountFile> written;
   for (const auto& [user, hosts, grants] : roles) {
     for (const QString& host : hosts) {
       const QString password = NewPassword();
@@ -185,7 +207,7 @@ QStringList ShareServer(db::Connection& db, const SharedServer& server) {
       const QString name = QString(user).section('_', 1) + '-' + host + ".udl";
       sys::WriteSecretFile(folder.filePath(name),
                            (ConnectionString(server, database, user, password, fingerprint) + '\n').toUtf8());
-      written << name;
+      written.push_back({name, user, host});
     }
   }
   return written;

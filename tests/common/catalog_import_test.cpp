@@ -97,6 +97,13 @@ TEST_F(CatalogImport, ReplacesTheCatalogAndLogsEachRowThatItSkipsOrCuts) {
   EXPECT_EQ(changed.count(), 1);
 }
 
+TEST_F(CatalogImport, ReadsOnlyBarcodesAndClassificationCodesAsDigits) {
+  // A leading apostrophe keeps a cell text, as it does in a spreadsheet.
+  SavePriceList({"1|'1E3|100|'4.82E+12||||||'3.9E+9|'5e2"});
+  EXPECT_EQ(Import(), kDone);
+  EXPECT_EQ(shop.Value("SELECT NAME,BARCODE,UKT,T1 FROM TOVAR"), "1E3|4820000000000|3900000000|5e2");
+}
+
 TEST_F(CatalogImport, EndsAtAnEmptyCodeForOpenOffice) {
   SavePriceList({"1|", "2|Сыр", "|Без кода", "3|Ниже"});
   window.ShowForCatalog();

@@ -20,6 +20,7 @@ using common::CountRecord;
 
 TEST(DamagedCountFile, IsReadWholeOrRefusedAndWhatIsWrittenComesBack) {
   const QTemporaryDir folder;
+  const sys::InstallFolder home(folder.filePath("home"));
   const QString path = folder.filePath("Rev_01012024_000000.txt");
   support::Mutations mutations(support::Corpus("count_file"));
   for (int run = 0; run < support::Mutations::Runs(); ++run) {
@@ -42,7 +43,8 @@ TEST(DamagedCountFile, IsReadWholeOrRefusedAndWhatIsWrittenComesBack) {
       const std::int64_t thousandths = std::int64_t{mutations.Below(2'000'000)} * 1'000'000 - 10'000;
       records.push_back({code, WithoutControls(name), Quantity::FromThousandths(thousandths)});
     }
-    common::WriteCountFile(path, records);
+    QFile::remove(path);
+    common::ExportCountFile(home, path, records, [] { return true; });
     ASSERT_EQ(common::ReadCountFile(path), records);
   }
 }

@@ -28,6 +28,7 @@ class CountFile : public testing::Test {
     }
   }
 
+  QTemporaryDir home;
   QTemporaryDir folder;
   QString path = folder.filePath("count.txt");
 };
@@ -35,7 +36,7 @@ class CountFile : public testing::Test {
 TEST_F(CountFile, ReadsBackWhatItWrites) {
   const std::vector<CountRecord> records = {
       {12, "Сыр", Units("1,5")}, {7, "Вода \"Ключ\",5,\"0,5\"", Units("-2")}, {8, "", Units("3000000")}};
-  common::WriteCountFile(path, records);
+  EXPECT_TRUE(common::ExportCountFile(sys::InstallFolder(home.path()), path, records, [] { return true; }));
   EXPECT_TRUE(sys::ReadFile(path).startsWith(ToCp1251(u"12,\" Сыр \",1500\r\n")));
   EXPECT_EQ(common::ReadCountFile(path), records);
 }

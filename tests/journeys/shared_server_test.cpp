@@ -88,12 +88,23 @@ TEST(SharedServer, TwoDesksAndABackOfficeWorkOverTlsWithAccountsOfTheirOwn) {
   shop.AddPerson(5, "Анна", 1, "пароль");
   const int port = FreeLoopbackPort();
   const QString files = server.Path("shared");
+  const auto share = [&](const setup::SharedServer& plan) {
+    QStringList names;
+    for (const setup::AccountFile& made : setup::ShareServer(shop.db, plan)) names << made.file;
+    return names;
+  };
+  // A pattern that names no network is taken only when the shop asks for it in so many words.
+  for (const char* host : {"%", "_", "%.%"}) {
+    EXPECT_THROW(share({.folder = files, .address = "127.0.0.1", .port = port, .desks = {host}}), Error)
+        << host;
+  }
+  EXPECT_EQ(shop.Value("SELECT COUNT(*) FROM mysql.user WHERE User LIKE 'dorvano%'"), "0");
   // 192.0.2.7 stands for a desk elsewhere on the shop's network.
-  EXPECT_THAT(setup::ShareServer(shop.db, {.folder = files,
-                                           .address = "127.0.0.1",
-                                           .port = port,
-                                           .desks = {"127.0.0.1", "192.0.2.7"},
-                                           .offices = {"127.0.0.1"}}),
+  EXPECT_THAT(share({.folder = files,
+                     .address = "127.0.0.1",
+                     .port = port,
+                     .desks = {"127.0.0.1", "192.0.2.7"},
+                     .offices = {"127.0.0.1"}}),
               ElementsAre("desk-127.0.0.1.udl", "desk-192.0.2.7.udl", "office-127.0.0.1.udl",
                           "terminal-127.0.0.1.udl", "terminal-192.0.2.7.udl"));
   server.Stop();
@@ -159,6 +170,24 @@ TEST(SharedServer, TwoDesksAndABackOfficeWorkOverTlsWithAccountsOfTheirOwn) {
     }
   }
   EXPECT_EQ(shop.Value("SELECT ROLE FROM PERSON WHERE COD=5"), "1");
+
+  EXPECT_THAT(share({.folder = files, .address = "127.0.0.1", .port = port, .desks = {"%"}, .anyHost = true}),
+              ElementsAre("desk-%.udl", "terminal-%.udl"));
+  EXPECT_NO_THROW(db::Connection(file("desk-%.udl")).Query("SELECT COUNT(*) FROM TOVAR"));
+}
+
+TEST(SharedServer, SaysWhatEachAccountAdmits) {
+  const struct {
+    const char* host;
+    const char* admits;
+  } cases[] = {
+      {"192.168.0.21", "only 192.168.0.21"},
+      {"192.168.0.%",
+       "any host whose address or name matches 192.168.0.% (% stands for any text, _ for any one character)"},
+      {"%", "any host whose address or name matches %, on any network"},
+      {"_", "any host whose address or name matches _, on any network"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(setup::Admits(c.host), c.admits);
 }
 
 }  // namespace

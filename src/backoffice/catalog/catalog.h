@@ -8,6 +8,7 @@
 
 #include "backoffice/catalog/goods.h"
 #include "backoffice/core/office.h"
+#include "common/name_search.h"
 #include "platform/forms/form.h"
 
 namespace backoffice {
@@ -38,6 +39,8 @@ class Catalog : public QObject {
   void SetCurrentRow(int row);
   /// Nothing when the list is empty.
   std::optional<db::Row> Current() const;
+  /// The end that the list was moved past, in whichever of its views.
+  const common::LeftEnd& LeftBy() const { return leftBy_; }
 
   /// Copying or showing a code that the catalog no longer has does nothing.
   void NewTovCard(CardCaller caller);
@@ -61,6 +64,7 @@ class Catalog : public QObject {
   std::shared_ptr<const db::Recordset> rows_ = std::make_shared<const db::Recordset>();
   GoodsOrder order_ = GoodsOrder::Name;
   int currentRow_ = 0;
+  common::LeftEnd leftBy_ = std::make_shared<int>(0);
   bool read_ = false;
   CardCaller caller_ = CardCaller::MainWindow;
   forms::FormSlot<frmPLU> card_;

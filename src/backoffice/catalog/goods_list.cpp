@@ -57,7 +57,7 @@ GoodsList::GoodsList(forms::Prompts& prompts, Catalog& catalog, View view)
   On(DataGrid1->horizontalScrollBar(), &QScrollBar::valueChanged, [this] { PlaceSortButtons(); });
   FormatGridTov();
 
-  common::SearchAsTyped(*this, TextFind, DataGrid1, kGoodsNameColumn);
+  common::SearchAsTyped(*this, TextFind, DataGrid1, kGoodsNameColumn, catalog.LeftBy());
   common::TypeIntoSearchBox(*this, DataGrid1, TextFind);
   OnEnter(TextFind, [this] { Choose(); });
   OnEnter(DataGrid1, [this] { Choose(); });

@@ -46,13 +46,13 @@ void frmExpTov::Vygruzka() {
 
   std::erase_if(counts, [](const common::CountRecord& count) { return !count.quantity.IsPositive(); });
   const QString path = office_.machine.home.Resolve(typed);
-  if (common::CheckCountFileTarget(office_.machine.home, path) == common::CountFileTarget::OwnCountFile &&
-      !prompts_.Confirm("Файл уже существует. Заменить его?\n\r" + path)) {
-    return;
-  }
+  const auto mayReplace = [&] { return prompts_.Confirm("Файл уже существует. Заменить его?\n\r" + path); };
   {
     const auto restBar = qScopeGuard([this] { ProgressBar1->setValue(0); });
-    common::WriteCountFile(path, counts, forms::ProgressOn(ProgressBar1, prompts_));
+    if (!common::ExportCountFile(office_.machine.home, path, counts, mayReplace,
+                                 forms::ProgressOn(ProgressBar1, prompts_))) {
+      return;
+    }
   }
   prompts_.Warn("Выгрузка остатков в файл \n\r" + path + "\n\rуспешно завершена!", "ZENTOR");
   hide();

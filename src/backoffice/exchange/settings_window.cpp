@@ -59,6 +59,7 @@ frmExpImp::frmExpImp(Office& office)
   copies->addWidget(MakeOrdersFrame(), 0, 1);
   copies->addWidget(ProgressBar, 1, 0, 1, 2);
   ProgressBar->setTextVisible(false);
+  ProgressBar->setValue(0);
   Frame2->setEnabled(false);
 
   const bool marked = HasStorageMark(office.db);
@@ -205,7 +206,7 @@ void frmExpImp::EndProgram() {
 
 bool frmExpImp::Copy(const std::function<bool(const Progress&)>& copy) {
   const auto restBar = qScopeGuard([this] { ProgressBar->setValue(0); });
-  return copy(forms::ProgressOn(ProgressBar, prompts_));
+  return copy(forms::CountOn(ProgressBar, prompts_));
 }
 
 void frmExpImp::ExportDirectory(Directory directory, const QString& doneMessage) {

@@ -100,8 +100,8 @@ class OrderRows {
 
   int Count() const { return rows_.Count(); }
 
-  /// Inserts the rows that the storage lacks. `advance` is told of each batch's size.
-  void Store(int stamp, const std::function<void(std::int64_t)>& advance) {
+  /// Inserts the rows that the storage lacks. `advance` is told of each row once it is stored.
+  void Store(int stamp, const std::function<void()>& advance) {
     if (rows_.Empty()) return;
     QMultiHash<QString, int> strays = StrayCopies();
     db::InBatches(rows_, [&](std::span<const db::Row> batch) {
@@ -117,7 +117,7 @@ class OrderRows {
         }
       }
       storage_.InsertRows(table_.name, QString("%1,%2,N7").arg(table_.columns, table_.time), copies);
-      advance(std::ssize(batch));
+      for (size_t row = 0; row < batch.size(); ++row) advance();
     });
   }
 
@@ -192,7 +192,7 @@ bool CopyDirectory(db::Connection& main, db::Connection& storage, Directory dire
     std::vector<db::Values> copies;
     for (const db::Row row : batch) copies.push_back(FirstCells(row, std::ssize(rows.Columns())));
     storage.InsertRows(table.name, table.columns, copies);
-    progress(done += std::ssize(batch), rows.Count());
+    for (size_t row = 0; row < batch.size(); ++row) progress(++done, rows.Count());
   });
   transaction.Commit();
   return true;
@@ -200,15 +200,17 @@ bool CopyDirectory(db::Connection& main, db::Connection& storage, Directory dire
 
 bool CopyClosedOrders(db::Connection& main, db::Connection& storage, QDate today, const Progress& progress) {
   const ServerLock onlyCopy(main, DatabaseName(main) + " order copy");
+  progress(1, 1);  // while the rows are read
   OrderRows soldLines(main, storage, kSoldLines);
   OrderRows cashRows(main, storage, kCashRows);
+  progress(0, 1);
   if (cashRows.Count() == 0) return false;
 
   const int stamp = today.toString(u"ddMMyy").toInt();
+  // Without sold lines the bar keeps a step for them, which it never takes.
+  const std::int64_t total = std::max(soldLines.Count(), 1) + cashRows.Count();
   std::int64_t done = 0;
-  const auto advance = [&](std::int64_t rows) {
-    progress(done += rows, soldLines.Count() + cashRows.Count());
-  };
+  const auto advance = [&] { progress(++done, total); };
   db::Transaction storing(storage);
   soldLines.Store(stamp, advance);
   cashRows.Store(stamp, advance);

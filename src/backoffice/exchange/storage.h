@@ -21,12 +21,14 @@ QDateTime NewestSale(db::Connection& db);
 enum class Directory { Goods, Waiters, PanelKeys };
 
 /// Replaces the storage's table, whole or not at all. With nothing to copy it stays, and the answer is false.
+/// `progress` counts the rows stored, one by one.
 bool CopyDirectory(db::Connection& main, db::Connection& storage, Directory directory,
                    const Progress& progress = IgnoreProgress);
 
 /// Appends the sold lines and cash rows of closed orders that were not copied before, and stamps them on both
 /// sides with `today`. However it is interrupted, repeating it leaves each row in the storage once. False
-/// when there is no such cash row.
+/// when there is no such cash row. `progress` is at 1 of 1 while the rows are read, then counts the sold
+/// lines and the cash rows stored, one by one, of a total that holds at least one sold line.
 bool CopyClosedOrders(db::Connection& main, db::Connection& storage, QDate today,
                       const Progress& progress = IgnoreProgress);
 

@@ -15,8 +15,9 @@ std::optional<JournalEntry> FindDocument(db::Connection& db, int number) {
       db.Query("SELECT DTYPE,DATEDOC,RUN,KLIENT,PRIM FROM JOURNAL WHERE ID=?", {number});
   if (rows.Empty()) return std::nullopt;
   const db::Row row = rows[0];
-  return JournalEntry{number,           row[0].Text(), row[1].DateTime(),
-                      !row[2].IsNull(), row[3].Text(), row[4].Text()};
+  // The journal shows the mark as text, and an empty one, which other programs may write, as unposted.
+  return JournalEntry{number,        row[0].Text(), row[1].DateTime(), !row[2].Text().isEmpty(),
+                      row[3].Text(), row[4].Text()};
 }
 
 db::Recordset JournalList(db::Connection& db) {
@@ -44,7 +45,9 @@ Error NoSuchDocument(int number) { return Error(QString("документа №%
 void CheckDeletable(db::Connection& db, int number) {
   const std::optional<JournalEntry> entry = FindDocument(db, number);
   if (!entry) throw NoSuchDocument(number);
-  if (entry->DocRun && DocTypeOf(entry->typeText.trimmed()) != DocType::Repricing) {
+  // Any mark at all, an empty one too, keeps the document's register rows from going with it.
+  const bool marked = !db.Query("SELECT RUN FROM JOURNAL WHERE ID=?", {number}).Scalar().IsNull();
+  if (marked && DocTypeOf(entry->typeText.trimmed()) != DocType::Repricing) {
     throw Error(
         QString("документ %1 №%2 ПРОВЕДЁН!\n\rПеред удалением необходимо отменить проведение документа")
             .arg(entry->typeText, QString::number(number)));

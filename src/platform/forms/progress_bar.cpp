@@ -3,19 +3,53 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 
+#include <algorithm>
+#include <climits>
+
 namespace forms {
+
+namespace {
+
+constexpr std::chrono::milliseconds kBetweenPaints{50};
+
+/// Lets the window show what has changed, some times a second and at the end.
+class Painting {
+ public:
+  explicit Painting(Prompts& prompts) : prompts_(prompts) {}
+
+  bool Due(std::int64_t done, std::int64_t total) const { return done >= total || next_.hasExpired(); }
+  void Now() {
+    const Prompts::Hold hold(prompts_);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    next_.setRemainingTime(kBetweenPaints);
+  }
+
+ private:
+  Prompts& prompts_;
+  QDeadlineTimer next_;
+};
+
+int Fitted(std::int64_t count) { return static_cast<int>(std::clamp<std::int64_t>(count, 0, INT_MAX)); }
+
+}  // namespace
 
 Progress ProgressOn(QProgressBar* bar, Prompts& prompts) {
   constexpr int kSteps = 1000;
-  constexpr std::chrono::milliseconds kBetweenPaints{50};
   bar->setRange(0, kSteps);
   bar->setValue(0);
-  return [=, &prompts, nextPaint = QDeadlineTimer()](std::int64_t done, std::int64_t total) mutable {
-    if (done < total && !nextPaint.hasExpired()) return;
+  return [=, painting = Painting(prompts)](std::int64_t done, std::int64_t total) mutable {
+    if (!painting.Due(done, total)) return;
     bar->setValue(done < total ? static_cast<int>(done * kSteps / total) : kSteps);
-    const Prompts::Hold hold(prompts);
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    nextPaint.setRemainingTime(kBetweenPaints);
+    painting.Now();
+  };
+}
+
+Progress CountOn(QProgressBar* bar, Prompts& prompts) {
+  bar->setValue(0);
+  return [=, painting = Painting(prompts)](std::int64_t done, std::int64_t total) mutable {
+    if (bar->maximum() != Fitted(total)) bar->setMaximum(Fitted(total));
+    bar->setValue(Fitted(done));
+    if (painting.Due(done, total)) painting.Now();
   };
 }
 

@@ -21,12 +21,6 @@ void Replace(const QString& path, const QByteArray& bytes, bool secret) {
   if (!written) throw NotWritten(file);
 }
 
-QByteArray Encode(const QStringList& lines) {
-  QByteArray bytes;
-  for (const QString& line : lines) bytes += ToCp1251(line) + "\r\n";
-  return bytes;
-}
-
 }  // namespace
 
 QByteArray ReadFile(const QString& path) {
@@ -50,11 +44,17 @@ QStringList ReadLines(const QString& path) {
   return lines;
 }
 
-void WriteLines(const QString& path, const QStringList& lines) { WriteFile(path, Encode(lines)); }
+QByteArray EncodeLines(const QStringList& lines) {
+  QByteArray bytes;
+  for (const QString& line : lines) bytes += ToCp1251(line) + "\r\n";
+  return bytes;
+}
+
+void WriteLines(const QString& path, const QStringList& lines) { WriteFile(path, EncodeLines(lines)); }
 
 void AppendLines(const QString& path, const QStringList& lines) {
   QFile file(path);
-  const QByteArray bytes = Encode(lines);
+  const QByteArray bytes = EncodeLines(lines);
   if (!file.open(QIODevice::Append) || file.write(bytes) != bytes.size() || !file.flush())
     throw NotWritten(file);
 }

@@ -23,6 +23,8 @@ void WriteSecretFile(const QString& path, const QByteArray& bytes);
 
 /// Takes CR LF or LF alone for the end of a line.
 QStringList ReadLines(const QString& path);
+/// The bytes that WriteLines writes.
+QByteArray EncodeLines(const QStringList& lines);
 void WriteLines(const QString& path, const QStringList& lines);
 void AppendLines(const QString& path, const QStringList& lines);
 

@@ -15,16 +15,15 @@ bool ExportCountSheet(Till& till, const QString& path) {
     desk.Warn("Ведомость инвентаризации пустая!");
     return false;
   }
-  if (common::CheckCountFileTarget(desk.machine.home, path) == common::CountFileTarget::OwnCountFile &&
-      !desk.prompts.Confirm(desk.Translate("Файл уже существует. Заменить его?") + "\n\r" + path)) {
-    return false;
-  }
   std::vector<common::CountRecord> counts;
   for (const ReceiptLine& line : sheet) {
     counts.push_back(
         {line.code, line.note.isEmpty() ? line.name : line.note + ' ' + line.name, line.quantity});
   }
-  common::WriteCountFile(path, counts);
+  const auto mayReplace = [&] {
+    return desk.prompts.Confirm(desk.Translate("Файл уже существует. Заменить его?") + "\n\r" + path);
+  };
+  if (!common::ExportCountFile(desk.machine.home, path, counts, mayReplace)) return false;
 
   // Only what went into the file leaves the sheet.
   ChangeReceipt(till, [&](ReceiptTable& table, Receipt& receipt) {

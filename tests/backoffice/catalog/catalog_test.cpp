@@ -111,6 +111,23 @@ TEST_F(CatalogTab, TypingFindsTheFirstNameThatBeginsSo) {
   EXPECT_EQ(CurrentCode(), "7");
 }
 
+TEST_F(CatalogTab, AListMovedPastItsEndIsThereInThePanelEditorToo) {
+  AddShelf();
+  Open();
+  Fill(page, "TextFind", "Вода");  // the last row
+  Press(Qt::Key_Down);
+  office.OpenTab("sensor");
+  QWidget* const editor = Child(office.window, "FrameSensor");
+  const auto* const list = Child<forms::DataGrid>(editor, "DataGrid1");
+  EXPECT_EQ(list->CurrentRow(), -1);
+  for (const auto& [key, row] : {std::pair{Qt::Key_Down, -1}, {Qt::Key_Up, 2}}) {
+    Click(editor, "TextFind");
+    Press(key);
+    EXPECT_EQ(list->CurrentRow(), row) << key;
+    EXPECT_EQ(grid->CurrentRow(), row) << key;
+  }
+}
+
 TEST_F(CatalogTab, ANewItemIsStoredInTheCatalogsUnitsAndBecomesCurrent) {
   AddShelf();
   Open();

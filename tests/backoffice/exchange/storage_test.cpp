@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <QProgressBar>
+
 #include "backoffice/exchange/settings_window.h"
 #include "platform/system/data_access_file.h"
 #include "platform/system/text_file.h"
@@ -178,6 +180,31 @@ TEST_F(Storage, CopiesEachClosedOrderOnce) {
   EXPECT_EQ(Push("CmdExp"), kOrdersDone);
   EXPECT_EQ(storage.Value("SELECT NUM,COUNT(*) FROM PROD GROUP BY NUM"), "1|4; 2|2");
   EXPECT_EQ(storage.Count("KASSA"), 3);
+}
+
+TEST_F(Storage, TheBarCountsTheRowsCopiedOneByOne) {
+  for (int code = 1; code <= 3; ++code) shop.AddGoods({.code = code});
+  OpenConnected();
+  auto* const bar = Child<QProgressBar>(window, "ProgressBar");
+  QStringList shown;
+  QObject::connect(bar, &QProgressBar::valueChanged,
+                   [&](int value) { shown << QString("%1/%2").arg(value).arg(bar->maximum()); });
+  const auto copy = [&](const QString& button) {
+    Push(button);
+    return std::exchange(shown, {}).join(' ');
+  };
+  EXPECT_EQ(copy("CmdTov"), "1/3 2/3 3/3 0/3");
+  EXPECT_EQ(copy("CmdExp"), "1/1 0/1") << "nothing to copy";
+
+  const auto addCashRow = [&](int number) {
+    shop.db.Execute("INSERT INTO KASSA (OPER,SUM2,TER,DAT,TIM,NUM,N4) VALUES ('Чек',1,1,NOW(),NOW(),?,3)",
+                    {number});
+  };
+  for (const int number : {7, 8, 9}) addCashRow(number);
+  EXPECT_EQ(copy("CmdExp"), "1/1 0/1 1/4 2/4 3/4 0/4") << "a step is kept for the sold lines";
+  AddOrder(1, 3);
+  for (const int number : {2, 3}) addCashRow(number);
+  EXPECT_EQ(copy("CmdExp"), "1/1 0/1 1/5 2/5 3/5 4/5 5/5 0/5");
 }
 
 TEST_F(Storage, AnOrderCopyCutOffAnywhereIsMadeGoodByTheNext) {

@@ -370,6 +370,12 @@ TEST_F(DocumentWindows, OnlyTheAdministratorDeletesAndNeverOnePostedDocument) {
     EXPECT_EQ(shop.Count("REGISTR"), c.left) << c.message;
     EXPECT_EQ(GridRows(office.window, "DataGrid6").size(), c.left) << c.message;
   }
+  // An empty mark that another program wrote still keeps the register rows of the document.
+  shop.db.Execute("UPDATE JOURNAL SET RUN='' WHERE ID=1");
+  prompts.WillType("1");
+  Choose(office.window, "mnuDelOneDoc");
+  EXPECT_TRUE(prompts.TakeMessage().startsWith("документ Приходная накладная №1 ПРОВЕДЁН!"));
+  EXPECT_EQ(shop.Count("REGISTR"), 1);
   Command(writeOff, "CancelButton", {true});
   EXPECT_EQ(prompts.TakeMessage(), "ОШИБКА записи документа");
   EXPECT_TRUE(writeOff->isVisible());
@@ -387,10 +393,18 @@ TEST_F(DocumentWindows, AJournalRowOpensItsDocumentAsItIsNowOrSaysItIsGone) {
   office.OpenTab("jurn");
   EXPECT_EQ(GridRows(office.window, "DataGrid6").first().section('|', 0, 2), "|Приходная накладная|1");
 
+  // Another program leaves the mark empty rather than NULL: shown as unposted, the document is so.
+  shop.db.Execute("UPDATE JOURNAL SET RUN=''");
+  DoubleClickRow(Child<forms::DataGrid>(office.window, "DataGrid6"), 0);
+  QWidget* invoice = Window("frmDocPrN");
+  EXPECT_TRUE(Enabled(invoice, "RUNButton"));
+  Command(invoice, "CancelButton", {false});
+  EXPECT_FALSE(FindWindow("frmDocPrN"));
+
   // Another back office posts it while this journal still lists it as it was.
   shop.db.Execute("UPDATE JOURNAL SET RUN='OK'");
   DoubleClickRow(Child<forms::DataGrid>(office.window, "DataGrid6"), 0);
-  QWidget* const invoice = Window("frmDocPrN");
+  invoice = Window("frmDocPrN");
   EXPECT_FALSE(Enabled(invoice, "RUNButton")) << "posted, so it cannot be posted twice";
   Click(invoice, "CancelButton");
 

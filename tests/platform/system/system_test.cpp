@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "platform/system/data_access_file.h"
+#include "platform/system/target_file.h"
 #include "platform/system/text_file.h"
 #include "support/test_machine.h"
 #include "support/user.h"
@@ -63,6 +64,48 @@ TEST_F(System, TheInstallFolderAndAllThatTheProgramWritesAreTheOwnersAlone) {
   for (const char* name : {"", "Print", "Rev_1", "Report"}) {
     EXPECT_EQ(QFile::permissions(shop.Path(name)) & ~kOwnerOnly, 0) << name;
   }
+}
+
+TEST_F(System, AFileIsReplacedOnlyWhereItWasLookedAtAndNeverThroughALink) {
+  const QString secret = home.Path("secret");
+  const QString path = home.Path("shared.txt");
+  const auto link = [&] { QFile::remove(path), QFile::link(secret, path); };
+  const auto leave = [] {};
+  const struct {
+    const char* what;
+    bool fileBefore;
+    std::function<void()> meanwhile;
+    QByteArray left;  ///< at the name afterwards, read through a link
+  } cases[] = {
+      {"a new name", false, leave, "new"},
+      {"a file", true, leave, "new"},
+      {"a link in place of a new name", false, link, "secret"},
+      {"a link in place of the file", true, link, "secret"},
+      {"another file in place of the file", true, [&] { QFile::remove(path), sys::WriteFile(path, "other"); },
+       "other"},
+  };
+  for (const auto& c : cases) {
+    sys::WriteFile(secret, "secret");
+    QFile::remove(path);
+    if (c.fileBefore) sys::WriteFile(path, "old");
+    sys::TargetFile target(path);
+    EXPECT_EQ(target.What(), c.fileBefore ? sys::TargetFile::Kind::File : sys::TargetFile::Kind::Nothing);
+    EXPECT_EQ(target.Bytes(), c.fileBefore ? "old" : "") << c.what;
+    c.meanwhile();
+    if (c.left == "new") {
+      EXPECT_NO_THROW(target.Replace("new")) << c.what;
+    } else {
+      EXPECT_THROW(target.Replace("new"), sys::FileError) << c.what;
+    }
+    EXPECT_EQ(sys::ReadFile(path), c.left) << c.what;
+    EXPECT_EQ(sys::ReadFile(secret), "secret") << c.what;
+    EXPECT_EQ(QDir(home.Root()).entryList(QDir::Hidden | QDir::Files).filter("shared.txt."), QStringList())
+        << c.what;
+  }
+  link();
+  EXPECT_EQ(sys::TargetFile(path).What(), sys::TargetFile::Kind::Other);
+  EXPECT_EQ(sys::TargetFile(home.Root()).What(), sys::TargetFile::Kind::Other);
+  EXPECT_THROW(sys::TargetFile(home.Path("missing/shared.txt")), sys::FileError);
 }
 
 TEST_F(System, OutsideProgramsStartWithoutAShell) {

@@ -281,6 +281,21 @@ TEST_F(TillCommands, TheSheetGoesOnlyIntoACountFileOfItsOwnOutsideTheInstallFold
   EXPECT_EQ(desk.prompts.lastBox.text, "Файл уже существует. Заменить его?\n\r" + counted);
   EXPECT_EQ(files(), before);
   EXPECT_EQ(desk.Lines().size(), 1);
+
+  // Another user of a shared folder puts a link in the file's place while the question is open.
+  const QString earlier = home.Path("Report/earlier.txt");
+  desk.prompts.WhileNextIsOpen([&] {
+    QFile::rename(counted, earlier);
+    QFile::link(home.Path("settings.ini"), counted);
+  });
+  desk.prompts.WillConfirm();
+  Click(exchange, "CmdRevis");
+  EXPECT_EQ(Told().section('\n', 0, 0), "Файл не будет перезаписан: " + counted);
+  EXPECT_EQ(sys::ReadFile(home.Path("settings.ini")), before[0]);
+  EXPECT_EQ(desk.Lines().size(), 1);
+  QFile::remove(counted);
+  QFile::rename(earlier, counted);
+
   desk.prompts.WillConfirm();
   Click(exchange, "CmdRevis");
   EXPECT_TRUE(Told().startsWith("Выгрузка инвентаризации в файл"));
