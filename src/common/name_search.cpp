@@ -26,7 +26,7 @@ void SearchAsTyped(forms::Panel& panel, QLineEdit* box, forms::DataGrid* list, i
   });
   panel.OnKey(box, [=](const forms::Key& key) {
     if (!key.Is(Qt::Key_Up) && !key.Is(Qt::Key_Down)) return false;
-    list->StepRow(key.Is(Qt::Key_Up) ? -1 : 1);
+    list->StepRow(key.Is(Qt::Key_Up) ? -1 : 1, *leftBy);
     list->setFocus();
     box->clear();  // if it held a text, this change brings the focus back for the next search
     return true;

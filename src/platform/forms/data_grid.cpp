@@ -165,14 +165,14 @@ void DataGrid::SetCurrentRow(int row) {
 
 void DataGrid::LeaveRows() { selectionModel()->setCurrentIndex({}, QItemSelectionModel::Clear); }
 
-void DataGrid::StepRow(int step) {
+void DataGrid::StepRow(int step, int& leftBy) {
   const int row = CurrentRow();
   if (row >= 0 && (row + step < 0 || row + step >= rowCount_)) {
-    leftBy_ = step;
+    leftBy = step;
     LeaveRows();
   } else if (row >= 0) {
     SetCurrentRow(row + step);
-  } else if (step != leftBy_) {
+  } else if (step != leftBy) {
     SetCurrentRow(step > 0 ? 0 : rowCount_ - 1);
   }
 }

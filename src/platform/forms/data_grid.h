@@ -73,7 +73,9 @@ class DataGrid : public QTableView, public Scalable {
   void MoveLast() { SetCurrentRow(rowCount_ - 1); }
   /// Moves the current row one up (-1) or down (1). From either end the list moves past it, where it has no
   /// current row, and from there back onto the end that it left.
-  void StepRow(int step);
+  void StepRow(int step) { StepRow(step, leftBy_); }
+  /// The same, with the end that the list was left by kept where several views of one list share it.
+  void StepRow(int step, int& leftBy);
   /// Makes the first record with that number in `column` current. Nothing moves when there is none.
   void MoveTo(int column, int number);
   int TopRow() const;
