@@ -5,26 +5,34 @@
 namespace backoffice {
 namespace {
 
-/// What a recalculation covers: the posted rows of the goods that `doc` holds, from its date on, and of them
-/// those of the target documents.
+/// What a recalculation covers: the posted rows of some goods from a date on, and of them those of the target
+/// documents.
 struct Scope {
   int doc;
   QDateTime from;
   /// Only the rows of the document's own moment, as when it is posted; else all later ones too.
   bool onlyFrom;
+  /// The register rows whose goods are covered.
+  QString goods;
+  db::Values goodsValues;
   /// A derived table of the targets' numbers, TARGET.
   QString targets;
   db::Values targetValues;
 };
 
+// Posting changes only the balances of the document's own goods.
 Scope Posting(int doc, const QDateTime& date) {
-  return {doc, date, true, "SELECT ID AS TARGET FROM JOURNAL WHERE ID=?", {doc}};
+  return {doc, date, true, "DOC=?", {doc}, "SELECT ID AS TARGET FROM JOURNAL WHERE ID=?", {doc}};
 }
 
+// A re-post recomputes every item that the later documents move: an earlier re-post that was declined may
+// have left any of them stale.
 Scope Reposting(const LaterDocuments& later) {
   return {later.after,
           later.from,
           false,
+          "RUN=1 AND DATEDOC>=?",
+          {later.from},
           "SELECT ID AS TARGET FROM JOURNAL WHERE RUN IS NOT NULL AND DATEDOC>=? AND ID<>?",
           {later.from, later.after}};
 }
@@ -35,11 +43,14 @@ db::Values Joined(std::initializer_list<db::Values> parts) {
   return all;
 }
 
-const QString kGoods = " AND COD IN (SELECT COD FROM REGISTR WHERE DOC=?)";
+/// A condition on the rows of the scope's goods.
+QString OfGoods(const Scope& scope) {
+  return " AND COD IN (SELECT COD FROM REGISTR WHERE " + scope.goods + ")";
+}
 
 /// The scope's rows, with the columns `columns`.
 QString Covered(const Scope& scope, const QString& columns) {
-  return "SELECT " + columns + " FROM REGISTR WHERE RUN=1" + kGoods +
+  return "SELECT " + columns + " FROM REGISTR WHERE RUN=1" + OfGoods(scope) +
          (scope.onlyFrom ? " AND DATEDOC=?" : " AND DATEDOC>=?");
 }
 
@@ -48,7 +59,7 @@ QString Covered(const Scope& scope, const QString& columns) {
 /// row for each item, without an ID.
 void SetBalances(db::Connection& db, const Scope& scope) {
   const QString movements = "SELECT NULL AS ID,COD,NULL AS DATEDOC,SUM(KOL) AS KOL FROM REGISTR WHERE RUN=1" +
-                            kGoods + " AND DATEDOC<? GROUP BY COD UNION ALL " +
+                            OfGoods(scope) + " AND DATEDOC<? GROUP BY COD UNION ALL " +
                             Covered(scope, "ID,COD,DATEDOC,KOL");
   try {
     db.Execute(
@@ -58,7 +69,7 @@ void SetBalances(db::Connection& db, const Scope& scope) {
             ") MOVEMENTS) HISTORY ON ID=ROW_ID SET OSTKOL=BALANCE"
             " WHERE DOC IN (" +
             scope.targets + ") AND NOT OSTKOL<=>BALANCE",
-        Joined({{scope.doc, scope.from, scope.doc, scope.from}, scope.targetValues}));
+        Joined({scope.goodsValues, {scope.from}, scope.goodsValues, {scope.from}, scope.targetValues}));
   } catch (const db::Error& error) {
     if (error.Is(db::Error::kOutOfRange)) throw OutOfRange();
     throw;
@@ -70,7 +81,8 @@ void SetBalances(db::Connection& db, const Scope& scope) {
 void SetLinks(db::Connection& db, const Scope& scope) {
   const QString latestEarlier =
       "SELECT (SELECT ID FROM REGISTR WHERE RUN=1 AND COD=GOODS AND DATEDOC<? ORDER BY DATEDOC DESC,ID DESC"
-      " LIMIT 1) AS LATEST FROM (SELECT DISTINCT COD AS GOODS FROM REGISTR WHERE DOC=?) MOVED";
+      " LIMIT 1) AS LATEST FROM (SELECT DISTINCT COD AS GOODS FROM REGISTR WHERE " +
+      scope.goods + ") MOVED";
   const QString movements = Covered(scope, "ID,DOC,COD,DATEDOC") +
                             " UNION ALL SELECT ID,DOC,COD,DATEDOC FROM REGISTR JOIN (" + latestEarlier +
                             ") EARLIER ON ID=LATEST";
@@ -83,12 +95,12 @@ void SetLinks(db::Connection& db, const Scope& scope) {
           scope.targets +
           ") FOLLOWING ON TARGET=NEXT_DOC SET DOCNEXT=NEXT_DOC,DATENEXT=NEXT_DATE"
           " WHERE NEXT_DOC<>ROW_DOC AND NOT (DOCNEXT<=>NEXT_DOC AND DATENEXT<=>NEXT_DATE)",
-      Joined({{scope.doc, scope.from, scope.from, scope.doc}, scope.targetValues}));
+      Joined({scope.goodsValues, {scope.from, scope.from}, scope.goodsValues, scope.targetValues}));
   // A posted row's link always names the document of the row after it, so only an unposted one can still
   // point to a target: the document's own rows once it is unposted.
-  db.Execute("UPDATE REGISTR SET DOCNEXT=NULL,DATENEXT=NULL WHERE (RUN=0 OR RUN IS NULL)" + kGoods +
+  db.Execute("UPDATE REGISTR SET DOCNEXT=NULL,DATENEXT=NULL WHERE (RUN=0 OR RUN IS NULL)" + OfGoods(scope) +
                  " AND DOCNEXT IN (" + scope.targets + ")",
-             Joined({{scope.doc}, scope.targetValues}));
+             Joined({scope.goodsValues, scope.targetValues}));
 }
 
 /// Only what differs is written.
@@ -123,8 +135,6 @@ LaterDocuments RunDocument(db::Connection& db, int doc, bool run) {
   return later;
 }
 
-// Only the goods of the document before them moved, so the other goods' rows of the later documents keep
-// their balances and links.
 void RerunNextDocuments(db::Connection& db, const LaterDocuments& documents) {
   if (documents.empty()) return;
   db::Transaction transaction(db);

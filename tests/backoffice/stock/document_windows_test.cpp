@@ -233,18 +233,26 @@ TEST_F(DocumentWindows, ThePickerSortsAndEditsTheCatalogKeepingItsCurrentItem) {
 }
 
 TEST_F(DocumentWindows, ABackDatedDocumentOffersToRepostTheLaterOnes) {
-  const int later = Post(DocType::PurchaseInvoice, "07.03.2024", {Line(kBread, "10")});
+  const int later = Post(DocType::PurchaseInvoice, "07.03.2024", {Line(kBread, "10"), Line(kCheese, "5")});
   QWidget* transfer = office.OpenWindow("mnuDocPERminus", "frmDocPERmin");
   Scan(transfer, "4820001", "1");
 
   Command(transfer, "RUNButton", {true, false});
   EXPECT_EQ(prompts.lastBox.text,
             "Документ проведён 'задним числом'!\n\rперепровести последующие за ним 1 документов?");
-  EXPECT_EQ(RegisterRows(later), "1|10000|10000|10000|1");
+  EXPECT_EQ(RegisterRows(later), "1|10000|10000|10000|1; 2|5000|5000|5000|1");
 
   Command(transfer, "mnuUnRun", {true, false});
   Command(transfer, "RUNButton", {true, true});
-  EXPECT_EQ(RegisterRows(later), "1|10000|10000|9000|1");
+  EXPECT_EQ(RegisterRows(later), "1|10000|10000|9000|1; 2|5000|5000|5000|1");
+
+  // Unposted with the re-post declined, the bread is stale until a re-post for the cheese mends it too.
+  Command(transfer, "mnuUnRun", {true, false});
+  Command(transfer, "CancelButton", {false});
+  QWidget* writeOff = office.OpenWindow("mnuDocSP", "frmDocSP");
+  Scan(writeOff, "AB-12", "1");
+  Command(writeOff, "RUNButton", {true, true});
+  EXPECT_EQ(RegisterRows(later), "1|10000|10000|10000|1; 2|5000|5000|4000|1");
 }
 
 TEST_F(DocumentWindows, TheDailyReportKeepsTheDayOfItsSalesAndIsFilledOnlyWhileNew) {
