@@ -152,7 +152,7 @@ TEST_F(DocumentWindows, ALineIsReplacedOnlyWhenItsDialogIsConfirmed) {
 
   DoubleClickRow(grid, 0);
   EXPECT_EQ(TextOf(Window("frmPLUdial"), "TextKol"), "1,5");
-  EXPECT_EQ(TextOf(Window("frmPLUdial"), "TextPrice"), "12,346");  // confirming keeps the price
+  EXPECT_EQ(TextOf(Window("frmPLUdial"), "TextPrice"), "12,35");  // as the grid shows it
   Type("9");
   Press(Qt::Key_Escape);
   EXPECT_EQ(Lines(invoice), "1|Хлеб|1,500|12,35|18,52; 2|Сыр д'Ор|1,000|200,00|200,00");
@@ -166,7 +166,8 @@ TEST_F(DocumentWindows, ALineIsReplacedOnlyWhenItsDialogIsConfirmed) {
   Press(Qt::Key_Return);
   ClickRow(grid, 1);
   Click(invoice, "CmdDel");
-  EXPECT_EQ(Lines(invoice), "1|Хлеб|10,000|12,35|123,46");
+  EXPECT_EQ(Lines(invoice), "1|Хлеб|10,000|12,35|123,50");
+  EXPECT_EQ(shop.Value("SELECT PRISE FROM DOCUMENT"), "12350");
 }
 
 TEST_F(DocumentWindows, ThePickerHandsOverOnlyAPickedItemAndOnlyToAnUnpostedDocument) {
