@@ -64,6 +64,10 @@ TEST_F(DocumentWindows, AnInvoiceGoesFromThePickerToTheCashDesksAndBack) {
   Activate(invoice);
   EXPECT_EQ(Lines(invoice), "1|Хлеб|2,500|12,40|31,00|15,50|25,0%");
   EXPECT_EQ(TextOf(invoice, "LblSum"), "31,00");
+  // Back from the picker, the boxes hold what the document was opened with.
+  EXPECT_EQ(TextOf(invoice, "TextKlient") + TextOf(invoice, "TextPrim"), "");
+  Fill(invoice, "TextKlient", "Пекарня");
+  Fill(invoice, "TextPrim", "утро");
 
   Command(invoice, "RUNButton", {true});
   EXPECT_EQ(invoice->windowTitle(), "ПРИХОДНАЯ НАКЛАДНАЯ №1 от 04.03.2024 9:05:07");
@@ -87,18 +91,20 @@ TEST_F(DocumentWindows, AnInvoiceGoesFromThePickerToTheCashDesksAndBack) {
   Press(Qt::Key_Return);
   EXPECT_FALSE(FindWindow("frmPLUdial"));
   Command(invoice, "mnuUnRun", {true});
+  Fill(invoice, "TextPrim", "вечер");
   Scan(invoice, "AB-12", "1", "100");
+  EXPECT_EQ(TextOf(invoice, "TextKlient") + TextOf(invoice, "TextPrim"), "Пекарняутро");
   Command(invoice, "CancelButton", {true});
   EXPECT_FALSE(FindWindow("frmDocPrN"));
-  EXPECT_EQ(shop.Value("SELECT ID,RUN,SUMM FROM JOURNAL"), "1|NULL|131000");
+  EXPECT_EQ(shop.Value("SELECT ID,RUN,SUMM,PRIM FROM JOURNAL"), "1|NULL|131000|утро");
   EXPECT_EQ(RegisterRows(1), "1|2500|31000|0|0; 2|1000|100000|0|0");
 }
 
 TEST_F(DocumentWindows, TextThatTheJournalCannotHoldIsRefusedInItsBox) {
   QWidget* invoice = office.OpenWindow("mnuDocPN", "frmDocPrN");
+  Scan(invoice, "AB-12", "1", "100");
   Fill(invoice, "TextKlient", "Пекарня");
   Fill(invoice, "TextPrim", "утро ☕");
-  Scan(invoice, "AB-12", "1", "100");
   const int journal = shop.Count("JOURNAL");
   Click(invoice, "RUNButton");
   EXPECT_EQ(prompts.TakeMessage(), "Недопустимые символы в тексте!");
