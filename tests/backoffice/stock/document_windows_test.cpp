@@ -264,17 +264,29 @@ TEST_F(DocumentWindows, ABackDatedDocumentOffersToRepostTheLaterOnes) {
 
 TEST_F(DocumentWindows, TheDailyReportKeepsTheDayOfItsSalesAndIsFilledOnlyWhileNew) {
   shop.db.Execute(
-      "INSERT INTO PROD (COD,NAME,KOL,SUM2,REZ,DATETIME) VALUES (1,'Хлеб',2000,31000,7,'2024-03-06 07:00')");
+      "INSERT INTO PROD (COD,NAME,KOL,SUM2,REZ,DATETIME) VALUES (1,'Хлеб',2000,31000,7,'2024-03-06 07:00'),"
+      "(2,'Сыр д''Ор',1000,200000,0,'2024-03-05 03:00')");
   QWidget* report = office.OpenWindow("mnuDocDO", "frmDocDO");
   EXPECT_EQ(TextOf(report, "TextDate"), "05.03.2024");
-  const std::pair<QString, QString> hours[] = {
-      {"", "Не установлено начало смены!!!"}, {"утро", "Нет продаж!"}, {"0", "Нет продаж!"}};
-  for (const auto& [hour, message] : hours) {
+  for (const QString hour : {"24", "8,5"}) {  // no time of day
     Fill(report, "Combo1", hour);
     Click(report, "CmdDat");
-    EXPECT_EQ(prompts.TakeMessage(), message) << hour;
+    EXPECT_EQ(prompts.TakeMessage(), "Начало смены - целое число от 0 до 23!") << hour;
   }
+  Fill(report, "Combo1", "");
+  Click(report, "CmdPlus");
+  EXPECT_EQ(prompts.TakeMessage(), "Не установлено начало смены!!!");
+  EXPECT_FALSE(Child(report, "Month0")->isVisible());
   EXPECT_FALSE(Enabled(report, "RUNButton"));
+
+  // With an empty box or text that is no number, the shift starts at midnight.
+  for (const QString hour : {"", "0", "утро"}) {
+    Fill(report, "Combo1", hour);
+    Click(report, "CmdDat");
+    EXPECT_EQ(Lines(report), "2|Сыр д'Ор|1,000|200,00|200,00|0") << hour;
+  }
+  Click(report, "CmdPlus");  // the day needs no hour
+  PickDate(report, "Month0", {2024, 3, 5});
 
   PickEntry(report, "Combo1", "8");
   EXPECT_EQ(shop.Value("SELECT N8 FROM CONST WHERE COD=5"), "8");
