@@ -258,16 +258,16 @@ TEST_F(Documents, TakeFileRecordsOfKnownGoodsOnlyWhileUnposted) {
   EXPECT_EQ(shop.Count("DOCUMENT"), 3);
 }
 
-TEST_F(Documents, RepricingWritesTheLastPriceOfEachItemIntoTheCatalog) {
+TEST_F(Documents, RepricingWritesTheFirstOfAdjacentLinesAndTheLastOfLinesApart) {
   Repricing repricing(shop.db);
-  for (const PickedGoods& line : {Line(kBread, "0", "99"), Line(kBread, "0", "12,345"),
-                                  Line(kCheese, "0", "0"), Line(kDelivery, "0", "12,355")}) {
+  for (const PickedGoods& line : {Line(kBread, "0", "99"), Line(kBread, "0", "50"), Line(kCheese, "0", "0"),
+                                  Line(kDelivery, "0", "12,355"), Line(kCheese, "0", "12,345")}) {
     repricing.Add(line);
   }
   repricing.Save({now}, now);
   support::ExpectAllOrNothing(shop, shop.db, prompts, [&] { repricing.Post(); });
 
-  EXPECT_EQ(shop.Value("SELECT PRISE FROM TOVAR ORDER BY COD"), "1234; 1234; 20000; 1236");
+  EXPECT_EQ(shop.Value("SELECT PRISE FROM TOVAR ORDER BY COD"), "9900; 9900; 1234; 1236");
   EXPECT_EQ(shop.Value("SELECT RUN,SUMM FROM JOURNAL"), "OK|0");
   EXPECT_EQ(shop.Count("REGISTR"), 0);
 }
