@@ -5,36 +5,18 @@
 namespace backoffice {
 namespace {
 
-/// What a recalculation covers: the posted rows of some goods from a date on, and of them those of the target
-/// documents.
+/// What posting recalculates: the posted rows of the goods that `doc` holds at its date, and of them those of
+/// the target documents.
 struct Scope {
   int doc;
   QDateTime from;
-  /// Only the rows of the document's own moment, as when it is posted; else all later ones too.
-  bool onlyFrom;
-  /// The register rows whose goods are covered.
-  QString goods;
-  db::Values goodsValues;
   /// A derived table of the targets' numbers, TARGET.
   QString targets;
   db::Values targetValues;
 };
 
-// Posting changes only the balances of the document's own goods.
 Scope Posting(int doc, const QDateTime& date) {
-  return {doc, date, true, "DOC=?", {doc}, "SELECT ID AS TARGET FROM JOURNAL WHERE ID=?", {doc}};
-}
-
-// A re-post recomputes every item that the later documents move: an earlier re-post that was declined may
-// have left any of them stale.
-Scope Reposting(const LaterDocuments& later) {
-  return {later.after,
-          later.from,
-          false,
-          "RUN=1 AND DATEDOC>=?",
-          {later.from},
-          "SELECT ID AS TARGET FROM JOURNAL WHERE RUN IS NOT NULL AND DATEDOC>=? AND ID<>?",
-          {later.from, later.after}};
+  return {doc, date, "SELECT ID AS TARGET FROM JOURNAL WHERE ID=?", {doc}};
 }
 
 db::Values Joined(std::initializer_list<db::Values> parts) {
@@ -43,15 +25,21 @@ db::Values Joined(std::initializer_list<db::Values> parts) {
   return all;
 }
 
-/// A condition on the rows of the scope's goods.
-QString OfGoods(const Scope& scope) {
-  return " AND COD IN (SELECT COD FROM REGISTR WHERE " + scope.goods + ")";
+const QString kGoods = " AND COD IN (SELECT COD FROM REGISTR WHERE DOC=?)";
+
+/// The posted rows of the document's goods at its moment, with the columns `columns`.
+QString Covered(const QString& columns) {
+  return "SELECT " + columns + " FROM REGISTR WHERE RUN=1" + kGoods + " AND DATEDOC=?";
 }
 
-/// The scope's rows, with the columns `columns`.
-QString Covered(const Scope& scope, const QString& columns) {
-  return "SELECT " + columns + " FROM REGISTR WHERE RUN=1" + OfGoods(scope) +
-         (scope.onlyFrom ? " AND DATEDOC=?" : " AND DATEDOC>=?");
+/// Runs a statement that writes balances, which may not fit their column.
+void WriteBalances(db::Connection& db, const QString& statement, const db::Values& values) {
+  try {
+    db.Execute(statement, values);
+  } catch (const db::Error& error) {
+    if (error.Is(db::Error::kOutOfRange)) throw OutOfRange();
+    throw;
+  }
 }
 
 /// Gives the targets' rows their balances: the sum over the item's rows up to the row's moment, so that all
@@ -59,21 +47,15 @@ QString Covered(const Scope& scope, const QString& columns) {
 /// row for each item, without an ID.
 void SetBalances(db::Connection& db, const Scope& scope) {
   const QString movements = "SELECT NULL AS ID,COD,NULL AS DATEDOC,SUM(KOL) AS KOL FROM REGISTR WHERE RUN=1" +
-                            OfGoods(scope) + " AND DATEDOC<? GROUP BY COD UNION ALL " +
-                            Covered(scope, "ID,COD,DATEDOC,KOL");
-  try {
-    db.Execute(
-        "UPDATE REGISTR JOIN (SELECT ID AS ROW_ID,SUM(KOL) OVER (PARTITION BY COD ORDER BY DATEDOC)"
-        " AS BALANCE FROM (" +
-            movements +
-            ") MOVEMENTS) HISTORY ON ID=ROW_ID SET OSTKOL=BALANCE"
-            " WHERE DOC IN (" +
-            scope.targets + ") AND NOT OSTKOL<=>BALANCE",
-        Joined({scope.goodsValues, {scope.from}, scope.goodsValues, {scope.from}, scope.targetValues}));
-  } catch (const db::Error& error) {
-    if (error.Is(db::Error::kOutOfRange)) throw OutOfRange();
-    throw;
-  }
+                            kGoods + " AND DATEDOC<? GROUP BY COD UNION ALL " + Covered("ID,COD,DATEDOC,KOL");
+  WriteBalances(db,
+                "UPDATE REGISTR JOIN (SELECT ID AS ROW_ID,SUM(KOL) OVER (PARTITION BY COD ORDER BY DATEDOC)"
+                " AS BALANCE FROM (" +
+                    movements +
+                    ") MOVEMENTS) HISTORY ON ID=ROW_ID SET OSTKOL=BALANCE"
+                    " WHERE DOC IN (" +
+                    scope.targets + ") AND NOT OSTKOL<=>BALANCE",
+                Joined({{scope.doc, scope.from, scope.doc, scope.from}, scope.targetValues}));
 }
 
 /// Links each row that comes before a target's row to that row's document, unless it is of the same one. The
@@ -81,9 +63,8 @@ void SetBalances(db::Connection& db, const Scope& scope) {
 void SetLinks(db::Connection& db, const Scope& scope) {
   const QString latestEarlier =
       "SELECT (SELECT ID FROM REGISTR WHERE RUN=1 AND COD=GOODS AND DATEDOC<? ORDER BY DATEDOC DESC,ID DESC"
-      " LIMIT 1) AS LATEST FROM (SELECT DISTINCT COD AS GOODS FROM REGISTR WHERE " +
-      scope.goods + ") MOVED";
-  const QString movements = Covered(scope, "ID,DOC,COD,DATEDOC") +
+      " LIMIT 1) AS LATEST FROM (SELECT DISTINCT COD AS GOODS FROM REGISTR WHERE DOC=?) MOVED";
+  const QString movements = Covered("ID,DOC,COD,DATEDOC") +
                             " UNION ALL SELECT ID,DOC,COD,DATEDOC FROM REGISTR JOIN (" + latestEarlier +
                             ") EARLIER ON ID=LATEST";
   db.Execute(
@@ -95,18 +76,39 @@ void SetLinks(db::Connection& db, const Scope& scope) {
           scope.targets +
           ") FOLLOWING ON TARGET=NEXT_DOC SET DOCNEXT=NEXT_DOC,DATENEXT=NEXT_DATE"
           " WHERE NEXT_DOC<>ROW_DOC AND NOT (DOCNEXT<=>NEXT_DOC AND DATENEXT<=>NEXT_DATE)",
-      Joined({scope.goodsValues, {scope.from, scope.from}, scope.goodsValues, scope.targetValues}));
+      Joined({{scope.doc, scope.from, scope.from, scope.doc}, scope.targetValues}));
   // A posted row's link always names the document of the row after it, so only an unposted one can still
   // point to a target: the document's own rows once it is unposted.
-  db.Execute("UPDATE REGISTR SET DOCNEXT=NULL,DATENEXT=NULL WHERE (RUN=0 OR RUN IS NULL)" + OfGoods(scope) +
+  db.Execute("UPDATE REGISTR SET DOCNEXT=NULL,DATENEXT=NULL WHERE (RUN=0 OR RUN IS NULL)" + kGoods +
                  " AND DOCNEXT IN (" + scope.targets + ")",
-             Joined({scope.goodsValues, scope.targetValues}));
+             Joined({{scope.doc}, scope.targetValues}));
 }
 
 /// Only what differs is written.
 void Recalculate(db::Connection& db, const Scope& scope) {
   SetBalances(db, scope);
   SetLinks(db, scope);
+}
+
+/// Gives every posted row from `from` on its balance, and the row before each of them a link to its document,
+/// for all goods that have such a row: a declined re-post may have left any of them stale. It takes one pass
+/// over the whole posted history of those goods, which their running sums need anyway. Rows of one moment
+/// share the balance after the last of them; the chain runs by date, then by ID. Only what differs is
+/// written.
+void Rechain(db::Connection& db, const QDateTime& from) {
+  // Into a row from the date on, from a row of another document.
+  const QString linked = "NEXT_DATE>=? AND NEXT_DOC<>ROW_DOC";
+  WriteBalances(
+      db,
+      "UPDATE REGISTR JOIN (SELECT ID AS ROW_ID,DOC AS ROW_DOC,DATEDOC AS ROW_DATE,SUM(KOL) OVER (PARTITION BY COD"
+      " ORDER BY DATEDOC) AS BALANCE,LEAD(DOC) OVER CHAIN AS NEXT_DOC,LEAD(DATEDOC) OVER CHAIN AS NEXT_DATE"
+      " FROM REGISTR WHERE RUN=1 AND COD IN (SELECT COD FROM REGISTR WHERE RUN=1 AND DATEDOC>=?)"
+      " WINDOW CHAIN AS (PARTITION BY COD ORDER BY DATEDOC,ID)) HISTORY ON ID=ROW_ID"
+      " SET OSTKOL=IF(ROW_DATE>=?,BALANCE,OSTKOL),DOCNEXT=IF(" +
+          linked + ",NEXT_DOC,DOCNEXT),DATENEXT=IF(" + linked +
+          ",NEXT_DATE,DATENEXT) WHERE ROW_DATE>=? AND NOT OSTKOL<=>BALANCE OR " + linked +
+          " AND NOT (DOCNEXT<=>NEXT_DOC AND DATENEXT<=>NEXT_DATE)",
+      {from, from, from, from, from, from});
 }
 
 }  // namespace
@@ -139,7 +141,13 @@ void RerunNextDocuments(db::Connection& db, const LaterDocuments& documents) {
   if (documents.empty()) return;
   db::Transaction transaction(db);
   LockRegister(db);
-  Recalculate(db, Reposting(documents));
+  Rechain(db, documents.from);
+  // Of the unposted rows, those of a document unposted since it was linked on may still point to one of them.
+  db.Execute(
+      "UPDATE JOURNAL UNPOSTED STRAIGHT_JOIN REGISTR ON DOC=UNPOSTED.ID SET DOCNEXT=NULL,DATENEXT=NULL"
+      " WHERE UNPOSTED.RUN IS NULL AND DOCNEXT IN"
+      " (SELECT ID FROM JOURNAL WHERE RUN IS NOT NULL AND DATEDOC>=? AND ID<>?)",
+      {documents.from, documents.after});
   transaction.Commit();
 }
 
