@@ -1,5 +1,7 @@
 // Stock documents: posting must cost what the document holds, not what the shop does.
 
+#include <algorithm>
+
 #include "backoffice/stock/goods_document.h"
 #include "backoffice/stock/posting.h"
 #include "harness/bench.h"
@@ -38,11 +40,26 @@ QDateTime Before(Shop& shop, int later) {
       .addSecs(1);
 }
 
-/// Whether the latest row of an item that every document moves holds the sum of all its rows.
-bool StaplesBalanced(Shop& shop) {
-  return shop.Value(
-             "SELECT OSTKOL FROM REGISTR WHERE RUN=1 AND COD=1 ORDER BY DATEDOC DESC,ID DESC LIMIT 1") ==
-         shop.Value("SELECT SUM(KOL) FROM REGISTR WHERE RUN=1 AND COD=1");
+/// Whether the latest row of the item holds the sum of all its rows.
+bool Balanced(Shop& shop, int code) {
+  return shop.Value("SELECT OSTKOL FROM REGISTR WHERE RUN=1 AND COD=? ORDER BY DATEDOC DESC,ID DESC LIMIT 1",
+                    {code}) == shop.Value("SELECT SUM(KOL) FROM REGISTR WHERE RUN=1 AND COD=?", {code});
+}
+
+/// Of an item that every document moves.
+bool StaplesBalanced(Shop& shop) { return Balanced(shop, 1); }
+
+/// Leaves the newest row of an item that the invoice does not hold off by one unit, as a re-post declined
+/// earlier would, and returns the item.
+int LeaveStale(Shop& shop) {
+  const int code =
+      shop.Value("SELECT COD FROM REGISTR WHERE RUN=1 AND COD>? ORDER BY DATEDOC DESC,ID DESC LIMIT 1",
+                 {kInvoiceLines})
+          .toInt();
+  shop.db.Execute(
+      "UPDATE REGISTR SET OSTKOL=OSTKOL+1000 WHERE RUN=1 AND COD=? ORDER BY DATEDOC DESC,ID DESC LIMIT 1",
+      {code});
+  return code;
 }
 
 /// Saves and posts an invoice from its window, with `later` documents to re-post after it.
@@ -90,61 +107,72 @@ const bench::Row kPost("post", [](bench::Shops& shops) {
   return bench::Compare(PostInvoice(shops.Large(), 0, kRuns), PostInvoice(shops.Small(), 0, kRuns), 3);
 });
 
-/// The least work that gives the later documents' rows what re-posting them gives: with the invoice saved and
-/// posted, the set-based recompute of the balances of its goods from its date on, and of the links to those
-/// rows, in bare statements.
-bench::Duration BareRepost(Shop& shop, int later) {
-  const QDateTime date = Before(shop, later);
-  return bench::BareMedianOf(shop, [&](const bench::BareRun& run) {
-    const int number = SaveInvoice(shop, date);
-    backoffice::RunDocument(shop.db, number, true);
-    const QString goods = QString("COD IN (SELECT COD FROM REGISTR WHERE DOC=%1)").arg(number);
-    const QString from = bench::Literal(date);
-    const bench::Duration time = run({
-        "START TRANSACTION",
-        "UPDATE REGISTR R JOIN (SELECT ID,DATEDOC,SUM(KOL) OVER (PARTITION BY COD ORDER BY DATEDOC) AS BALANCE"
-        " FROM REGISTR WHERE RUN=1 AND " +
-            goods + ") H USING (ID) SET R.OSTKOL=H.BALANCE WHERE H.DATEDOC>=" + from +
-            QString(" AND R.DOC<>%1 AND R.OSTKOL<>H.BALANCE").arg(number),
-        "UPDATE REGISTR R JOIN (SELECT ID,DOC,LEAD(DOC) OVER W AS NEXT_DOC,LEAD(DATEDOC) OVER W AS NEXT_DATE"
-        " FROM REGISTR WHERE RUN=1 AND " +
-            goods +
-            " WINDOW W AS (PARTITION BY COD ORDER BY DATEDOC,ID)) H"
-            " USING (ID) SET R.DOCNEXT=H.NEXT_DOC,R.DATENEXT=H.NEXT_DATE WHERE H.NEXT_DATE>=" +
-            from + " AND H.NEXT_DOC<>H.DOC AND NOT R.DOCNEXT<=>H.NEXT_DOC",
-        "COMMIT",
-    });
-    EXPECT_TRUE(StaplesBalanced(shop));
-    RemoveNewest(shop);
-    return time;
-  });
-}
-
 int ManyLater(const bench::Shops& shops) { return shops.tiny ? 10 : 1000; }
 
-/// The program's re-post of the later documents, in the state that its floor starts from: the back-dated
-/// invoice saved and posted.
-bench::Duration Repost(Shop& shop, int later) {
+// A re-post takes a second, and the server's work around it varies.
+constexpr int kRepostRuns = 9;
+
+/// Judges the median of the ratios of runs taken in pairs, beside the median of the measured runs.
+bench::Result CompareInTurn(std::vector<bench::Duration> measured,
+                            const std::vector<bench::Duration>& baseline, double limit) {
+  std::vector<double> ratios;
+  for (size_t run = 0; run < measured.size(); ++run) ratios.push_back(measured[run] / baseline.at(run));
+  std::ranges::sort(ratios);
+  const double ratio = ratios.at(ratios.size() / 2);
+  const bench::Duration figure = bench::Middle(std::move(measured));
+  return bench::Compare(figure, figure / ratio, limit);
+}
+
+/// The program's re-post of the later documents against the least work that gives their rows what it gives,
+/// their runs taken in turn. Each starts from the same state: an item that the invoice does not hold left
+/// stale, and the back-dated invoice saved and posted. The floor is one bare UPDATE over the whole posted
+/// register in one pass of its first index: a running sum gives the balances of the rows from the invoice's
+/// date on, and the next row's document the links into them.
+bench::Result RepostAgainstFloor(Shop& shop, int later) {
   const QDateTime date = Before(shop, later);
-  return bench::MedianOf([&] {
+  std::vector<bench::Duration> program, bare;
+  const auto repost = [&] {
+    const int stale = LeaveStale(shop);
     const int number = SaveInvoice(shop, date);
     const backoffice::LaterDocuments documents = backoffice::RunDocument(shop.db, number, true);
     EXPECT_EQ(documents.numbers.size(), static_cast<size_t>(later));
-    const bench::Duration time = bench::Time([&] { backoffice::RerunNextDocuments(shop.db, documents); });
-    EXPECT_TRUE(StaplesBalanced(shop));
+    program.push_back(bench::Time([&] { backoffice::RerunNextDocuments(shop.db, documents); }));
+    EXPECT_TRUE(StaplesBalanced(shop) && Balanced(shop, stale));
     RemoveNewest(shop);
-    return time;
-  });
+    return program.back();
+  };
+  const auto floor = [&](const bench::BareRun& run) {
+    const int stale = LeaveStale(shop);
+    backoffice::RunDocument(shop.db, SaveInvoice(shop, date), true);
+    const QString from = bench::Literal(date);
+    const QString linked = "H.NEXT_DATE>=" + from + " AND H.NEXT_DOC<>H.DOC";
+    bare.push_back(run({
+        "UPDATE REGISTR R JOIN (SELECT ID,DOC,DATEDOC,SUM(KOL) OVER (PARTITION BY COD ORDER BY DATEDOC) AS BALANCE,"
+        "LEAD(DOC) OVER W AS NEXT_DOC,LEAD(DATEDOC) OVER W AS NEXT_DATE FROM REGISTR WHERE RUN=1"
+        " WINDOW W AS (PARTITION BY COD ORDER BY DATEDOC,ID)) H USING (ID)"
+        " SET R.OSTKOL=IF(H.DATEDOC>=" +
+            from + ",H.BALANCE,R.OSTKOL),R.DOCNEXT=IF(" + linked + ",H.NEXT_DOC,R.DOCNEXT),R.DATENEXT=IF(" +
+            linked + ",H.NEXT_DATE,R.DATENEXT) WHERE (H.DATEDOC>=" + from + " AND R.OSTKOL<>H.BALANCE) OR (" +
+            linked + " AND NOT R.DOCNEXT<=>H.NEXT_DOC)",
+    }));
+    EXPECT_TRUE(StaplesBalanced(shop) && Balanced(shop, stale));
+    RemoveNewest(shop);
+    return bare.back();
+  };
+  bench::MediansInTurn(shop, repost, floor, kRepostRuns);
+  // Each side's first run warms up.
+  program.erase(program.begin());
+  bare.erase(bare.begin());
+  return CompareInTurn(std::move(program), bare, 2);
 }
 
 // The re-post alone against the least work that gives its rows. Saving and posting the invoice from its
 // window is measured by `post`, and with the re-post by `repost-growth`.
 const bench::Row kRepost("repost", [](bench::Shops& shops) {
-  const int many = ManyLater(shops);
-  return bench::Compare(Repost(shops.Large(), many), BareRepost(shops.Large(), many), 2);
+  return RepostAgainstFloor(shops.Large(), ManyLater(shops));
 });
 
-// Re-posting costs what the later documents hold of the document's goods.
+// Re-posting costs what the later documents move: the posted history of their goods.
 const bench::Row kRepostGrowth("repost-growth", [](bench::Shops& shops) {
   const int many = ManyLater(shops);
   return bench::Compare(PostInvoice(shops.Large(), many, bench::kUsualRuns),

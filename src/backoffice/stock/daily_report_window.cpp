@@ -34,8 +34,11 @@ void frmDocDO::BuildFillFrame() {
 
   TextDate = AddValue(row, "TextDate", "00.00.0000");
   TextDate->setAlignment(Qt::AlignCenter);
+  // The day does not depend on the hour, so only a box left empty is refused.
   QPushButton* CmdPlus = AddButton(row, "CmdPlus", "...", [this] {
-    if (hour_.CheckedHour()) Month0->Open(day_, TextDate);
+    if (!hour_.Combo1->currentText().isEmpty()) return Month0->Open(day_, TextDate);
+    prompts_.Alert(wording_("Не установлено начало смены!!!"));
+    forms::FocusAndSelect(hour_.Combo1->lineEdit());
   });
   CmdPlus->setFixedWidth(kEllipsisButtonWidth);
 
@@ -74,9 +77,9 @@ void frmDocDO::ShowDay(QDate day) {
 }
 
 void frmDocDO::Fill() {
-  // An empty box is refused; with any other text that is no number the shift is the calendar day.
-  const QString typed = hour_.Combo1->currentText();
-  const std::optional<int> hour = typed.isEmpty() || ParseNumber(typed) ? hour_.CheckedHour() : 0;
+  // With an empty box or text that is no number the shift is the calendar day; a number that is no hour would
+  // make an impossible time, and is refused.
+  const std::optional<int> hour = ParseNumber(hour_.Combo1->currentText()) ? hour_.CheckedHour() : 0;
   if (!hour) return;
   Busy("обработка запроса...", [&] {
     report_.Fill(day_, *hour);

@@ -29,14 +29,22 @@ int DocForm::Import(std::span<const CountedGoods>) {
 
 void DocForm::ShowDocument() {
   const JournalEntry& entry = Doc().Entry();
-  if (TextKlient) TextKlient->setText(entry.DocKlient);
-  if (TextPrim) TextPrim->setText(entry.DocPrim);
+  openedKlient_ = entry.DocKlient;
+  openedPrim_ = entry.DocPrim;
   ShowNumber();
   ShowLines();
   // Deleting all documents takes the lines of the open ones too.
   On(&office_, &Office::DocumentsChanged, [this] {
     if (isVisible()) ShowLines();
   });
+}
+
+// A client or a note typed before a trip to the picker or another window is replaced: neither counts until
+// the document is saved, and then only in the journal.
+void DocForm::OnActivate() {
+  if (TextKlient) TextKlient->setText(openedKlient_);
+  if (TextPrim) TextPrim->setText(openedPrim_);
+  DataGrid7->setFocus();
 }
 
 void DocForm::ShowNumber() {

@@ -89,7 +89,7 @@ class DocForm : public forms::Form {
   forms::MonthView* Month0;
 
  private:
-  void OnActivate() override { DataGrid7->setFocus(); }
+  void OnActivate() override;
   void OnClose() override { Doc().Close(); }
 
   void BuildHead();
@@ -115,6 +115,9 @@ class DocForm : public forms::Form {
   QLabel* LblInf = nullptr;
   QLineEdit* TextKlient = nullptr;
   QLineEdit* TextPrim = nullptr;
+  // What the window was opened with, which both boxes show again whenever it is activated.
+  QString openedKlient_;
+  QString openedPrim_;
   // Controls and menu items, by when they can be used.
   std::vector<QObject*> whileUnposted_;
   std::vector<QObject*> whilePosted_;

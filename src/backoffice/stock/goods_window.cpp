@@ -39,8 +39,10 @@ void GoodsWindow::ChangeLine(db::Row line) {
     document_.Change(id, goods);
     ShowLines();
   };
+  // The price comes back as the grid shows it, to the kopeck.
+  const Money shown = RoundToKopeck(line[3].Number());
   pickers_.ShowDialog(Request(replace),
-                      {line[0].Int(), line[2].Units<Quantity>(), line[3].Units<Money>(), line[1].Text(), {}});
+                      {line[0].Int(), line[2].Units<Quantity>(), shown, line[1].Text(), {}});
 }
 
 }  // namespace backoffice

@@ -35,8 +35,8 @@ void Inventory::Fill(std::optional<int> location) {
   Edit([&] {
     const ByCode<Quantity> balances = Balances(db_);
     const ByCode<Money> purchasePrices = LastPurchasePrices(db_);
-    const std::vector<int> present = Codes();
-    std::unordered_set<int> taken(present.begin(), present.end());
+    // Goods already on the sheet are added again, but an item's extra barcode rows do not add it twice.
+    std::unordered_set<int> taken;
     std::vector<db::Values> lines;
     for (const db::Row row : GoodsAt(db_, location)) {
       const int code = row[0].Int();
@@ -61,7 +61,9 @@ void Inventory::Add(const PickedGoods& goods) {
 }
 
 int Inventory::Import(std::span<const CountedGoods> records) {
-  // Counts are added to a new sheet only: a saved one is changed row by row.
+  // Counts are added to a new sheet only: a saved one is changed row by row. An item that two fills put on
+  // the sheet twice gets its count once, on its first line, so that the sheet counts no more than the file
+  // holds.
   if (!IsNew()) throw Error("ФАКТ загружается только в новый документ!");
   int stored = 0;
   Edit([&] {

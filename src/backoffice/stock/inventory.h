@@ -7,8 +7,9 @@ namespace backoffice {
 
 struct CatalogItem;
 
-/// A goods item stands on the sheet once, with the balance and the prices that it had when it was added.
-/// Lines() shows balance, count, difference, purchase price, retail price and the difference at both prices.
+/// A goods item picked or imported stands on the sheet once; each fill adds every item with a balance again.
+/// A line keeps the balance and the prices that its item had when it was added. Lines() shows balance, count,
+/// difference, purchase price, retail price and the difference at both prices.
 class Inventory : public Document {
  public:
   struct Sums {
@@ -20,8 +21,8 @@ class Inventory : public Document {
 
   explicit Inventory(db::Connection& db, const JournalEntry& entry = {});
 
-  /// Adds the goods that have a balance, counted as if they agreed with it. `location` is 0 for the bar and
-  /// 1 to 3 for a kitchen with its workshops; without it all goods are taken.
+  /// Adds the goods that have a balance, counted as if they agreed with it, also those already on the sheet.
+  /// `location` is 0 for the bar and 1 to 3 for a kitchen with its workshops; without it all goods are taken.
   void Fill(std::optional<int> location);
   /// The price is the purchase price. Throws when the item is on the sheet already.
   void Add(const PickedGoods& goods);

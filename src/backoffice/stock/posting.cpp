@@ -5,28 +5,18 @@
 namespace backoffice {
 namespace {
 
-/// What a recalculation covers: the posted rows of the goods that `doc` holds, from its date on, and of them
-/// those of the target documents.
+/// What posting recalculates: the posted rows of the goods that `doc` holds at its date, and of them those of
+/// the target documents.
 struct Scope {
   int doc;
   QDateTime from;
-  /// Only the rows of the document's own moment, as when it is posted; else all later ones too.
-  bool onlyFrom;
   /// A derived table of the targets' numbers, TARGET.
   QString targets;
   db::Values targetValues;
 };
 
 Scope Posting(int doc, const QDateTime& date) {
-  return {doc, date, true, "SELECT ID AS TARGET FROM JOURNAL WHERE ID=?", {doc}};
-}
-
-Scope Reposting(const LaterDocuments& later) {
-  return {later.after,
-          later.from,
-          false,
-          "SELECT ID AS TARGET FROM JOURNAL WHERE RUN IS NOT NULL AND DATEDOC>=? AND ID<>?",
-          {later.from, later.after}};
+  return {doc, date, "SELECT ID AS TARGET FROM JOURNAL WHERE ID=?", {doc}};
 }
 
 db::Values Joined(std::initializer_list<db::Values> parts) {
@@ -37,10 +27,19 @@ db::Values Joined(std::initializer_list<db::Values> parts) {
 
 const QString kGoods = " AND COD IN (SELECT COD FROM REGISTR WHERE DOC=?)";
 
-/// The scope's rows, with the columns `columns`.
-QString Covered(const Scope& scope, const QString& columns) {
-  return "SELECT " + columns + " FROM REGISTR WHERE RUN=1" + kGoods +
-         (scope.onlyFrom ? " AND DATEDOC=?" : " AND DATEDOC>=?");
+/// The posted rows of the document's goods at its moment, with the columns `columns`.
+QString Covered(const QString& columns) {
+  return "SELECT " + columns + " FROM REGISTR WHERE RUN=1" + kGoods + " AND DATEDOC=?";
+}
+
+/// Runs a statement that writes balances, which may not fit their column.
+void WriteBalances(db::Connection& db, const QString& statement, const db::Values& values) {
+  try {
+    db.Execute(statement, values);
+  } catch (const db::Error& error) {
+    if (error.Is(db::Error::kOutOfRange)) throw OutOfRange();
+    throw;
+  }
 }
 
 /// Gives the targets' rows their balances: the sum over the item's rows up to the row's moment, so that all
@@ -48,21 +47,15 @@ QString Covered(const Scope& scope, const QString& columns) {
 /// row for each item, without an ID.
 void SetBalances(db::Connection& db, const Scope& scope) {
   const QString movements = "SELECT NULL AS ID,COD,NULL AS DATEDOC,SUM(KOL) AS KOL FROM REGISTR WHERE RUN=1" +
-                            kGoods + " AND DATEDOC<? GROUP BY COD UNION ALL " +
-                            Covered(scope, "ID,COD,DATEDOC,KOL");
-  try {
-    db.Execute(
-        "UPDATE REGISTR JOIN (SELECT ID AS ROW_ID,SUM(KOL) OVER (PARTITION BY COD ORDER BY DATEDOC)"
-        " AS BALANCE FROM (" +
-            movements +
-            ") MOVEMENTS) HISTORY ON ID=ROW_ID SET OSTKOL=BALANCE"
-            " WHERE DOC IN (" +
-            scope.targets + ") AND NOT OSTKOL<=>BALANCE",
-        Joined({{scope.doc, scope.from, scope.doc, scope.from}, scope.targetValues}));
-  } catch (const db::Error& error) {
-    if (error.Is(db::Error::kOutOfRange)) throw OutOfRange();
-    throw;
-  }
+                            kGoods + " AND DATEDOC<? GROUP BY COD UNION ALL " + Covered("ID,COD,DATEDOC,KOL");
+  WriteBalances(db,
+                "UPDATE REGISTR JOIN (SELECT ID AS ROW_ID,SUM(KOL) OVER (PARTITION BY COD ORDER BY DATEDOC)"
+                " AS BALANCE FROM (" +
+                    movements +
+                    ") MOVEMENTS) HISTORY ON ID=ROW_ID SET OSTKOL=BALANCE"
+                    " WHERE DOC IN (" +
+                    scope.targets + ") AND NOT OSTKOL<=>BALANCE",
+                Joined({{scope.doc, scope.from, scope.doc, scope.from}, scope.targetValues}));
 }
 
 /// Links each row that comes before a target's row to that row's document, unless it is of the same one. The
@@ -71,7 +64,7 @@ void SetLinks(db::Connection& db, const Scope& scope) {
   const QString latestEarlier =
       "SELECT (SELECT ID FROM REGISTR WHERE RUN=1 AND COD=GOODS AND DATEDOC<? ORDER BY DATEDOC DESC,ID DESC"
       " LIMIT 1) AS LATEST FROM (SELECT DISTINCT COD AS GOODS FROM REGISTR WHERE DOC=?) MOVED";
-  const QString movements = Covered(scope, "ID,DOC,COD,DATEDOC") +
+  const QString movements = Covered("ID,DOC,COD,DATEDOC") +
                             " UNION ALL SELECT ID,DOC,COD,DATEDOC FROM REGISTR JOIN (" + latestEarlier +
                             ") EARLIER ON ID=LATEST";
   db.Execute(
@@ -95,6 +88,27 @@ void SetLinks(db::Connection& db, const Scope& scope) {
 void Recalculate(db::Connection& db, const Scope& scope) {
   SetBalances(db, scope);
   SetLinks(db, scope);
+}
+
+/// Gives every posted row from `from` on its balance, and the row before each of them a link to its document,
+/// for all goods that have such a row: a declined re-post may have left any of them stale. It takes one pass
+/// over the whole posted history of those goods, which their running sums need anyway. Rows of one moment
+/// share the balance after the last of them; the chain runs by date, then by ID. Only what differs is
+/// written.
+void Rechain(db::Connection& db, const QDateTime& from) {
+  // Into a row from the date on, from a row of another document.
+  const QString linked = "NEXT_DATE>=? AND NEXT_DOC<>ROW_DOC";
+  WriteBalances(
+      db,
+      "UPDATE REGISTR JOIN (SELECT ID AS ROW_ID,DOC AS ROW_DOC,DATEDOC AS ROW_DATE,SUM(KOL) OVER (PARTITION BY COD"
+      " ORDER BY DATEDOC) AS BALANCE,LEAD(DOC) OVER CHAIN AS NEXT_DOC,LEAD(DATEDOC) OVER CHAIN AS NEXT_DATE"
+      " FROM REGISTR WHERE RUN=1 AND COD IN (SELECT COD FROM REGISTR WHERE RUN=1 AND DATEDOC>=?)"
+      " WINDOW CHAIN AS (PARTITION BY COD ORDER BY DATEDOC,ID)) HISTORY ON ID=ROW_ID"
+      " SET OSTKOL=IF(ROW_DATE>=?,BALANCE,OSTKOL),DOCNEXT=IF(" +
+          linked + ",NEXT_DOC,DOCNEXT),DATENEXT=IF(" + linked +
+          ",NEXT_DATE,DATENEXT) WHERE ROW_DATE>=? AND NOT OSTKOL<=>BALANCE OR " + linked +
+          " AND NOT (DOCNEXT<=>NEXT_DOC AND DATENEXT<=>NEXT_DATE)",
+      {from, from, from, from, from, from});
 }
 
 }  // namespace
@@ -123,13 +137,17 @@ LaterDocuments RunDocument(db::Connection& db, int doc, bool run) {
   return later;
 }
 
-// Only the goods of the document before them moved, so the other goods' rows of the later documents keep
-// their balances and links.
 void RerunNextDocuments(db::Connection& db, const LaterDocuments& documents) {
   if (documents.empty()) return;
   db::Transaction transaction(db);
   LockRegister(db);
-  Recalculate(db, Reposting(documents));
+  Rechain(db, documents.from);
+  // Of the unposted rows, those of a document unposted since it was linked on may still point to one of them.
+  db.Execute(
+      "UPDATE JOURNAL UNPOSTED STRAIGHT_JOIN REGISTR ON DOC=UNPOSTED.ID SET DOCNEXT=NULL,DATENEXT=NULL"
+      " WHERE UNPOSTED.RUN IS NULL AND DOCNEXT IN"
+      " (SELECT ID FROM JOURNAL WHERE RUN IS NOT NULL AND DATEDOC>=? AND ID<>?)",
+      {documents.from, documents.after});
   transaction.Commit();
 }
 

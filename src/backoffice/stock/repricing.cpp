@@ -26,7 +26,12 @@ void Repricing::SetPrice(LineId line, Money price) {
 
 void Repricing::UpdateDocument() {
   std::map<int, Money> prices;
-  for (const db::Row line : SelectLines("COD,PRC2")) prices[line[0].Int()] = line[1].Thousandths<Money>();
+  std::optional<int> previous;
+  for (const db::Row line : SelectLines("COD,PRC2")) {
+    const int code = line[0].Int();
+    if (code != previous) prices[code] = line[1].Thousandths<Money>();
+    previous = code;
+  }
   std::vector<db::Values> rows;
   rows.reserve(prices.size());
   for (const auto& [code, price] : prices) rows.push_back({code, price.Hundredths(Rounding::HalfEven)});

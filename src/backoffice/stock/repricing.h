@@ -5,7 +5,8 @@
 
 namespace backoffice {
 
-/// Lines() shows the old and the new price. Of two lines for one goods item the last one holds.
+/// Lines() shows the old and the new price. Of lines for one goods item that follow each other the first one
+/// holds; of lines with others between them, the last.
 class Repricing : public Document {
  public:
   explicit Repricing(db::Connection& db, const JournalEntry& entry = {});
@@ -14,7 +15,8 @@ class Repricing : public Document {
   void Add(const PickedGoods& goods);
   void SetPrice(LineId line, Money price);
 
-  /// Writes the new prices into the catalog.
+  /// Writes the new prices into the catalog, walking the lines in their order and passing over a line of the
+  /// same goods item as the line before it.
   void UpdateDocument() override;
 
  private:

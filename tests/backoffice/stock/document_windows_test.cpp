@@ -64,6 +64,10 @@ TEST_F(DocumentWindows, AnInvoiceGoesFromThePickerToTheCashDesksAndBack) {
   Activate(invoice);
   EXPECT_EQ(Lines(invoice), "1|Хлеб|2,500|12,40|31,00|15,50|25,0%");
   EXPECT_EQ(TextOf(invoice, "LblSum"), "31,00");
+  // Back from the picker, the boxes hold what the document was opened with.
+  EXPECT_EQ(TextOf(invoice, "TextKlient") + TextOf(invoice, "TextPrim"), "");
+  Fill(invoice, "TextKlient", "Пекарня");
+  Fill(invoice, "TextPrim", "утро");
 
   Command(invoice, "RUNButton", {true});
   EXPECT_EQ(invoice->windowTitle(), "ПРИХОДНАЯ НАКЛАДНАЯ №1 от 04.03.2024 9:05:07");
@@ -87,18 +91,20 @@ TEST_F(DocumentWindows, AnInvoiceGoesFromThePickerToTheCashDesksAndBack) {
   Press(Qt::Key_Return);
   EXPECT_FALSE(FindWindow("frmPLUdial"));
   Command(invoice, "mnuUnRun", {true});
+  Fill(invoice, "TextPrim", "вечер");
   Scan(invoice, "AB-12", "1", "100");
+  EXPECT_EQ(TextOf(invoice, "TextKlient") + TextOf(invoice, "TextPrim"), "Пекарняутро");
   Command(invoice, "CancelButton", {true});
   EXPECT_FALSE(FindWindow("frmDocPrN"));
-  EXPECT_EQ(shop.Value("SELECT ID,RUN,SUMM FROM JOURNAL"), "1|NULL|131000");
+  EXPECT_EQ(shop.Value("SELECT ID,RUN,SUMM,PRIM FROM JOURNAL"), "1|NULL|131000|утро");
   EXPECT_EQ(RegisterRows(1), "1|2500|31000|0|0; 2|1000|100000|0|0");
 }
 
 TEST_F(DocumentWindows, TextThatTheJournalCannotHoldIsRefusedInItsBox) {
   QWidget* invoice = office.OpenWindow("mnuDocPN", "frmDocPrN");
+  Scan(invoice, "AB-12", "1", "100");
   Fill(invoice, "TextKlient", "Пекарня");
   Fill(invoice, "TextPrim", "утро ☕");
-  Scan(invoice, "AB-12", "1", "100");
   const int journal = shop.Count("JOURNAL");
   Click(invoice, "RUNButton");
   EXPECT_EQ(prompts.TakeMessage(), "Недопустимые символы в тексте!");
@@ -152,7 +158,7 @@ TEST_F(DocumentWindows, ALineIsReplacedOnlyWhenItsDialogIsConfirmed) {
 
   DoubleClickRow(grid, 0);
   EXPECT_EQ(TextOf(Window("frmPLUdial"), "TextKol"), "1,5");
-  EXPECT_EQ(TextOf(Window("frmPLUdial"), "TextPrice"), "12,346");  // confirming keeps the price
+  EXPECT_EQ(TextOf(Window("frmPLUdial"), "TextPrice"), "12,35");  // as the grid shows it
   Type("9");
   Press(Qt::Key_Escape);
   EXPECT_EQ(Lines(invoice), "1|Хлеб|1,500|12,35|18,52; 2|Сыр д'Ор|1,000|200,00|200,00");
@@ -166,7 +172,8 @@ TEST_F(DocumentWindows, ALineIsReplacedOnlyWhenItsDialogIsConfirmed) {
   Press(Qt::Key_Return);
   ClickRow(grid, 1);
   Click(invoice, "CmdDel");
-  EXPECT_EQ(Lines(invoice), "1|Хлеб|10,000|12,35|123,46");
+  EXPECT_EQ(Lines(invoice), "1|Хлеб|10,000|12,35|123,50");
+  EXPECT_EQ(shop.Value("SELECT PRISE FROM DOCUMENT"), "12350");
 }
 
 TEST_F(DocumentWindows, ThePickerHandsOverOnlyAPickedItemAndOnlyToAnUnpostedDocument) {
@@ -233,33 +240,53 @@ TEST_F(DocumentWindows, ThePickerSortsAndEditsTheCatalogKeepingItsCurrentItem) {
 }
 
 TEST_F(DocumentWindows, ABackDatedDocumentOffersToRepostTheLaterOnes) {
-  const int later = Post(DocType::PurchaseInvoice, "07.03.2024", {Line(kBread, "10")});
+  const int later = Post(DocType::PurchaseInvoice, "07.03.2024", {Line(kBread, "10"), Line(kCheese, "5")});
   QWidget* transfer = office.OpenWindow("mnuDocPERminus", "frmDocPERmin");
   Scan(transfer, "4820001", "1");
 
   Command(transfer, "RUNButton", {true, false});
   EXPECT_EQ(prompts.lastBox.text,
             "Документ проведён 'задним числом'!\n\rперепровести последующие за ним 1 документов?");
-  EXPECT_EQ(RegisterRows(later), "1|10000|10000|10000|1");
+  EXPECT_EQ(RegisterRows(later), "1|10000|10000|10000|1; 2|5000|5000|5000|1");
 
   Command(transfer, "mnuUnRun", {true, false});
   Command(transfer, "RUNButton", {true, true});
-  EXPECT_EQ(RegisterRows(later), "1|10000|10000|9000|1");
+  EXPECT_EQ(RegisterRows(later), "1|10000|10000|9000|1; 2|5000|5000|5000|1");
+
+  // Unposted with the re-post declined, the bread is stale until a re-post for the cheese mends it too.
+  Command(transfer, "mnuUnRun", {true, false});
+  Command(transfer, "CancelButton", {false});
+  QWidget* writeOff = office.OpenWindow("mnuDocSP", "frmDocSP");
+  Scan(writeOff, "AB-12", "1");
+  Command(writeOff, "RUNButton", {true, true});
+  EXPECT_EQ(RegisterRows(later), "1|10000|10000|10000|1; 2|5000|5000|4000|1");
 }
 
 TEST_F(DocumentWindows, TheDailyReportKeepsTheDayOfItsSalesAndIsFilledOnlyWhileNew) {
   shop.db.Execute(
-      "INSERT INTO PROD (COD,NAME,KOL,SUM2,REZ,DATETIME) VALUES (1,'Хлеб',2000,31000,7,'2024-03-06 07:00')");
+      "INSERT INTO PROD (COD,NAME,KOL,SUM2,REZ,DATETIME) VALUES (1,'Хлеб',2000,31000,7,'2024-03-06 07:00'),"
+      "(2,'Сыр д''Ор',1000,200000,0,'2024-03-05 03:00')");
   QWidget* report = office.OpenWindow("mnuDocDO", "frmDocDO");
   EXPECT_EQ(TextOf(report, "TextDate"), "05.03.2024");
-  const std::pair<QString, QString> hours[] = {
-      {"", "Не установлено начало смены!!!"}, {"утро", "Нет продаж!"}, {"0", "Нет продаж!"}};
-  for (const auto& [hour, message] : hours) {
+  for (const QString hour : {"24", "8,5"}) {  // no time of day
     Fill(report, "Combo1", hour);
     Click(report, "CmdDat");
-    EXPECT_EQ(prompts.TakeMessage(), message) << hour;
+    EXPECT_EQ(prompts.TakeMessage(), "Начало смены - целое число от 0 до 23!") << hour;
   }
+  Fill(report, "Combo1", "");
+  Click(report, "CmdPlus");
+  EXPECT_EQ(prompts.TakeMessage(), "Не установлено начало смены!!!");
+  EXPECT_FALSE(Child(report, "Month0")->isVisible());
   EXPECT_FALSE(Enabled(report, "RUNButton"));
+
+  // With an empty box or text that is no number, the shift starts at midnight.
+  for (const QString hour : {"", "0", "утро"}) {
+    Fill(report, "Combo1", hour);
+    Click(report, "CmdDat");
+    EXPECT_EQ(Lines(report), "2|Сыр д'Ор|1,000|200,00|200,00|0") << hour;
+  }
+  Click(report, "CmdPlus");  // the day needs no hour
+  PickDate(report, "Month0", {2024, 3, 5});
 
   PickEntry(report, "Combo1", "8");
   EXPECT_EQ(shop.Value("SELECT N8 FROM CONST WHERE COD=5"), "8");

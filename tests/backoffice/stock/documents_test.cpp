@@ -213,11 +213,15 @@ TEST_F(Documents, InventoryIsFilledByLocationAndPostsEveryDifference) {
   inventory.Fill(1);
   inventory.Fill(2);
   EXPECT_EQ(shop.Value(sheet), "2|3000|3000|150005|200000");
-  inventory.Fill(std::nullopt);
-  EXPECT_EQ(shop.Value(sheet), "2|3000|3000|150005|200000; 1|10000|10000|12000|15500");
+  inventory.Fill(std::nullopt);  // takes the cheese again
+  EXPECT_EQ(shop.Value(sheet),
+            "2|3000|3000|150005|200000; 1|10000|10000|12000|15500; 2|3000|3000|150005|200000");
   EXPECT_EQ(Refusal([&] { inventory.Add(Line(kBread, "1")); }), "Товар Хлеб уже выбран в документе!!! ");
+  const CountedGoods counted[] = {{kCheese, "", Units("0,5")}};
+  inventory.Import(counted);
+  EXPECT_EQ(shop.Value("SELECT KOL FROM DOCINVENT WHERE COD=? ORDER BY ID", {kCheese}), "3500; 3000");
 
-  inventory.SetCount(shop.Value("SELECT ID FROM DOCINVENT WHERE COD=2").toInt(), Units("2,6"));
+  inventory.SetCount(shop.Value("SELECT MIN(ID) FROM DOCINVENT WHERE COD=2").toInt(), Units("2,6"));
   support::ExpectAllOrNothing(shop, shop.db, prompts, [&] {
     inventory.Save({now, {}, QString(30, 'x')}, now);
   });
@@ -228,7 +232,7 @@ TEST_F(Documents, InventoryIsFilledByLocationAndPostsEveryDifference) {
   EXPECT_EQ(shop.Value("SELECT SUMM,PRIM FROM JOURNAL WHERE ID=?", {number}),
             "-80000|сформ 06.03.2024 9:05:07 " + QString(24, 'x'));
   inventory.Close();
-  EXPECT_EQ(shop.Count("DOCINVENT WHERE DOC=" + QString::number(number)), 2);
+  EXPECT_EQ(shop.Count("DOCINVENT WHERE DOC=" + QString::number(number)), 3);
 }
 
 TEST_F(Documents, TakeFileRecordsOfKnownGoodsOnlyWhileUnposted) {
@@ -254,16 +258,16 @@ TEST_F(Documents, TakeFileRecordsOfKnownGoodsOnlyWhileUnposted) {
   EXPECT_EQ(shop.Count("DOCUMENT"), 3);
 }
 
-TEST_F(Documents, RepricingWritesTheLastPriceOfEachItemIntoTheCatalog) {
+TEST_F(Documents, RepricingWritesTheFirstOfAdjacentLinesAndTheLastOfLinesApart) {
   Repricing repricing(shop.db);
-  for (const PickedGoods& line : {Line(kBread, "0", "99"), Line(kBread, "0", "12,345"),
-                                  Line(kCheese, "0", "0"), Line(kDelivery, "0", "12,355")}) {
+  for (const PickedGoods& line : {Line(kBread, "0", "99"), Line(kBread, "0", "50"), Line(kCheese, "0", "0"),
+                                  Line(kDelivery, "0", "12,355"), Line(kCheese, "0", "12,345")}) {
     repricing.Add(line);
   }
   repricing.Save({now}, now);
   support::ExpectAllOrNothing(shop, shop.db, prompts, [&] { repricing.Post(); });
 
-  EXPECT_EQ(shop.Value("SELECT PRISE FROM TOVAR ORDER BY COD"), "1234; 1234; 20000; 1236");
+  EXPECT_EQ(shop.Value("SELECT PRISE FROM TOVAR ORDER BY COD"), "9900; 9900; 1234; 1236");
   EXPECT_EQ(shop.Value("SELECT RUN,SUMM FROM JOURNAL"), "OK|0");
   EXPECT_EQ(shop.Count("REGISTR"), 0);
 }

@@ -115,6 +115,25 @@ class Model {
   }
 };
 
+TEST_F(Posting, ARepostMendsWhatADeclinedOneLeftStale) {
+  const int purchase =
+      Post(DocType::PurchaseInvoice, "01.03.2024 9:00", {Line(kBread, "10"), Line(kCheese, "5")});
+  const int sale = Post(DocType::SalesInvoice, "05.03.2024 9:00", {Line(kBread, "3"), Line(kCheese, "1")});
+  Post(DocType::WriteOff, "03.03.2024 9:00", {Line(kBread, "1")});  // and the re-post is declined
+  EXPECT_EQ(RegisterRows(sale), "1|-3000|-3000|7000|1; 2|-1000|-1000|4000|1");
+
+  GoodsDocument writeOff(shop.db, DocType::WriteOff);
+  writeOff.Add(Line(kCheese, "1"));
+  writeOff.Save({At("02.03.2024 9:00")}, At("02.03.2024 9:00"));
+  const LaterDocuments later = writeOff.Post();
+  EXPECT_EQ(later.size(), 2);
+  support::ExpectAllOrNothing(shop, shop.db, prompts, [&] { RerunNextDocuments(shop.db, later); });
+
+  EXPECT_EQ(RegisterRows(sale), "1|-3000|-3000|6000|1; 2|-1000|-1000|3000|1");
+  EXPECT_EQ(shop.Value("SELECT COD,DOCNEXT FROM REGISTR WHERE DOC=? ORDER BY COD", {purchase}), "1|3; 2|4");
+  EXPECT_EQ(shop.Value("SELECT DOC,COD,DOCNEXT FROM REGISTR WHERE DOC>2 ORDER BY DOC"), "3|1|2; 4|2|2");
+}
+
 TEST_F(Posting, AgreesWithAModelThroughARandomHistory) {
   constexpr int kDays = 9;  // few, so that many documents share their date
   constexpr int kGoods[] = {kBread, kCheese, 4, 5};
@@ -127,13 +146,26 @@ TEST_F(Posting, AgreesWithAModelThroughARandomHistory) {
   std::mt19937 random(20240305);
   const auto pick = [&](size_t count) { return static_cast<int>(random() % count); };
   Model model;
+  // The first day from which a declined re-post may have left rows stale, until one from then or before
+  // is accepted.
+  std::optional<int> staleFrom;
+  const auto offer = [&](const LaterDocuments& later, int day) {
+    if (later.empty()) return;
+    if (pick(5) == 0) {
+      staleFrom = std::min(staleFrom.value_or(day), day);
+      return;
+    }
+    RerunNextDocuments(shop.db, later);
+    if (staleFrom && day <= *staleFrom) staleFrom.reset();
+  };
+  int checked = 0;
 
   for (int step = 0; step < 300; ++step) {
     const bool fresh = model.docs.empty() || pick(4) == 0;
     const int number = fresh ? kNewDocument : std::next(model.docs.begin(), pick(model.docs.size()))->first;
     Model::Doc doc = fresh ? Model::Doc{} : model.docs[number];
     if (doc.posted || (!fresh && pick(3) == 0)) {
-      RerunNextDocuments(shop.db, RunDocument(shop.db, number, !doc.posted));
+      offer(RunDocument(shop.db, number, !doc.posted), doc.day);
       model.docs[number].posted = !doc.posted;
     } else if (!fresh && pick(4) == 0) {
       DeleteDocument(shop.db, number);
@@ -152,10 +184,12 @@ TEST_F(Posting, AgreesWithAModelThroughARandomHistory) {
       doc = {1 + pick(kDays), step, pick(4) > 0, doc.lines};
       const QDateTime date({2024, 3, doc.day}, {12, 0});
       document.Save({date}, date);
-      if (doc.posted) RerunNextDocuments(shop.db, document.Post());
+      if (doc.posted) offer(document.Post(), doc.day);
       model.docs[document.Entry().DocNum] = doc;
     }
 
+    if (staleFrom) continue;
+    ++checked;
     ASSERT_EQ(shop.Rows("SELECT DOC,COD,OSTKOL,DOCNEXT,DAY(DATENEXT) FROM REGISTR ORDER BY DOC,COD,ID"),
               model.Rows())
         << "step " << step;
@@ -163,6 +197,7 @@ TEST_F(Posting, AgreesWithAModelThroughARandomHistory) {
       ASSERT_EQ(GetOstKol(shop.db, code), Quantity::FromUnits(model.Balance(code, kDays))) << "step " << step;
     }
   }
+  EXPECT_GT(checked, 150);
   EXPECT_GT(shop.Count("REGISTR WHERE DOCNEXT IS NOT NULL"), 20);
 }
 
