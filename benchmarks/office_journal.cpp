@@ -54,7 +54,7 @@ QStringList FirstPageQueries() {
 // The splash's half second is not waited for. The floor is what the first tab shows: today's journal.
 const bench::Row kOfficeStart("office-start", [](bench::Shops& shops) {
   Shop& shop = shops.Large();
-  const bench::Duration start = bench::MedianOf([&] {
+  const auto start = [&] {
     BackOffice office(shop);
     const bench::Duration taken = bench::Time([&] {
       office.Launch();
@@ -62,9 +62,9 @@ const bench::Row kOfficeStart("office-start", [](bench::Shops& shops) {
     });
     EXPECT_GT(RowsIn(office, "DataGrid3"), 0);
     return taken;
-  });
+  };
   const Period today = CalendarDay(QDate::currentDate());
-  return bench::Compare(start, bench::BareFetch(shop, ShiftQueries(today)), 2);
+  return bench::Compare(bench::MediansInTurn(shop, start, ShiftQueries(today)), 2);
 });
 
 const bench::Row kJournalShift("journal-shift", [](bench::Shops& shops) {
@@ -87,10 +87,11 @@ const bench::Row kJournalAll("journal-all", [](bench::Shops& shops) {
   Shop& shop = shops.Large();
   BackOffice office(shop);
   office.Launch();
-  const bench::Duration shown = bench::Median([&] { Push(office, "CmdAll"); }, kRuns);
+  const auto shown = [&] { return bench::Time([&] { Push(office, "CmdAll"); }); };
+  const bench::Medians medians = bench::MediansInTurn(shop, shown, FirstPageQueries(), kRuns);
   EXPECT_EQ(RowsIn(office, "DataGrid3"), shop.Count("PROD"));
   EXPECT_EQ(RowsIn(office, "DataGrid4"), shop.Count("KASSA WHERE SUM1>0"));
-  return bench::Compare(shown, bench::BareFetch(shop, FirstPageQueries(), kRuns), 2);
+  return bench::Compare(medians, 2);
 });
 
 // Reading on from a page beside it must cost the same wherever the page lies: the whole period's receipts, a
