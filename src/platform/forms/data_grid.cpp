@@ -57,6 +57,20 @@ class DataGrid::Model : public QAbstractTableModel {
     endResetModel();
   }
 
+  /// Rows added or taken away at the end.
+  void Resize(int rowCount) {
+    const int before = grid_.rowCount_;
+    if (rowCount > before) {
+      beginInsertRows({}, before, rowCount - 1);
+      grid_.rowCount_ = rowCount;
+      endInsertRows();
+    } else if (rowCount < before) {
+      beginRemoveRows({}, rowCount, before - 1);
+      grid_.rowCount_ = rowCount;
+      endRemoveRows();
+    }
+  }
+
   int rowCount(const QModelIndex&) const override { return grid_.rowCount_; }
   int columnCount(const QModelIndex&) const override { return static_cast<int>(grid_.columns_.size()); }
 
@@ -145,6 +159,40 @@ void DataGrid::Reset(std::shared_ptr<const db::Recordset> rows, int rowCount, Ce
 void DataGrid::RowsChanged() {
   FitColumns();
   viewport()->update();
+}
+
+void DataGrid::Update(int rowCount, CellText text) {
+  if (!text_ || rows_->Count() > 0) return Bind(rowCount, std::move(text), rows_->Columns());
+  executeDelayedItemsLayout();  // a layout still to come for something else draws everything
+  const CellText before = std::exchange(text_, std::move(text));
+  const int kept = std::min(rowCount_, rowCount);
+  const int end = std::min(kept, TopRow() + ScreenRows() + 1);
+  for (int row = TopRow(); row < end; ++row) {
+    for (int column = 0; column < static_cast<int>(columns_.size()); ++column) {
+      if (!isColumnHidden(column) && before(row, column) != text_(row, column))
+        update(model_->index(row, column));  // whether or not the view has laid its rows out since
+    }
+  }
+  if (rowCount != rowCount_) {
+    // The view lays its rows out again for another count, and then draws every one of them; only those
+    // from the first row added or taken away on need it. Laying them out may move them, as the view keeps
+    // its last row at the bottom, and they are then moved on the screen as a scroll moves them.
+    const int firstMoved = kept == 0 ? 0 : rowViewportPosition(kept - 1) + rowHeight(kept - 1);
+    const int offset = verticalHeader()->offset();
+    model_->Resize(rowCount);
+    updatingRows_ = true;
+    executeDelayedItemsLayout();
+    updatingRows_ = false;
+    viewport()->scroll(0, offset - verticalHeader()->offset());
+    const int top = std::max(0, firstMoved + offset - verticalHeader()->offset());
+    viewport()->update(0, top, viewport()->width(), viewport()->height() - top);
+  }
+  FitColumns();
+}
+
+void DataGrid::doItemsLayout() {
+  if (!updatingRows_) return QTableView::doItemsLayout();
+  updateGeometries();
 }
 
 std::optional<db::Row> DataGrid::CurrentRecord() const {
