@@ -40,28 +40,30 @@ const bench::Row kGoodsSave("goods-save", [](bench::Shops& shops) {
   return bench::Compare(bench::MediansInTurn(shop, save, BareCatalogList()), 1.5);
 });
 
-/// The least work that gives the catalog the same stock: one bare UPDATE … JOIN of the latest balances and of
-/// today's sales, from the worst case: every row to be written.
+/// The least work that gives the catalog the same stock and shows it again, from the worst case, every row to
+/// be written: one bare UPDATE … JOIN of today's sales, with each item's latest posted balance found by its
+/// own dive into the register's index on goods, posting and time, which reads the row that none follows and
+/// no other; then a bare fetch of the list.
 bench::Duration BareStockRefresh(Shop& shop, const bench::BareRun& run) {
   const QString today = bench::Literal(QDate::currentDate().startOfDay());
   const QString tomorrow = bench::Literal(QDate::currentDate().addDays(1).startOfDay());
+  const QString balance =
+      "IFNULL((SELECT OSTKOL FROM REGISTR R WHERE R.COD=T.COD AND R.RUN=1 ORDER BY R.DATEDOC DESC,R.ID DESC"
+      " LIMIT 1),0)";
   shop.db.Execute("UPDATE TOVAR SET KOL=-1");
-  const bench::Duration time = run({
+  QStringList statements = {
       "START TRANSACTION",
-      "UPDATE TOVAR T LEFT JOIN (SELECT L.COD,R.OSTKOL FROM (SELECT COD,ID,LEAD(ID) OVER (PARTITION BY COD"
-      " ORDER BY DATEDOC,ID) AS LATER FROM REGISTR WHERE RUN=1) L JOIN REGISTR R USING (ID) WHERE LATER IS NULL)"
-      " B ON B.COD=T.COD LEFT JOIN (SELECT COD,SUM(KOL) AS SOLD FROM PROD WHERE DATETIME>=" +
-          today + " AND DATETIME<" + tomorrow +
-          " GROUP BY COD) S ON S.COD=T.COD"
-          " SET T.KOL=IFNULL(S.SOLD,0),T.OST=IFNULL(B.OSTKOL,0)"
-          " WHERE NOT (T.KOL<=>IFNULL(S.SOLD,0) AND T.OST<=>IFNULL(B.OSTKOL,0))",
+      "UPDATE TOVAR T LEFT JOIN (SELECT COD,SUM(KOL) AS SOLD FROM PROD WHERE DATETIME>=" + today +
+          " AND DATETIME<" + tomorrow + " GROUP BY COD) S ON S.COD=T.COD SET T.KOL=IFNULL(S.SOLD,0),T.OST=" +
+          balance + " WHERE NOT (T.KOL<=>IFNULL(S.SOLD,0) AND T.OST<=>" + balance + ")",
       "COMMIT",
-  });
+  };
+  const bench::Duration time = run(statements << BareCatalogList());
   EXPECT_EQ(shop.Count("TOVAR WHERE KOL=-1"), 0);
   return time;
 }
 
-// The refresh ends with the catalog shown again, which the bare update leaves out.
+// The refresh ends with the catalog shown again.
 const bench::Row kStockRefresh("stock-refresh", [](bench::Shops& shops) {
   Shop& shop = shops.Large();
   shop.db.Execute("CREATE TEMPORARY TABLE FORMER SELECT COD,COD1,OST,KOL FROM TOVAR");
