@@ -171,10 +171,11 @@ TEST_F(Forms, AnUpdatedGridShowsWhatItWouldShowDrawnAfresh) {
   grid->SetColumns({{"Код"}, {.caption = "Название", .stretch = true}, {"Кол"}});
   QStringList names;
   for (int line = 0; line < 30; ++line) names << QString("Товар %1").arg(line);
-  // Each binding has the lines of its moment, as the sale window's has.
+  // Each binding has the lines of its moment, as the sale window's has, and no others.
   const auto lines = [&names] {
     return [names](int row, int column) {
-      if (column == 0) return QString::number(row);
+      EXPECT_LT(row, names.size()) << "a row that this binding does not have";
+      if (column == 0 || row >= names.size()) return QString::number(row);
       return column == 1 ? names.at(row) : QString::number(names.at(row).size());
     };
   };
@@ -196,6 +197,7 @@ TEST_F(Forms, AnUpdatedGridShowsWhatItWouldShowDrawnAfresh) {
   } steps[] = {
       {"a line at the end", [&] { names << "Новый товар"; }, 30},
       {"a line on the screen", [&] { names[25] = "Товар с длинным названием"; }, 30},
+      {"the top line, partly on the screen", [&] { names[22] = "Товар наверху"; }, 30},
       {"the current line", [&] { names[30] = "Другой новый товар"; }, 30},
       {"a line above the screen", [&] { names[2] = "Другой товар"; }, 2},
       {"two lines taken away", [&] { names.remove(28, 2); }, 28},
