@@ -19,9 +19,7 @@ QWidget* OpenCatalog(BackOffice& office) {
   return Child(office.window, "FrameSprav");
 }
 
-bench::Duration BareCatalogList(const Shop& shop) {
-  return bench::BareFetch(shop, backoffice::GoodsListSql(backoffice::GoodsOrder::Name));
-}
+QStringList BareCatalogList() { return {backoffice::GoodsListSql(backoffice::GoodsOrder::Name)}; }
 
 const bench::Row kGoodsSave("goods-save", [](bench::Shops& shops) {
   Shop& shop = shops.Large();
@@ -29,7 +27,7 @@ const bench::Row kGoodsSave("goods-save", [](bench::Shops& shops) {
   QWidget* const page = OpenCatalog(office);
   auto* const list = Child<forms::DataGrid>(page, "DataGrid1");
   int price = 100;
-  const bench::Duration measured = bench::MedianOf([&] {
+  const auto save = [&] {
     list->MoveLast();  // finding this name again takes longest
     const int row = list->CurrentRow();
     Click(page, "CmdShow");
@@ -38,34 +36,34 @@ const bench::Row kGoodsSave("goods-save", [](bench::Shops& shops) {
     const bench::Duration time = bench::Time([&] { Click(card, "OKButton"); });
     EXPECT_EQ(list->Text(row, 2), QString("%1,00").arg(price));
     return time;
-  });
-  return bench::Compare(measured, BareCatalogList(shop), 1.5);
+  };
+  return bench::Compare(bench::MediansInTurn(shop, save, BareCatalogList()), 1.5);
 });
 
-/// The least work that gives the catalog the same stock: one bare UPDATE … JOIN of the latest balances and of
-/// today's sales.
-bench::Duration BareStockRefresh(Shop& shop) {
+/// The least work that gives the catalog the same stock and shows it again, from the worst case, every row to
+/// be written: one bare UPDATE … JOIN of today's sales, with each item's latest posted balance found by its
+/// own dive into the register's index on goods, posting and time, which reads the row that none follows and
+/// no other; then a bare fetch of the list.
+bench::Duration BareStockRefresh(Shop& shop, const bench::BareRun& run) {
   const QString today = bench::Literal(QDate::currentDate().startOfDay());
   const QString tomorrow = bench::Literal(QDate::currentDate().addDays(1).startOfDay());
-  return bench::BareMedianOf(shop, [&](const bench::BareRun& run) {
-    shop.db.Execute("UPDATE TOVAR SET KOL=-1");
-    const bench::Duration time = run({
-        "START TRANSACTION",
-        "UPDATE TOVAR T LEFT JOIN (SELECT L.COD,R.OSTKOL FROM (SELECT COD,ID,LEAD(ID) OVER (PARTITION BY COD"
-        " ORDER BY DATEDOC,ID) AS LATER FROM REGISTR WHERE RUN=1) L JOIN REGISTR R USING (ID) WHERE LATER IS NULL)"
-        " B ON B.COD=T.COD LEFT JOIN (SELECT COD,SUM(KOL) AS SOLD FROM PROD WHERE DATETIME>=" +
-            today + " AND DATETIME<" + tomorrow +
-            " GROUP BY COD) S ON S.COD=T.COD"
-            " SET T.KOL=IFNULL(S.SOLD,0),T.OST=IFNULL(B.OSTKOL,0)"
-            " WHERE NOT (T.KOL<=>IFNULL(S.SOLD,0) AND T.OST<=>IFNULL(B.OSTKOL,0))",
-        "COMMIT",
-    });
-    EXPECT_EQ(shop.Count("TOVAR WHERE KOL=-1"), 0);
-    return time;
-  });
+  const QString balance =
+      "IFNULL((SELECT OSTKOL FROM REGISTR R WHERE R.COD=T.COD AND R.RUN=1 ORDER BY R.DATEDOC DESC,R.ID DESC"
+      " LIMIT 1),0)";
+  shop.db.Execute("UPDATE TOVAR SET KOL=-1");
+  QStringList statements = {
+      "START TRANSACTION",
+      "UPDATE TOVAR T LEFT JOIN (SELECT COD,SUM(KOL) AS SOLD FROM PROD WHERE DATETIME>=" + today +
+          " AND DATETIME<" + tomorrow + " GROUP BY COD) S ON S.COD=T.COD SET T.KOL=IFNULL(S.SOLD,0),T.OST=" +
+          balance + " WHERE NOT (T.KOL<=>IFNULL(S.SOLD,0) AND T.OST<=>" + balance + ")",
+      "COMMIT",
+  };
+  const bench::Duration time = run(statements << BareCatalogList());
+  EXPECT_EQ(shop.Count("TOVAR WHERE KOL=-1"), 0);
+  return time;
 }
 
-// The refresh ends with the catalog shown again, which the bare update leaves out.
+// The refresh ends with the catalog shown again.
 const bench::Row kStockRefresh("stock-refresh", [](bench::Shops& shops) {
   Shop& shop = shops.Large();
   shop.db.Execute("CREATE TEMPORARY TABLE FORMER SELECT COD,COD1,OST,KOL FROM TOVAR");
@@ -76,20 +74,26 @@ const bench::Row kStockRefresh("stock-refresh", [](bench::Shops& shops) {
   QObject::connect(Child<QProgressBar>(page, "ProgressBar1"), &QProgressBar::valueChanged, &watcher,
                    [&](int position) { barPositions.insert(position); });
 
-  const bench::Duration measured = bench::MedianOf([&] {
+  const QString stock = "SELECT COD,COD1,OST,KOL FROM TOVAR ORDER BY COD,COD1";
+  QStringList refreshed;  // by the program, which the floor must give too
+  const auto refresh = [&] {
     shop.db.Execute("UPDATE TOVAR SET KOL=-1");  // the worst case: every row has to be written
     barPositions.clear();
     return bench::Time([&] { Click(page, "CmdRefrTov"); });
-  });
-  EXPECT_EQ(shop.Count("TOVAR WHERE KOL=-1"), 0);
+  };
+  const auto floor = [&](const bench::BareRun& run) {
+    EXPECT_EQ(shop.Count("TOVAR WHERE KOL=-1"), 0);
+    if (refreshed.isEmpty()) refreshed = shop.Rows(stock);
+    return BareStockRefresh(shop, run);
+  };
+  const bench::Medians medians = bench::MediansInTurn(shop, refresh, floor);
   EXPECT_TRUE(shops.tiny || barPositions.size() > 3) << "the progress bar hardly moved";
-  const QStringList refreshed = shop.Rows("SELECT COD,COD1,OST,KOL FROM TOVAR ORDER BY COD,COD1");
-  const bench::Duration floor = BareStockRefresh(shop);
-  EXPECT_EQ(shop.Rows("SELECT COD,COD1,OST,KOL FROM TOVAR ORDER BY COD,COD1"), refreshed);
+  EXPECT_EQ(shop.Rows(stock), refreshed);
 
   shop.db.Execute("UPDATE TOVAR T JOIN FORMER F USING (COD,COD1) SET T.OST=F.OST,T.KOL=F.KOL");
   shop.db.Execute("DROP TEMPORARY TABLE FORMER");
-  return bench::Compare(measured, floor, 2);
+  bench::AwaitWrittenPages(shop);
+  return bench::Compare(medians, 2);
 });
 
 }  // namespace

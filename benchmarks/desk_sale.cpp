@@ -77,7 +77,7 @@ void OpenReceipt(Shop& shop, const bench::ShopSize& size, int lines, int& scans)
 
 /// The booking of a paid receipt of `lines` lines, which is the database's part of the close, against the few
 /// set-based bare statements that give the same rows.
-bench::Result Booking(bench::Shops& shops, int lines, int runs) {
+bench::Result Booking(bench::Shops& shops, int lines, int runs, double limit) {
   Shop& shop = shops.Large();
   db::Connection desk(shop.ConnectionString());  // a connection of its own, as a desk has
   int scans = 0;
@@ -120,16 +120,17 @@ bench::Result Booking(bench::Shops& shops, int lines, int runs) {
     return taken;
   };
   const bench::Medians medians = bench::MediansInTurn(shop, booking, bare, runs);
-  return bench::Compare(medians.measured, medians.bare, 2);
+  return bench::Compare(medians, limit);
 }
 
 const bench::Row kBooking("booking",
-                          [](bench::Shops& shops) { return Booking(shops, kLinesPerReceipt, kRuns); });
+                          [](bench::Shops& shops) { return Booking(shops, kLinesPerReceipt, kRuns, 2); });
 
 // The same on the longest receipt that a key must answer at once on: the bare statements are the least that
-// the payment's OK waits for.
+// the payment's OK waits for, and more than a frame by themselves, so the booking may cost little more than
+// they do; `pay-1000` holds the rest of the key to a frame.
 const bench::Row kLongBooking("booking-1000", [](bench::Shops& shops) {
-  return Booking(shops, shops.tiny ? 50 : 1000, bench::kUsualRuns);
+  return Booking(shops, shops.tiny ? 50 : 1000, bench::kUsualRuns, 1.5);
 });
 
 const bench::Row kSearchKey("search-key", [](bench::Shops& shops) {

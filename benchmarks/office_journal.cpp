@@ -36,6 +36,26 @@ QStringList ShiftQueries(const Period& shift) {
       "SELECT SUM(KOL*PRISE/1000-SKID) FROM PROD WHERE" + during};
 }
 
+/// The least work for the first screen of one shift's journal, which opens on its last page: the counts of
+/// its lines and of its receipts, as the whole period's are counted, its totals, and the last page of lines
+/// and of receipts read by key.
+QStringList ShiftScreenQueries(const Period& shift) {
+  constexpr int kPage = 100;
+  const QString from = bench::Literal(shift.from);
+  const QString to = bench::Literal(shift.to);
+  const QString during = " WHERE DATETIME>=" + from + " AND DATETIME<" + to;
+  return {"SELECT COUNT(*),SUM(KOL*PRISE),SUM(SKID),SUM(KOL) FROM PROD" + during,
+          // The shift's receipts from its lines, each then looked up by key. As EXISTS, the server reads
+          // every cash row of the shop instead.
+          "SELECT COUNT(DISTINCT SOLD.TER,SOLD.NUM) FROM (SELECT DISTINCT TER,NUM FROM PROD" + during +
+              ") SOLD STRAIGHT_JOIN KASSA ON KASSA.TER=SOLD.TER AND KASSA.NUM=SOLD.NUM WHERE SUM1>0",
+          kSoldLines + during + QString(" ORDER BY DATETIME DESC,ID DESC LIMIT %1").arg(kPage),
+          QString("SELECT SUM1,SKID,SUM2,PERS,OPER,TIM,TER,NUM FROM KASSA WHERE SUM1>0 AND TIM>=%1 AND TIM<%2"
+                  " ORDER BY TIM DESC,ID DESC LIMIT %3")
+              .arg(from, to)
+              .arg(kPage)};
+}
+
 /// The least work for the whole period's first screen, which shows no total: its counts, and the first page
 /// of lines and of receipts found by key. The grid counts receipts with a sold line, an order of several cash
 /// rows once, so the count is of those; the page of receipts is the cash rows' in their time's order, which
@@ -51,10 +71,12 @@ QStringList FirstPageQueries() {
           .arg(kPage)};
 }
 
-// The splash's half second is not waited for. The floor is what the first tab shows: today's journal.
+// The splash's half second is not waited for. The floor is what the first tab's screen shows: the first
+// screen of today's journal. The start also makes and lays out the main window and its tabs, which no bare
+// statement does: on the large shop that alone is more than the floor, hence a limit of 3.
 const bench::Row kOfficeStart("office-start", [](bench::Shops& shops) {
   Shop& shop = shops.Large();
-  const bench::Duration start = bench::MedianOf([&] {
+  const auto start = [&] {
     BackOffice office(shop);
     const bench::Duration taken = bench::Time([&] {
       office.Launch();
@@ -62,9 +84,9 @@ const bench::Row kOfficeStart("office-start", [](bench::Shops& shops) {
     });
     EXPECT_GT(RowsIn(office, "DataGrid3"), 0);
     return taken;
-  });
+  };
   const Period today = CalendarDay(QDate::currentDate());
-  return bench::Compare(start, bench::BareFetch(shop, ShiftQueries(today)), 2);
+  return bench::Compare(bench::MediansInTurn(shop, start, ShiftScreenQueries(today)), 3);
 });
 
 const bench::Row kJournalShift("journal-shift", [](bench::Shops& shops) {
@@ -87,10 +109,11 @@ const bench::Row kJournalAll("journal-all", [](bench::Shops& shops) {
   Shop& shop = shops.Large();
   BackOffice office(shop);
   office.Launch();
-  const bench::Duration shown = bench::Median([&] { Push(office, "CmdAll"); }, kRuns);
+  const auto shown = [&] { return bench::Time([&] { Push(office, "CmdAll"); }); };
+  const bench::Medians medians = bench::MediansInTurn(shop, shown, FirstPageQueries(), kRuns);
   EXPECT_EQ(RowsIn(office, "DataGrid3"), shop.Count("PROD"));
   EXPECT_EQ(RowsIn(office, "DataGrid4"), shop.Count("KASSA WHERE SUM1>0"));
-  return bench::Compare(shown, bench::BareFetch(shop, FirstPageQueries(), kRuns), 2);
+  return bench::Compare(medians, 2);
 });
 
 // Reading on from a page beside it must cost the same wherever the page lies: the whole period's receipts, a

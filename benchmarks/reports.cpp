@@ -37,32 +37,28 @@ QString MonthsLines() { return DuringMonth("DATETIME") + " AND ID BETWEEN @FIRST
 
 /// The least work that gives the system report's figures for each day: the month's sold lines read once,
 /// grouped by day, with their receipts counted.
-bench::Duration SystemFloor(const Shop& shop) {
-  return bench::BareFetch(shop,
-                          QStringList{kMonthsStretch,
-                                      "SELECT DATE(DATETIME),COUNT(DISTINCT TER,NUM),SUM(KOL*PRISE),SUM(SKID)"
-                                      " FROM PROD WHERE " +
-                                          MonthsLines() + " GROUP BY 1"});
+QStringList SystemFloor() {
+  return {kMonthsStretch,
+          "SELECT DATE(DATETIME),COUNT(DISTINCT TER,NUM),SUM(KOL*PRISE),SUM(SKID) FROM PROD WHERE " +
+              MonthsLines() + " GROUP BY 1"};
 }
 
 /// The least work for the waiters report's figures. An order is in the report by its sold lines' times, which
 /// may differ from its cash row's, so its orders are found from the month's lines through the index on their
 /// time, terminal and number, which holds all that is needed of them; each waiter's sums need every line of
 /// the month, which no index holds.
-bench::Duration WaitersFloor(const Shop& shop) {
-  return bench::BareFetch(
-      shop,
-      QStringList{kMonthsStretch,
-                  "SELECT PERS,SUM(KOL*PRISE),SUM(SKID) FROM PROD WHERE " + MonthsLines() + " GROUP BY PERS",
-                  "SELECT KASSA.PERS,KASSA.TER,KASSA.NUM,N3,N1,SUM1,SKID,SUM2,N2 FROM"
-                  " (SELECT SQL_BIG_RESULT TER,NUM,MIN(DATETIME) AS BEGUN FROM PROD WHERE " +
-                      DuringMonth("DATETIME") +
-                      " GROUP BY TER,NUM) SOLD STRAIGHT_JOIN KASSA ON KASSA.TER=SOLD.TER AND"
-                      " KASSA.NUM=SOLD.NUM WHERE SUM1<>0 AND KASSA.PERS IS NOT NULL ORDER BY BEGUN,ID"});
+QStringList WaitersFloor() {
+  return {kMonthsStretch,
+          "SELECT PERS,SUM(KOL*PRISE),SUM(SKID) FROM PROD WHERE " + MonthsLines() + " GROUP BY PERS",
+          "SELECT KASSA.PERS,KASSA.TER,KASSA.NUM,N3,N1,SUM1,SKID,SUM2,N2 FROM"
+          " (SELECT SQL_BIG_RESULT TER,NUM,MIN(DATETIME) AS BEGUN FROM PROD WHERE " +
+              DuringMonth("DATETIME") +
+              " GROUP BY TER,NUM) SOLD STRAIGHT_JOIN KASSA ON KASSA.TER=SOLD.TER AND"
+              " KASSA.NUM=SOLD.NUM WHERE SUM1<>0 AND KASSA.PERS IS NOT NULL ORDER BY BEGUN,ID"};
 }
 
 struct OpenReport {
-  OpenReport(Shop& shop, const QString& item, const QString& name) : office(shop) {
+  OpenReport(Shop& shop, const QString& item, const QString& name) : shop(shop), office(shop) {
     office.Launch();
     window = office.OpenWindow(item, name);
     if (window->findChild<QWidget*>("CmdPlus2")) PickPeriod(window, MonthStart(), MonthEnd());
@@ -76,12 +72,17 @@ struct OpenReport {
     });
   }
 
-  bench::Duration ToList(const QString& button, int leastLines) {
-    const bench::Duration time = bench::Median([&] { Click(window, button); });
-    EXPECT_GT(Child<QListView>(window, "List1")->model()->rowCount(), leastLines);
-    return time;
+  /// Against `floor`, run in turn.
+  bench::Result ToList(const QString& button, int leastLines, const QStringList& floor, double limit) {
+    const auto list = [&] {
+      const bench::Duration time = bench::Time([&] { Click(window, button); });
+      EXPECT_GT(Child<QListView>(window, "List1")->model()->rowCount(), leastLines);
+      return time;
+    };
+    return bench::Compare(bench::MediansInTurn(shop, list, floor), limit);
   }
 
+  Shop& shop;
   BackOffice office;
   QWidget* window;
 };
@@ -93,13 +94,13 @@ const bench::Row kPivotMonth("pivot-month", [](bench::Shops& shops) {
 
 const bench::Row kSystemReport("system-report", [](bench::Shops& shops) {
   OpenReport report(shops.Large(), "mnuSystem", "Form9");
-  return bench::Compare(report.ToList("CmdDat", 31 * 20), SystemFloor(shops.Large()), 2);
+  return report.ToList("CmdDat", 31 * 20, SystemFloor(), 2);
 });
 
 const bench::Row kWaitersReport("waiters-report", [](bench::Shops& shops) {
   OpenReport report(shops.Large(), "mnuSystem", "Form9");
   const int someOrders = shops.largeSize.soldLines / shops.largeSize.days;
-  return bench::Compare(report.ToList("CmdDat1", someOrders), WaitersFloor(shops.Large()), 2);
+  return report.ToList("CmdDat1", someOrders, WaitersFloor(), 2);
 });
 
 const bench::Row kStockReport("stock-report", [](bench::Shops& shops) {

@@ -1,7 +1,5 @@
 // Stock documents: posting must cost what the document holds, not what the shop does.
 
-#include <algorithm>
-
 #include "backoffice/stock/goods_document.h"
 #include "backoffice/stock/posting.h"
 #include "harness/bench.h"
@@ -112,17 +110,6 @@ int ManyLater(const bench::Shops& shops) { return shops.tiny ? 10 : 1000; }
 // A re-post takes a second, and the server's work around it varies.
 constexpr int kRepostRuns = 9;
 
-/// Judges the median of the ratios of runs taken in pairs, beside the median of the measured runs.
-bench::Result CompareInTurn(std::vector<bench::Duration> measured,
-                            const std::vector<bench::Duration>& baseline, double limit) {
-  std::vector<double> ratios;
-  for (size_t run = 0; run < measured.size(); ++run) ratios.push_back(measured[run] / baseline.at(run));
-  std::ranges::sort(ratios);
-  const double ratio = ratios.at(ratios.size() / 2);
-  const bench::Duration figure = bench::Middle(std::move(measured));
-  return bench::Compare(figure, figure / ratio, limit);
-}
-
 /// The program's re-post of the later documents against the least work that gives their rows what it gives,
 /// their runs taken in turn. Each starts from the same state: an item that the invoice does not hold left
 /// stale, and the back-dated invoice saved and posted. The floor is one bare UPDATE over the whole posted
@@ -130,23 +117,22 @@ bench::Result CompareInTurn(std::vector<bench::Duration> measured,
 /// date on, and the next row's document the links into them.
 bench::Result RepostAgainstFloor(Shop& shop, int later) {
   const QDateTime date = Before(shop, later);
-  std::vector<bench::Duration> program, bare;
   const auto repost = [&] {
     const int stale = LeaveStale(shop);
     const int number = SaveInvoice(shop, date);
     const backoffice::LaterDocuments documents = backoffice::RunDocument(shop.db, number, true);
     EXPECT_EQ(documents.numbers.size(), static_cast<size_t>(later));
-    program.push_back(bench::Time([&] { backoffice::RerunNextDocuments(shop.db, documents); }));
+    const bench::Duration time = bench::Time([&] { backoffice::RerunNextDocuments(shop.db, documents); });
     EXPECT_TRUE(StaplesBalanced(shop) && Balanced(shop, stale));
     RemoveNewest(shop);
-    return program.back();
+    return time;
   };
   const auto floor = [&](const bench::BareRun& run) {
     const int stale = LeaveStale(shop);
     backoffice::RunDocument(shop.db, SaveInvoice(shop, date), true);
     const QString from = bench::Literal(date);
     const QString linked = "H.NEXT_DATE>=" + from + " AND H.NEXT_DOC<>H.DOC";
-    bare.push_back(run({
+    const bench::Duration time = run({
         "UPDATE REGISTR R JOIN (SELECT ID,DOC,DATEDOC,SUM(KOL) OVER (PARTITION BY COD ORDER BY DATEDOC) AS BALANCE,"
         "LEAD(DOC) OVER W AS NEXT_DOC,LEAD(DATEDOC) OVER W AS NEXT_DATE FROM REGISTR WHERE RUN=1"
         " WINDOW W AS (PARTITION BY COD ORDER BY DATEDOC,ID)) H USING (ID)"
@@ -154,16 +140,12 @@ bench::Result RepostAgainstFloor(Shop& shop, int later) {
             from + ",H.BALANCE,R.OSTKOL),R.DOCNEXT=IF(" + linked + ",H.NEXT_DOC,R.DOCNEXT),R.DATENEXT=IF(" +
             linked + ",H.NEXT_DATE,R.DATENEXT) WHERE (H.DATEDOC>=" + from + " AND R.OSTKOL<>H.BALANCE) OR (" +
             linked + " AND NOT R.DOCNEXT<=>H.NEXT_DOC)",
-    }));
+    });
     EXPECT_TRUE(StaplesBalanced(shop) && Balanced(shop, stale));
     RemoveNewest(shop);
-    return bare.back();
+    return time;
   };
-  bench::MediansInTurn(shop, repost, floor, kRepostRuns);
-  // Each side's first run warms up.
-  program.erase(program.begin());
-  bare.erase(bare.begin());
-  return CompareInTurn(std::move(program), bare, 2);
+  return bench::Compare(bench::MediansInTurn(shop, repost, floor, kRepostRuns), 2);
 }
 
 // The re-post alone against the least work that gives its rows. Saving and posting the invoice from its

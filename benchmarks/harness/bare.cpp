@@ -130,15 +130,14 @@ Medians MediansInTurn(const support::Shop& shop, const std::function<Duration()>
                       const std::function<Duration(const BareRun&)>& bareSample, int runs) {
   BareConnection bare(shop);
   const BareRun run = RunOn(bare);
-  std::vector<Duration> measured, bareTimes;
-  for (int i = 0; i <= runs; ++i) {
-    const Duration one = sample();
-    const Duration other = bareSample(run);
-    if (i == 0) continue;  // each side's first run warms up
-    measured.push_back(one);
-    bareTimes.push_back(other);
-  }
-  return {Middle(std::move(measured)), Middle(std::move(bareTimes))};
+  return InTurn(
+      sample, [&] { return bareSample(run); }, runs);
+}
+
+Medians MediansInTurn(const support::Shop& shop, const std::function<Duration()>& sample,
+                      const QStringList& statements, int runs) {
+  return MediansInTurn(
+      shop, sample, [&](const BareRun& run) { return run(statements); }, runs);
 }
 
 }  // namespace bench

@@ -33,13 +33,13 @@ using BareRun = std::function<Duration(const QStringList& statements)>;
 Duration BareMedianOf(const support::Shop& shop, const std::function<Duration(const BareRun&)>& sample,
                       int runs = kUsualRuns);
 
-struct Medians {
-  Duration measured;
-  Duration bare;
-};
-/// The medians of `sample` and of `bareSample`, their runs taken in turn, so that whatever the server does
-/// meanwhile, such as growing a table's file or writing out pages, falls on both alike.
+/// The medians of `sample` and of `bareSample`, their runs taken in turn, so that whatever the server or the
+/// machine does meanwhile, such as growing a table's file or writing out pages, falls on both alike. Judge
+/// them with Compare(medians, limit), which takes the median of the pairs' ratios.
 Medians MediansInTurn(const support::Shop& shop, const std::function<Duration()>& sample,
                       const std::function<Duration(const BareRun&)>& bareSample, int runs = kUsualRuns);
+/// The same for bare statements that take no part in preparing or cleaning up: `statements` run as they are.
+Medians MediansInTurn(const support::Shop& shop, const std::function<Duration()>& sample,
+                      const QStringList& statements, int runs = kUsualRuns);
 
 }  // namespace bench

@@ -28,6 +28,10 @@ Result Compare(Duration measured, Duration baseline, double limit) {
   return {Short(measured.count()) + "ms", Short(ratio), Short(limit), ratio <= limit};
 }
 
+Result Compare(const Medians& medians, double limit) {
+  return {Short(medians.measured.count()) + "ms", Short(medians.ratio), Short(limit), medians.ratio <= limit};
+}
+
 Result AtMost(double figure, double limit, const QString& unit) {
   return {Short(figure) + unit, "-", Short(limit) + unit, figure <= limit};
 }

@@ -21,6 +21,8 @@ struct Result {
 
 /// `measured` may take `limit` times as long as `baseline`.
 Result Compare(Duration measured, Duration baseline, double limit);
+/// The same for runs taken in turn, by the median of their pairs' ratios.
+Result Compare(const Medians& medians, double limit);
 /// For a limit that is no ratio: AtMost(megabytes, 250, "MB").
 Result AtMost(double figure, double limit, const QString& unit = {});
 

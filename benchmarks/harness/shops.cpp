@@ -1,6 +1,8 @@
 #include "harness/shops.h"
 
+#include <QElapsedTimer>
 #include <QTextStream>
+#include <QThread>
 
 #include "backoffice/stock/document_types.h"
 #include "common/passwords.h"
@@ -234,6 +236,22 @@ std::unique_ptr<support::Shop> Kept(const ShopSize& size) {
 }
 
 }  // namespace
+
+void AwaitWrittenPages(support::Shop& shop) {
+  constexpr int kFewPages = 200;
+  constexpr int kPatienceMs = 60'000;
+  const QString usual = shop.Value("SELECT @@GLOBAL.innodb_max_dirty_pages_pct");
+  shop.db.Execute("SET GLOBAL innodb_max_dirty_pages_pct=0");  // the server then writes them out at once
+  QElapsedTimer waited;
+  waited.start();
+  while (shop.Value("SELECT VARIABLE_VALUE FROM information_schema.GLOBAL_STATUS"
+                    " WHERE VARIABLE_NAME='INNODB_BUFFER_POOL_PAGES_DIRTY'")
+                 .toInt() > kFewPages &&
+         waited.elapsed() < kPatienceMs) {
+    QThread::msleep(50);
+  }
+  shop.db.Execute("SET GLOBAL innodb_max_dirty_pages_pct=" + usual);
+}
 
 std::unique_ptr<support::Shop> Generate(const ShopSize& size) {
   auto shop = std::make_unique<support::Shop>();

@@ -50,6 +50,10 @@ std::unique_ptr<support::Shop> Generate(const ShopSize& size);
 /// Fills an empty database with the tables and rows of a generated shop.
 void Generate(support::Shop& shop, const ShopSize& size);
 
+/// Waits until the server has written out the pages that a row changed in bulk, such as every row of the
+/// catalog, so that the rows after it do not pay for that in what they measure.
+void AwaitWrittenPages(support::Shop& shop);
+
 /// The shared shops, each generated when it is first asked for. A row may sell and post a little in them, but
 /// leaves no open receipt and no changed setting behind.
 class Shops {

@@ -28,4 +28,19 @@ Duration Median(const Work& work, int runs) {
   return MedianOf([&] { return Time(work); }, runs);
 }
 
+Medians InTurn(const std::function<Duration()>& sample, const std::function<Duration()>& other, int runs) {
+  std::vector<Duration> measured, others;
+  std::vector<double> ratios;
+  for (int i = 0; i <= runs; ++i) {
+    const Duration one = sample();
+    const Duration beside = other();
+    if (i == 0) continue;  // each side's first run warms up
+    measured.push_back(one);
+    others.push_back(beside);
+    ratios.push_back(one / beside);
+  }
+  std::ranges::sort(ratios);
+  return {Middle(std::move(measured)), Middle(std::move(others)), ratios.at(ratios.size() / 2)};
+}
+
 }  // namespace bench

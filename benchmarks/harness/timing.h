@@ -26,4 +26,17 @@ Duration MedianOf(const std::function<Duration()>& sample, int runs = kUsualRuns
 /// The same for work that counts as a whole.
 Duration Median(const Work& work, int runs = kUsualRuns);
 
+/// Two samples taken in turn, and what they came to.
+struct Medians {
+  Duration measured;
+  Duration bare;  ///< the other sample's
+  /// The median of the ratios of each run of `measured` to the run of the other taken beside it, which a
+  /// pause of the machine during one pair moves no more than that pair.
+  double ratio = 0;
+};
+/// The medians of `sample` and of `other`, their runs taken in turn after one warm-up of each, so that
+/// whatever the machine does meanwhile falls on both alike.
+Medians InTurn(const std::function<Duration()>& sample, const std::function<Duration()>& other,
+               int runs = kUsualRuns);
+
 }  // namespace bench

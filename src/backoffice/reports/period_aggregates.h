@@ -107,6 +107,7 @@ struct PeriodFigures {
   PeriodTotals totals;
   /// The kinds of card that gave a discount, in their order.
   std::vector<CardKindTotals> cardKinds;
+  /// By localisation and kind of goods, over all waiters: the report shows no waiter's share.
   SalesSlices sales;
 };
 

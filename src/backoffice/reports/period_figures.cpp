@@ -36,7 +36,7 @@ std::vector<std::int64_t> SurchargeCodes() {
 
 /// The columns of a line, in this order. A receipt's terminal and number are one number, NULL when either
 /// is; NUM spans 2^32 values, so no two receipts share one. The server refuses a product beyond 64 bits.
-enum LineColumn { kMoment, kReceipt, kGross, kDiscount, kCard, kWaiter, kLocal, kLineKind };
+enum LineColumn { kMoment, kReceipt, kGross, kDiscount, kCard, kLocal, kLineKind };
 /// Several conditions of a line in one column, which costs the server less than a column for each: whether
 /// its order is open (bit 0), whether its goods bear excise (bit 1), and above them which of the surcharge
 /// codes, from 1, it has (0 for goods).
@@ -48,7 +48,7 @@ QString LineColumns(const std::vector<std::int64_t>& surchargeCodes) {
   QStringList codes;
   for (const std::int64_t code : surchargeCodes) codes << QString::number(code);
   return QString(
-             "PROD.DATETIME+0,TER*4294967296+NUM,KOL*PRISE,SKID,REZ,PERS,N5,"
+             "PROD.DATETIME+0,TER*4294967296+NUM,KOL*PRISE,SKID,REZ,N5,"
              "IFNULL(N4<3,0)+%1*IFNULL(N1>0,0)+%2*FIELD(COD,%3)")
       .arg(kExcise)
       .arg(kSurchargeUnit)
@@ -118,9 +118,9 @@ struct Tally {
   Total net;
 };
 
-/// The slice of sales that a line belongs to.
+/// The slice of sales that a line belongs to. The report sums them over all waiters, so a line's waiter is
+/// not read: each column read costs the server and the driver as much as a figure computed from it.
 struct SliceKey {
-  std::optional<std::int64_t> waiter;
   std::optional<std::int64_t> local;
   bool excise = false;
   bool surcharge = false;
@@ -131,8 +131,7 @@ struct SliceKeyHash {
     const auto part = [](const std::optional<std::int64_t>& value) {
       return value ? static_cast<size_t>(*value) * 2 + 1 : 0;
     };
-    return (part(key.waiter) * 1000003) ^ (part(key.local) * 31) ^ (key.excise ? 2 : 0) ^
-           (key.surcharge ? 1 : 0);
+    return (part(key.local) * 31) ^ (key.excise ? 2 : 0) ^ (key.surcharge ? 1 : 0);
   }
 };
 /// Unrounded, in the columns' own scales; a NULL adds nothing.
@@ -203,8 +202,7 @@ class LineFigures {
       day.netDiscounted.Add(net);
     }
 
-    SliceSums& slice =
-        day.slices[{line.Optional(kWaiter), line.Optional(kLocal), (kind & kExcise) != 0, code.has_value()}];
+    SliceSums& slice = day.slices[{line.Optional(kLocal), (kind & kExcise) != 0, code.has_value()}];
     slice.gross += gross.value_or(0);
     slice.discount += discount.value_or(0);
 
@@ -264,7 +262,7 @@ class LineFigures {
       const auto narrow = [](std::optional<std::int64_t> value) {
         return value ? std::optional(Narrow<int>(*value)) : std::nullopt;
       };
-      figures.sales.Add(narrow(key.waiter), narrow(key.local), key.excise, key.surcharge,
+      figures.sales.Add(std::nullopt, narrow(key.local), key.excise, key.surcharge,
                         sum(sums.gross, sums.discount));
     }
     for (auto& [kind, sums] : lines.cardKinds) {

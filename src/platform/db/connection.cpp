@@ -1,6 +1,7 @@
 #include "platform/db/connection.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "platform/db/odbc.h"
 #include "platform/db/socket_folder.h"
@@ -47,7 +48,14 @@ auto Connection::Send(const QString& sql, Call call) {
       if (transactionDepth_ > 0) throw ConnectionLost();
       session_ = Connect(connectionString_);
     }
-    return call(*session_);
+    if constexpr (std::is_void_v<decltype(call(*session_))>) {
+      call(*session_);
+      if (answered_) answered_(sql);
+    } else {
+      auto result = call(*session_);
+      if (answered_) answered_(sql);
+      return result;
+    }
   } catch (const ConnectionLost&) {
     session_.reset();
     throw;

@@ -46,8 +46,13 @@ class Connection {
   void InsertRows(const QString& table, const QString& columns, std::span<const Values> rows,
                   Numbering numbering = Numbering::Consecutive);
 
-  /// `observer` sees each statement just before it is sent, and may throw in its place.
-  void Observe(std::function<void(const QString& sql)> observer) { observer_ = std::move(observer); }
+  /// `observer` sees each statement just before it is sent, and may throw in its place; `answered` sees it
+  /// once the server has answered it without an error.
+  void Observe(std::function<void(const QString& sql)> observer,
+               std::function<void(const QString& sql)> answered = {}) {
+    observer_ = std::move(observer);
+    answered_ = std::move(answered);
+  }
 
  private:
   friend class Transaction;
@@ -62,6 +67,7 @@ class Connection {
   std::unique_ptr<odbc::Session> session_;
   int transactionDepth_ = 0;
   std::function<void(const QString&)> observer_;
+  std::function<void(const QString&)> answered_;
 };
 
 /// All or nothing: rolls back unless committed. Inside another transaction it is a part of that one.

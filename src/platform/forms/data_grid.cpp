@@ -57,6 +57,20 @@ class DataGrid::Model : public QAbstractTableModel {
     endResetModel();
   }
 
+  /// Rows added or taken away at the end.
+  void Resize(int rowCount) {
+    const int before = grid_.rowCount_;
+    if (rowCount > before) {
+      beginInsertRows({}, before, rowCount - 1);
+      grid_.rowCount_ = rowCount;
+      endInsertRows();
+    } else if (rowCount < before) {
+      beginRemoveRows({}, rowCount, before - 1);
+      grid_.rowCount_ = rowCount;
+      endRemoveRows();
+    }
+  }
+
   int rowCount(const QModelIndex&) const override { return grid_.rowCount_; }
   int columnCount(const QModelIndex&) const override { return static_cast<int>(grid_.columns_.size()); }
 
@@ -145,6 +159,51 @@ void DataGrid::Reset(std::shared_ptr<const db::Recordset> rows, int rowCount, Ce
 void DataGrid::RowsChanged() {
   FitColumns();
   viewport()->update();
+}
+
+void DataGrid::Update(int rowCount, CellText text) {
+  if (!text_ || rows_->Count() > 0) return Bind(rowCount, std::move(text), rows_->Columns());
+  executeDelayedItemsLayout();  // a layout still to come for something else draws everything
+  const CellText before = text_;
+  const int kept = std::min(rowCount_, rowCount);
+  // The view may ask for any row it has while rows come or go: rows taken away go with the texts that they
+  // had, rows added come with their own.
+  if (rowCount > rowCount_) text_ = text;
+  if (rowCount < rowCount_) {
+    // The current row may go with them, and the view then moves it and scrolls: all is drawn again.
+    model_->Resize(rowCount);
+    viewport()->update();
+  } else if (rowCount > rowCount_) {
+    // The view lays its rows out again for another count, and then draws every one of them; only those
+    // added need it. Laying them out may move the rows, as the view keeps its last row at the bottom, and
+    // they are then moved on the screen as a scroll moves them.
+    const int firstAdded = kept == 0 ? 0 : rowViewportPosition(kept - 1) + rowHeight(kept - 1);
+    const int offset = verticalHeader()->offset();
+    model_->Resize(rowCount);
+    updatingRows_ = true;
+    executeDelayedItemsLayout();
+    updatingRows_ = false;
+    const int moved = offset - verticalHeader()->offset();
+    viewport()->scroll(0, moved);
+    const int top = std::max(0, firstAdded + moved);
+    viewport()->update(0, top, viewport()->width(), viewport()->height() - top);
+  }
+  text_ = std::move(text);
+  // The top row may be partly on the screen, below the one that the scroll bar names.
+  const int last = rowAt(viewport()->height() - 1);
+  const int end = std::min(kept, last < 0 ? rowCount_ : last + 1);
+  for (int row = std::max(0, rowAt(0)); row < end; ++row) {
+    for (int column = 0; column < static_cast<int>(columns_.size()); ++column) {
+      if (!isColumnHidden(column) && before(row, column) != text_(row, column))
+        update(model_->index(row, column));
+    }
+  }
+  FitColumns();
+}
+
+void DataGrid::doItemsLayout() {
+  if (!updatingRows_) return QTableView::doItemsLayout();
+  updateGeometries();
 }
 
 std::optional<db::Row> DataGrid::CurrentRecord() const {

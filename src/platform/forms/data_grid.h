@@ -55,6 +55,10 @@ class DataGrid : public QTableView, public Scalable {
   void Bind(int rowCount, CellText text, std::vector<db::Recordset::Column> columns = {});
   /// Repaints after the texts behind the same rows have changed.
   void RowsChanged();
+  /// Shows rows from a CellText again, the first `rowCount` of them, which may differ anywhere from those
+  /// shown, with the current row and the place kept. Only the cells on the screen whose texts changed are
+  /// drawn again: drawing a cell's text is most of what a grid costs.
+  void Update(int rowCount, CellText text);
 
   /// The bound Recordset; empty when the rows come from a CellText.
   const db::Recordset& Rows() const { return *rows_; }
@@ -85,6 +89,7 @@ class DataGrid : public QTableView, public Scalable {
 
   void SetScale(double scale) override;
   void keyboardSearch(const QString&) override {}
+  void doItemsLayout() override;
 
  signals:
   void CurrentRowChanged();
@@ -121,6 +126,7 @@ class DataGrid : public QTableView, public Scalable {
   CellText text_;
   int rowHeight_ = 300;
   double scale_ = 1;
+  bool updatingRows_ = false;  // laying out the rows of an Update, which draws what it needs itself
 };
 
 }  // namespace forms

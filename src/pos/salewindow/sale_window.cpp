@@ -151,10 +151,11 @@ void Form1::ShowLines() {
   forms::DataGrid& grid = *c_.DataGrid2;
   const int row = grid.CurrentRow();
   const int screenRow = grid.ScreenRow();
-  grid.Bind(static_cast<int>(desk_.receipt.lines.size()),
-            [this, lines = desk_.receipt.lines](int line, int column) {
-              return LineText(desk_, lines.at(static_cast<size_t>(line)), column);
-            });
+  // A key mostly changes a line or two of a long receipt, and only those are drawn again.
+  grid.Update(static_cast<int>(desk_.receipt.lines.size()),
+              [this, lines = desk_.receipt.lines](int line, int column) {
+                return LineText(desk_, lines.at(static_cast<size_t>(line)), column);
+              });
   grid.SetCurrentRow(row, screenRow);
 }
 

@@ -121,20 +121,8 @@ QStringList Described(const std::vector<PeriodFigures>& figures) {
       lines << QString("card kind '%1' %2 %3").arg(kind).arg(receipts).arg(Text(sum));
     const backoffice::SalesSlices& s = day.sales;
     lines << "excise " + Text(s.SumExciseLine());
-    for (const int local : {0, 1, 2, 11, 99}) {
+    for (const int local : {0, 1, 2, 11, 99})
       lines << QString("local %1 %2").arg(local).arg(Text(s.SumLocalAllLine(local)));
-      for (const int waiter : {7, 8, 99})
-        lines << QString("waiter %1 local %2 %3")
-                     .arg(waiter)
-                     .arg(local)
-                     .arg(Text(s.SumLocalLine(local, waiter)));
-    }
-    for (const int waiter : {7, 8, 99}) {
-      lines << QString("waiter %1 %2 surcharge %3 excise %4")
-                   .arg(waiter)
-                   .arg(Text(s.SumOfcLine(waiter)), Text(s.SumOfcSurchargeLine(waiter)),
-                        Text(s.SumOfcExciseLine(waiter)));
-    }
   }
   return lines;
 }

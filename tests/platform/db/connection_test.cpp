@@ -251,6 +251,25 @@ TEST_F(Database, OnlyCommittedWorkIsStored) {
   EXPECT_THAT(Names(), ElementsAre("outer", "inner"));
 }
 
+// What a measurement of a transaction within a key relies on: a statement is told as answered only once the
+// server has answered it without an error, whatever it returns.
+TEST_F(Database, AStatementIsToldAsAnsweredOnlyAfterItSucceeded) {
+  QStringList sent, answered;
+  db.Observe([&](const QString& sql) { sent << sql; }, [&](const QString& sql) { answered << sql; });
+  {
+    db::Transaction transaction(db);
+    Add("kept");
+    EXPECT_THROW(db.Execute("INSERT INTO NOWHERE VALUES (1)"), db::Error);
+    EXPECT_EQ(db.Query("SELECT COUNT(*) FROM T").Scalar().Int(), 1);
+    transaction.Commit();
+  }
+  db.Observe({});
+  EXPECT_THAT(sent, ElementsAre("START TRANSACTION", "INSERT INTO T (NAME) VALUES (?)",
+                                "INSERT INTO NOWHERE VALUES (1)", "SELECT COUNT(*) FROM T", "COMMIT"));
+  EXPECT_THAT(answered, ElementsAre("START TRANSACTION", "INSERT INTO T (NAME) VALUES (?)",
+                                    "SELECT COUNT(*) FROM T", "COMMIT"));
+}
+
 TEST_F(Database, AfterALostConnectionAReadIsRepeatedAndAWriteIsNot) {
   shop.Disconnect(db);
   EXPECT_EQ(db.Query("SELECT COUNT(*) FROM T").Scalar().Int(), 0);

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <QScreen>
+
 #include "platform/forms/data_grid.h"
 #include "platform/forms/timer.h"
 #include "support/shop.h"
@@ -157,6 +159,64 @@ TEST_F(Forms, AGridLooksTheSameWithTheFocusAsWithoutAndInAWindowThatIsNotActive)
     ASSERT_FALSE(window.isActiveWindow());
     EXPECT_EQ(grid->grab().toImage(), without) << strong;
     Activate(&window);
+  }
+}
+
+// An update draws again only the cells that it changed, so what the grid has drawn by then must be what it
+// would draw afresh: after lines added, changed on the screen and off it, taken away, and the list scrolled.
+TEST_F(Forms, AnUpdatedGridShowsWhatItWouldShowDrawnAfresh) {
+  QWidget window;
+  auto* const grid = new forms::DataGrid(&window);
+  grid->setGeometry(0, 0, 400, 200);
+  grid->SetColumns({{"Код"}, {.caption = "Название", .stretch = true}, {"Кол"}});
+  QStringList names;
+  for (int line = 0; line < 30; ++line) names << QString("Товар %1").arg(line);
+  // Each binding has the lines of its moment, as the sale window's has, and no others.
+  const auto lines = [&names] {
+    return [names](int row, int column) {
+      EXPECT_LT(row, names.size()) << "a row that this binding does not have";
+      if (column == 0 || row >= names.size()) return QString::number(row);
+      return column == 1 ? names.at(row) : QString::number(names.at(row).size());
+    };
+  };
+  grid->Bind(static_cast<int>(names.size()), lines());
+  window.show();
+  Activate(&window);
+  const auto drawn = [&] {
+    Settle();
+    const QPoint corner = grid->mapTo(&window, QPoint());
+    return window.screen()
+        ->grabWindow(window.winId(), corner.x(), corner.y(), grid->width(), grid->height())
+        .toImage();
+  };
+  const auto afresh = [&] { return grid->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+  const struct {
+    const char* change;
+    std::function<void()> edit;
+    int current;
+  } steps[] = {
+      {"a line at the end", [&] { names << "Новый товар"; }, 30},
+      {"a line on the screen", [&] { names[25] = "Товар с длинным названием"; }, 30},
+      {"the top line, partly on the screen", [&] { names[22] = "Товар наверху"; }, 30},
+      {"the current line", [&] { names[30] = "Другой новый товар"; }, 30},
+      {"a line above the screen", [&] { names[2] = "Другой товар"; }, 2},
+      {"two lines taken away", [&] { names.remove(28, 2); }, 28},
+      {"the last lines of the screen", [&] { names = names.first(3); }, 1},
+      {"lines added to a part of the screen",
+       [&] {
+         names << "Ещё"
+               << "И ещё";
+       },
+       4},
+  };
+  grid->SetCurrentRow(29);
+  for (const auto& [change, edit, current] : steps) {
+    drawn();
+    edit();
+    grid->Update(static_cast<int>(names.size()), lines());
+    grid->SetCurrentRow(current);
+    const QImage shown = drawn();  // first, so that the grid has done all it had to
+    EXPECT_EQ(shown, afresh()) << change;
   }
 }
 
