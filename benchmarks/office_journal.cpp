@@ -73,7 +73,7 @@ QStringList FirstPageQueries() {
 
 // The splash's half second is not waited for. The floor is what the first tab's screen shows: the first
 // screen of today's journal. The start also makes and lays out the main window and its tabs, which no bare
-// statement does: on the large shop that alone is more than the floor, hence a limit of 3.
+// statement does: on the large shop that alone is more than the floor.
 const bench::Row kOfficeStart("office-start", [](bench::Shops& shops) {
   Shop& shop = shops.Large();
   const auto start = [&] {
@@ -86,7 +86,7 @@ const bench::Row kOfficeStart("office-start", [](bench::Shops& shops) {
     return taken;
   };
   const Period today = CalendarDay(QDate::currentDate());
-  return bench::Compare(bench::MediansInTurn(shop, start, ShiftScreenQueries(today)), 3);
+  return bench::Compare(bench::MediansInTurn(shop, start, ShiftScreenQueries(today)), 2);
 });
 
 const bench::Row kJournalShift("journal-shift", [](bench::Shops& shops) {
