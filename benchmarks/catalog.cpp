@@ -92,7 +92,6 @@ const bench::Row kStockRefresh("stock-refresh", [](bench::Shops& shops) {
 
   shop.db.Execute("UPDATE TOVAR T JOIN FORMER F USING (COD,COD1) SET T.OST=F.OST,T.KOL=F.KOL");
   shop.db.Execute("DROP TEMPORARY TABLE FORMER");
-  bench::AwaitWrittenPages(shop);
   return bench::Compare(medians, 2);
 });
 

@@ -77,8 +77,10 @@ bool Run(const QStringList& arguments) {
   }
   bench::Shops shops(options.isSet(tiny), options.isSet(keep));
   bool passed = true;
-  for (const Row* row : Chosen(options.positionalArguments()))
+  for (const Row* row : Chosen(options.positionalArguments())) {
+    shops.Settle();
     passed &= MeasureAndPrint(*row, shops, !shops.tiny);
+  }
   return passed;
 }
 

@@ -235,8 +235,8 @@ std::unique_ptr<support::Shop> Kept(const ShopSize& size) {
   return shop;
 }
 
-}  // namespace
-
+/// Waits until the server has written out the pages that were changed in bulk, such as every row of the
+/// catalog.
 void AwaitWrittenPages(support::Shop& shop) {
   constexpr int kFewPages = 200;
   constexpr int kPatienceMs = 60'000;
@@ -252,6 +252,8 @@ void AwaitWrittenPages(support::Shop& shop) {
   }
   shop.db.Execute("SET GLOBAL innodb_max_dirty_pages_pct=" + usual);
 }
+
+}  // namespace
 
 std::unique_ptr<support::Shop> Generate(const ShopSize& size) {
   auto shop = std::make_unique<support::Shop>();
@@ -290,5 +292,10 @@ support::Shop& Shops::GenerateOnce(std::unique_ptr<support::Shop>& shop, const S
 support::Shop& Shops::Small() { return GenerateOnce(small_, smallSize); }
 
 support::Shop& Shops::Large() { return GenerateOnce(large_, largeSize); }
+
+void Shops::Settle() {
+  // Both shops are on one server, whose pages are written out together.
+  if (large_ || small_) AwaitWrittenPages(large_ ? *large_ : *small_);
+}
 
 }  // namespace bench

@@ -50,10 +50,6 @@ std::unique_ptr<support::Shop> Generate(const ShopSize& size);
 /// Fills an empty database with the tables and rows of a generated shop.
 void Generate(support::Shop& shop, const ShopSize& size);
 
-/// Waits until the server has written out the pages that a row changed in bulk, such as every row of the
-/// catalog, so that the rows after it do not pay for that in what they measure.
-void AwaitWrittenPages(support::Shop& shop);
-
 /// The shared shops, each generated when it is first asked for. A row may sell and post a little in them, but
 /// leaves no open receipt and no changed setting behind.
 class Shops {
@@ -64,6 +60,9 @@ class Shops {
 
   support::Shop& Small();
   support::Shop& Large();
+  /// Waits until the server has written out what the shops' generation or the last row changed, so that no
+  /// row pays in its figures for the writes of another.
+  void Settle();
 
   /// The shops have a few hundred goods and receipts, and 20 documents.
   const bool tiny;
