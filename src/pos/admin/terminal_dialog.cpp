@@ -15,8 +15,7 @@ namespace {
 
 constexpr const char* kMonitorNames[] = {"800 х 600", "1024х 768", "1440 х 900", "1280 х 720", "1680 х 1050"};
 constexpr const char* kScalesNames[] = {"нет", "CAS AD/AP", "ВТА", "Scale45", "ZVK", "ICS"};
-constexpr const char* kPrintModes[] = {"принтер Windows по умолчанию", "текстом в порт",
-                                       "не печатать на бумаге"};
+constexpr const char* kPrintModes[] = {"принтер Windows по умолчанию", "текстом в порт", "НЕ ПЕЧАТАТЬ ЧЕК"};
 constexpr const char* kBottles[] = {"0,5 л", "1,0 л", "1,5 л", "2,0 л"};
 constexpr int kLongestGoodsCode = 9;
 
