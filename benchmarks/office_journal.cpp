@@ -71,22 +71,29 @@ QStringList FirstPageQueries() {
           .arg(kPage)};
 }
 
-// The splash's half second is not waited for. The floor is what the first tab's screen shows: the first
-// screen of today's journal. The start also makes and lays out the main window and its tabs, which no bare
-// statement does: on the large shop that alone is more than the floor.
+/// The start on `shop` to its main window painted, the splash's half second not waited for. Today's journal
+/// must show lines on the first screen only where `sold` is true.
+bench::Duration StartOn(Shop& shop, bool sold) {
+  BackOffice office(shop);
+  const bench::Duration taken = bench::Time([&] {
+    office.Launch();
+    Window("Form2")->repaint();
+  });
+  EXPECT_EQ(RowsIn(office, "DataGrid3") > 0, sold);
+  return taken;
+}
+
+// The floor is what every start must do: make and lay out the main window and its tabs, timed on a shop with
+// nothing in it, and the statements of what the first tab's screen shows on the large shop, the first screen
+// of today's journal.
 const bench::Row kOfficeStart("office-start", [](bench::Shops& shops) {
   Shop& shop = shops.Large();
-  const auto start = [&] {
-    BackOffice office(shop);
-    const bench::Duration taken = bench::Time([&] {
-      office.Launch();
-      Window("Form2")->repaint();
-    });
-    EXPECT_GT(RowsIn(office, "DataGrid3"), 0);
-    return taken;
-  };
-  const Period today = CalendarDay(QDate::currentDate());
-  return bench::Compare(bench::MediansInTurn(shop, start, ShiftScreenQueries(today)), 2);
+  Shop empty;
+  BackOffice(empty).Start(BackOffice::Mode::Register);  // its register in use, as in the generated shops
+  const QStringList screen = ShiftScreenQueries(CalendarDay(QDate::currentDate()));
+  const auto start = [&] { return StartOn(shop, true); };
+  const auto floor = [&](const bench::BareRun& run) { return StartOn(empty, false) + run(screen); };
+  return bench::Compare(bench::MediansInTurn(shop, start, floor), 2);
 });
 
 const bench::Row kJournalShift("journal-shift", [](bench::Shops& shops) {

@@ -49,8 +49,9 @@ bool MeasureAndPrint(const Row& row, bench::Shops& shops, bool judged) {
     const int failures = FailuresSoFar();
     const bench::Result result = row.Measure(shops);
     if (FailuresSoFar() == failures) {
-      Print(row.name, result, !judged ? "not judged" : result.within ? "ok" : "OVER");
-      return result.within || !judged;
+      const bool judge = judged && result.judged;
+      Print(row.name, result, !judge ? "not judged" : result.within ? "ok" : "OVER");
+      return result.within || !judge;
     }
   } catch (const std::exception& error) {
     QTextStream(stderr) << row.name << ": " << QString(error.what()) << '\n';

@@ -36,6 +36,8 @@ Result AtMost(double figure, double limit, const QString& unit) {
   return {Short(figure) + unit, "-", Short(limit) + unit, figure <= limit};
 }
 
+Result Shown(double figure, const QString& unit) { return {Short(figure) + unit, "-", "-", true, false}; }
+
 Row::Row(const char* rowName, std::function<Result(Shops&)> measure)
     : name(rowName), Measure(std::move(measure)) {
   Registered().push_back(this);

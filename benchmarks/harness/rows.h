@@ -17,6 +17,8 @@ struct Result {
   QString ratio;
   QString limit;
   bool within = false;
+  /// False for a figure shown beside the rows that judge it, under no limit of its own.
+  bool judged = true;
 };
 
 /// `measured` may take `limit` times as long as `baseline`.
@@ -25,6 +27,8 @@ Result Compare(Duration measured, Duration baseline, double limit);
 Result Compare(const Medians& medians, double limit);
 /// For a limit that is no ratio: AtMost(megabytes, 250, "MB").
 Result AtMost(double figure, double limit, const QString& unit = {});
+/// A figure under no limit: Shown(milliseconds, "ms").
+Result Shown(double figure, const QString& unit = {});
 
 class Row {
  public:
