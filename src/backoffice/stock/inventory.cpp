@@ -35,8 +35,10 @@ void Inventory::Fill(std::optional<int> location) {
   Edit([&] {
     const ByCode<Quantity> balances = Balances(db_);
     const ByCode<Money> purchasePrices = LastPurchasePrices(db_);
-    // Goods already on the sheet are added again, but an item's extra barcode rows do not add it twice.
-    std::unordered_set<int> taken;
+    // The sheet holds one line per goods item: a fill adds only those not on it yet, and an item's extra
+    // barcode rows do not add it twice.
+    const std::vector<int> onSheet = Codes();
+    std::unordered_set<int> taken(onSheet.begin(), onSheet.end());
     std::vector<db::Values> lines;
     for (const db::Row row : GoodsAt(db_, location)) {
       const int code = row[0].Int();
@@ -61,9 +63,8 @@ void Inventory::Add(const PickedGoods& goods) {
 }
 
 int Inventory::Import(std::span<const CountedGoods> records) {
-  // Counts are added to a new sheet only: a saved one is changed row by row. An item that two fills put on
-  // the sheet twice gets its count once, on its first line, so that the sheet counts no more than the file
-  // holds.
+  // Counts are added to a new sheet only: a saved one is changed row by row. Each goods item has one line
+  // there, which its records add to.
   if (!IsNew()) throw Error("ФАКТ загружается только в новый документ!");
   int stored = 0;
   Edit([&] {

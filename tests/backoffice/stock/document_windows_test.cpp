@@ -1,7 +1,9 @@
 #include <QHeaderView>
 #include <QLineEdit>
 
+#include "backoffice/stock/balances.h"
 #include "backoffice/stock/stock_fixture.h"
+#include "platform/system/text_file.h"
 #include "support/office/back_office.h"
 
 namespace backoffice {
@@ -326,6 +328,24 @@ TEST_F(DocumentWindows, AnInventoryIsCountedAndPostedAtTheEndOfTheDay) {
   EXPECT_EQ(TextOf(inventory, "LblData"), "06.03.2024 23:59:00");
   EXPECT_EQ(RegisterRows(2), "1|-500|-5000|2500|1");
   EXPECT_FALSE(Enabled(inventory, "CmdClear"));
+}
+
+TEST_F(DocumentWindows, AnInventoryFilledTwiceBooksWhatTheCountFileCounted) {
+  Post(DocType::PurchaseInvoice, "01.03.2024", {Line(kBread, "10", "10")});
+  QWidget* inventory = office.OpenWindow("mnuDocIN", "frmDocIN");
+  Click(inventory, "CmdDat");
+  Click(inventory, "CmdDat");  // the bread stays on the sheet once
+  Click(inventory, "CmdClearFakt");
+  sys::WriteLines(office.machine.home.Path("count.txt"), {"1,\" Хлеб \",7000"});
+  Click(inventory, "CmdDownlFakt");
+  Fill(Window("frmImpTov"), "TextPath", "count.txt");
+  Click(Window("frmImpTov"), "CmdRun");
+  EXPECT_EQ(prompts.TakeMessage(), "Успешно загружено 1 строк");
+  EXPECT_EQ(Lines(inventory), "1|Хлеб|10,000|7,000|-3,000|10,00|15,50|-30,00|-46,50");
+
+  Command(inventory, "RUNButton", {true, true});
+  EXPECT_EQ(RegisterRows(2), "1|-3000|-30000|7000|1");
+  EXPECT_EQ(GetOstKol(shop.db, kBread), Units("7"));
 }
 
 TEST_F(DocumentWindows, ARepricingIsDroppedUnlessSavedAndChangesPricesWhenPosted) {

@@ -213,15 +213,14 @@ TEST_F(Documents, InventoryIsFilledByLocationAndPostsEveryDifference) {
   inventory.Fill(1);
   inventory.Fill(2);
   EXPECT_EQ(shop.Value(sheet), "2|3000|3000|150005|200000");
-  inventory.Fill(std::nullopt);  // takes the cheese again
-  EXPECT_EQ(shop.Value(sheet),
-            "2|3000|3000|150005|200000; 1|10000|10000|12000|15500; 2|3000|3000|150005|200000");
+  inventory.Fill(std::nullopt);  // adds the bread, and leaves the cheese on its one line
+  EXPECT_EQ(shop.Value(sheet), "2|3000|3000|150005|200000; 1|10000|10000|12000|15500");
   EXPECT_EQ(Refusal([&] { inventory.Add(Line(kBread, "1")); }), "Товар Хлеб уже выбран в документе!!! ");
   const CountedGoods counted[] = {{kCheese, "", Units("0,5")}};
   inventory.Import(counted);
-  EXPECT_EQ(shop.Value("SELECT KOL FROM DOCINVENT WHERE COD=? ORDER BY ID", {kCheese}), "3500; 3000");
+  EXPECT_EQ(shop.Value("SELECT KOL FROM DOCINVENT WHERE COD=?", {kCheese}), "3500");
 
-  inventory.SetCount(shop.Value("SELECT MIN(ID) FROM DOCINVENT WHERE COD=2").toInt(), Units("2,6"));
+  inventory.SetCount(shop.Value("SELECT ID FROM DOCINVENT WHERE COD=2").toInt(), Units("2,6"));
   support::ExpectAllOrNothing(shop, shop.db, prompts, [&] {
     inventory.Save({now, {}, QString(30, 'x')}, now);
   });
@@ -232,7 +231,7 @@ TEST_F(Documents, InventoryIsFilledByLocationAndPostsEveryDifference) {
   EXPECT_EQ(shop.Value("SELECT SUMM,PRIM FROM JOURNAL WHERE ID=?", {number}),
             "-80000|сформ 06.03.2024 9:05:07 " + QString(24, 'x'));
   inventory.Close();
-  EXPECT_EQ(shop.Count("DOCINVENT WHERE DOC=" + QString::number(number)), 3);
+  EXPECT_EQ(shop.Count("DOCINVENT WHERE DOC=" + QString::number(number)), 2);
 }
 
 TEST_F(Documents, TakeFileRecordsOfKnownGoodsOnlyWhileUnposted) {
