@@ -114,7 +114,7 @@ constexpr int kRepostRuns = 9;
 /// their runs taken in turn. Each starts from the same state: an item that the invoice does not hold left
 /// stale, and the back-dated invoice saved and posted. The floor is one bare UPDATE over the whole posted
 /// register in one pass of its first index: a running sum gives the balances of the rows from the invoice's
-/// date on, and the next row's document the links into them.
+/// date on, and the next row's document the link of every row.
 bench::Result RepostAgainstFloor(Shop& shop, int later) {
   const QDateTime date = Before(shop, later);
   const auto repost = [&] {
@@ -131,15 +131,15 @@ bench::Result RepostAgainstFloor(Shop& shop, int later) {
     const int stale = LeaveStale(shop);
     backoffice::RunDocument(shop.db, SaveInvoice(shop, date), true);
     const QString from = bench::Literal(date);
-    const QString linked = "H.NEXT_DATE>=" + from + " AND H.NEXT_DOC<>H.DOC";
+    const QString link = "IF(H.NEXT_DOC<>H.DOC,H.NEXT_DOC,NULL)";
     const bench::Duration time = run({
         "UPDATE REGISTR R JOIN (SELECT ID,DOC,DATEDOC,SUM(KOL) OVER (PARTITION BY COD ORDER BY DATEDOC) AS BALANCE,"
         "LEAD(DOC) OVER W AS NEXT_DOC,LEAD(DATEDOC) OVER W AS NEXT_DATE FROM REGISTR WHERE RUN=1"
         " WINDOW W AS (PARTITION BY COD ORDER BY DATEDOC,ID)) H USING (ID)"
         " SET R.OSTKOL=IF(H.DATEDOC>=" +
-            from + ",H.BALANCE,R.OSTKOL),R.DOCNEXT=IF(" + linked + ",H.NEXT_DOC,R.DOCNEXT),R.DATENEXT=IF(" +
-            linked + ",H.NEXT_DATE,R.DATENEXT) WHERE (H.DATEDOC>=" + from + " AND R.OSTKOL<>H.BALANCE) OR (" +
-            linked + " AND NOT R.DOCNEXT<=>H.NEXT_DOC)",
+            from + ",H.BALANCE,R.OSTKOL),R.DOCNEXT=" + link +
+            ",R.DATENEXT=IF(H.NEXT_DOC<>H.DOC,H.NEXT_DATE,NULL) WHERE (H.DATEDOC>=" + from +
+            " AND R.OSTKOL<>H.BALANCE) OR NOT R.DOCNEXT<=>" + link,
     });
     EXPECT_TRUE(StaplesBalanced(shop) && Balanced(shop, stale));
     RemoveNewest(shop);

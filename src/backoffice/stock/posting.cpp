@@ -90,25 +90,25 @@ void Recalculate(db::Connection& db, const Scope& scope) {
   SetLinks(db, scope);
 }
 
-/// Gives every posted row from `from` on its balance, and the row before each of them a link to its document,
-/// for all goods that have such a row: a declined re-post may have left any of them stale. It takes one pass
-/// over the whole posted history of those goods, which their running sums need anyway. Rows of one moment
-/// share the balance after the last of them; the chain runs by date, then by ID. Only what differs is
-/// written.
+/// Gives every posted row from `from` on its balance, and every posted row of the same goods a link to the
+/// document of the row after it, for all goods that have such a row: a declined re-post may have left any of
+/// them stale, before the date too. It takes one pass over the whole posted history of those goods, which
+/// their running sums need anyway. Rows of one moment share the balance after the last of them; the chain
+/// runs by date, then by ID, and a row followed by one of its own document, or by none, links to nothing.
+/// Only what differs is written.
 void Rechain(db::Connection& db, const QDateTime& from) {
-  // Into a row from the date on, from a row of another document.
-  const QString linked = "NEXT_DATE>=? AND NEXT_DOC<>ROW_DOC";
+  const QString link = "IF(NEXT_DOC<>ROW_DOC,NEXT_DOC,NULL)";
+  const QString linkDate = "IF(NEXT_DOC<>ROW_DOC,NEXT_DATE,NULL)";
   WriteBalances(
       db,
       "UPDATE REGISTR JOIN (SELECT ID AS ROW_ID,DOC AS ROW_DOC,DATEDOC AS ROW_DATE,SUM(KOL) OVER (PARTITION BY COD"
       " ORDER BY DATEDOC) AS BALANCE,LEAD(DOC) OVER CHAIN AS NEXT_DOC,LEAD(DATEDOC) OVER CHAIN AS NEXT_DATE"
       " FROM REGISTR WHERE RUN=1 AND COD IN (SELECT COD FROM REGISTR WHERE RUN=1 AND DATEDOC>=?)"
       " WINDOW CHAIN AS (PARTITION BY COD ORDER BY DATEDOC,ID)) HISTORY ON ID=ROW_ID"
-      " SET OSTKOL=IF(ROW_DATE>=?,BALANCE,OSTKOL),DOCNEXT=IF(" +
-          linked + ",NEXT_DOC,DOCNEXT),DATENEXT=IF(" + linked +
-          ",NEXT_DATE,DATENEXT) WHERE ROW_DATE>=? AND NOT OSTKOL<=>BALANCE OR " + linked +
-          " AND NOT (DOCNEXT<=>NEXT_DOC AND DATENEXT<=>NEXT_DATE)",
-      {from, from, from, from, from, from});
+      " SET OSTKOL=IF(ROW_DATE>=?,BALANCE,OSTKOL),DOCNEXT=" +
+          link + ",DATENEXT=" + linkDate + " WHERE ROW_DATE>=? AND NOT OSTKOL<=>BALANCE OR NOT (DOCNEXT<=>" +
+          link + " AND DATENEXT<=>" + linkDate + ")",
+      {from, from, from});
 }
 
 }  // namespace

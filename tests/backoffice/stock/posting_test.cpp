@@ -2,6 +2,8 @@
 
 #include <map>
 #include <random>
+#include <ranges>
+#include <set>
 
 #include "backoffice/stock/balances.h"
 #include "backoffice/stock/stock_fixture.h"
@@ -34,6 +36,24 @@ TEST_F(Posting, LeavesLaterBalancesStaleUntilTheyAreReposted) {
   EXPECT_EQ(later.numbers, std::vector{sale});
   EXPECT_EQ(shop.Value("SELECT DOCNEXT FROM REGISTR WHERE DOC=1"), "NULL");
   EXPECT_EQ(RegisterRows(3), "1|-1000|-1000|0|0");
+}
+
+TEST_F(Posting, AnAcceptedRepostLinksEveryRowOfItsGoodsToTheNextOne) {
+  Post(DocType::PurchaseInvoice, "01.03.2024 9:00", {Line(kBread, "10")});
+  const int second = Post(DocType::WriteOff, "02.03.2024 9:00", {Line(kBread, "1")});
+  Post(DocType::WriteOff, "05.03.2024 9:00", {Line(kBread, "1")});
+  // Each of these declines the re-post of the later ones.
+  RunDocument(shop.db, second, false);
+  Post(DocType::WriteOff, "03.03.2024 9:00", {Line(kBread, "1")});
+  RunDocument(shop.db, second, true);
+
+  GoodsDocument writeOff(shop.db, DocType::WriteOff);
+  writeOff.Add(Line(kBread, "1"));
+  writeOff.Save({At("04.03.2024 9:00")}, At("04.03.2024 9:00"));
+  RerunNextDocuments(shop.db, writeOff.Post());
+  EXPECT_EQ(shop.Value("SELECT DOC,DOCNEXT,DAY(DATENEXT) FROM REGISTR ORDER BY DATEDOC"),
+            "1|2|2; 2|4|3; 4|5|4; 5|3|5; 3|NULL|NULL");
+  EXPECT_EQ(GetOstKol(shop.db, kBread), support::Units("6"));
 }
 
 TEST_F(Posting, LeavesTheJournalRowOfADocumentWithoutRegisterRows) {
@@ -79,20 +99,31 @@ class Model {
   };
   std::map<int, Doc> docs;
 
-  QStringList Rows() const {
+  /// The item's rows: document, balance and link; with `linksAlone`, the document and link of its posted
+  /// rows.
+  QStringList Rows(int code, bool linksAlone = false) const {
     QStringList rows;
     for (const auto& [number, doc] : docs) {
-      for (auto line = doc.lines.begin(); line != doc.lines.end(); ++line) {
-        const int code = line->first;
-        const bool lastOfItsCode = std::next(line) == doc.lines.upper_bound(code);
-        rows << QString("%1|%2|%3|%4")
-                    .arg(number)
-                    .arg(code)
-                    .arg(doc.posted ? Balance(code, doc.day) * 1000 : 0)
-                    .arg(doc.posted && lastOfItsCode ? Next(code, doc) : "NULL|NULL");
+      if (linksAlone && !doc.posted) continue;
+      const auto [first, end] = doc.lines.equal_range(code);
+      for (auto line = first; line != end; ++line) {
+        const QString next = doc.posted && std::next(line) == end ? Next(code, doc) : "NULL|NULL";
+        rows << (linksAlone ? QString("%1|%2").arg(number).arg(next)
+                            : QString("%1|%2|%3")
+                                  .arg(number)
+                                  .arg(doc.posted ? Balance(code, doc.day) * 1000 : 0)
+                                  .arg(next));
       }
     }
     return rows;
+  }
+
+  /// Whether a posted document from `day` on moves the item.
+  bool Moves(int code, int day) const {
+    return std::ranges::any_of(docs, [&](const auto& entry) {
+      const Doc& doc = entry.second;
+      return doc.posted && doc.day >= day && doc.lines.contains(code);
+    });
   }
 
   int Balance(int code, int day) const {
@@ -146,27 +177,39 @@ TEST_F(Posting, AgreesWithAModelThroughARandomHistory) {
   std::mt19937 random(20240305);
   const auto pick = [&](size_t count) { return static_cast<int>(random() % count); };
   Model model;
-  // The first day from which a declined re-post may have left rows stale, until one from then or before
-  // is accepted.
-  std::optional<int> staleFrom;
-  const auto offer = [&](const LaterDocuments& later, int day) {
+  // For each item, the first day from which a declined re-post may have left its balances stale, until one
+  // from then or before is accepted. Its links may be stale until any accepted re-post moves it, from which
+  // on its posted rows are linked right again, even while balances before the re-post's date stay stale.
+  std::map<int, int> staleFrom;
+  std::set<int> staleLinks;
+  const auto offer = [&](const LaterDocuments& later, const Model::Doc& doc) {
     if (later.empty()) return;
     if (pick(5) == 0) {
-      staleFrom = std::min(staleFrom.value_or(day), day);
+      for (const int code : std::views::keys(doc.lines)) {
+        const auto from = staleFrom.try_emplace(code, doc.day).first;
+        from->second = std::min(from->second, doc.day);
+        staleLinks.insert(code);
+      }
       return;
     }
     RerunNextDocuments(shop.db, later);
-    if (staleFrom && day <= *staleFrom) staleFrom.reset();
+    for (const int code : kGoods) {
+      if (!model.Moves(code, doc.day)) continue;
+      staleLinks.erase(code);
+      if (staleFrom.contains(code) && doc.day <= staleFrom[code]) staleFrom.erase(code);
+    }
   };
   int checked = 0;
+  int linksAmidStaleBalances = 0;
 
   for (int step = 0; step < 300; ++step) {
     const bool fresh = model.docs.empty() || pick(4) == 0;
     const int number = fresh ? kNewDocument : std::next(model.docs.begin(), pick(model.docs.size()))->first;
     Model::Doc doc = fresh ? Model::Doc{} : model.docs[number];
     if (doc.posted || (!fresh && pick(3) == 0)) {
-      offer(RunDocument(shop.db, number, !doc.posted), doc.day);
+      const LaterDocuments later = RunDocument(shop.db, number, !doc.posted);
       model.docs[number].posted = !doc.posted;
+      offer(later, model.docs[number]);
     } else if (!fresh && pick(4) == 0) {
       DeleteDocument(shop.db, number);
       model.docs.erase(number);
@@ -184,20 +227,33 @@ TEST_F(Posting, AgreesWithAModelThroughARandomHistory) {
       doc = {1 + pick(kDays), step, pick(4) > 0, doc.lines};
       const QDateTime date({2024, 3, doc.day}, {12, 0});
       document.Save({date}, date);
-      if (doc.posted) offer(document.Post(), doc.day);
+      const LaterDocuments later = doc.posted ? document.Post() : LaterDocuments{};
       model.docs[document.Entry().DocNum] = doc;
+      offer(later, doc);
     }
 
-    if (staleFrom) continue;
-    ++checked;
-    ASSERT_EQ(shop.Rows("SELECT DOC,COD,OSTKOL,DOCNEXT,DAY(DATENEXT) FROM REGISTR ORDER BY DOC,COD,ID"),
-              model.Rows())
-        << "step " << step;
     for (const int code : kGoods) {
-      ASSERT_EQ(GetOstKol(shop.db, code), Quantity::FromUnits(model.Balance(code, kDays))) << "step " << step;
+      if (staleLinks.contains(code)) continue;
+      if (staleFrom.contains(code)) {
+        ++linksAmidStaleBalances;
+        ASSERT_EQ(
+            shop.Rows("SELECT DOC,DOCNEXT,DAY(DATENEXT) FROM REGISTR WHERE RUN=1 AND COD=? ORDER BY DOC,ID",
+                      {code}),
+            model.Rows(code, true))
+            << "step " << step << ", goods " << code;
+        continue;
+      }
+      ++checked;
+      ASSERT_EQ(shop.Rows("SELECT DOC,OSTKOL,DOCNEXT,DAY(DATENEXT) FROM REGISTR WHERE COD=? ORDER BY DOC,ID",
+                          {code}),
+                model.Rows(code))
+          << "step " << step << ", goods " << code;
+      ASSERT_EQ(GetOstKol(shop.db, code), Quantity::FromUnits(model.Balance(code, kDays)))
+          << "step " << step << ", goods " << code;
     }
   }
-  EXPECT_GT(checked, 150);
+  EXPECT_GT(checked, 600);
+  EXPECT_GT(linksAmidStaleBalances, 30);
   EXPECT_GT(shop.Count("REGISTR WHERE DOCNEXT IS NOT NULL"), 20);
 }
 
