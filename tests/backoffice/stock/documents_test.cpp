@@ -258,15 +258,18 @@ TEST_F(Documents, TakeFileRecordsOfKnownGoodsOnlyWhileUnposted) {
 }
 
 TEST_F(Documents, RepricingWritesTheFirstOfAdjacentLinesAndTheLastOfLinesApart) {
+  shop.AddGoods({.code = 4, .name = "Квас", .price = "7,77"});
   Repricing repricing(shop.db);
-  for (const PickedGoods& line : {Line(kBread, "0", "99"), Line(kBread, "0", "50"), Line(kCheese, "0", "0"),
-                                  Line(kDelivery, "0", "12,355"), Line(kCheese, "0", "12,345")}) {
+  for (const PickedGoods& line :
+       {Line(kBread, "0", "99"), Line(kBread, "0", "50"), Line(kCheese, "0", "0"),
+        Line(kDelivery, "0", "12,355"), Line(kCheese, "0", "12,345"), Line(4, "0", "0")}) {
     repricing.Add(line);
   }
   repricing.Save({now}, now);
   support::ExpectAllOrNothing(shop, shop.db, prompts, [&] { repricing.Post(); });
 
-  EXPECT_EQ(shop.Value("SELECT PRISE FROM TOVAR ORDER BY COD"), "9900; 9900; 1234; 1236");
+  // A line at 0 keeps the catalog price.
+  EXPECT_EQ(shop.Value("SELECT PRISE FROM TOVAR ORDER BY COD"), "9900; 9900; 1234; 1236; 777");
   EXPECT_EQ(shop.Value("SELECT RUN,SUMM FROM JOURNAL"), "OK|0");
   EXPECT_EQ(shop.Count("REGISTR"), 0);
 }
