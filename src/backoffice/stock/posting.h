@@ -26,9 +26,9 @@ struct LaterDocuments {
 /// Posts or unposts the document, or changes nothing.
 LaterDocuments RunDocument(db::Connection& db, int doc, bool run);
 
-/// Re-posts the later documents: computes anew, from the date of the document before them on, the balances
-/// and links of every goods item that they move, so that those left stale by a re-post declined earlier are
-/// right again too.
+/// Re-posts the later documents: computes anew, for every goods item that they move, the balances from the
+/// date of the document before them on and the links of all its posted rows, so that those left stale by a
+/// re-post declined earlier are right again too.
 void RerunNextDocuments(db::Connection& db, const LaterDocuments& documents);
 
 }  // namespace backoffice
