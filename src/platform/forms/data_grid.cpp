@@ -266,12 +266,17 @@ void DataGrid::keyPressEvent(QKeyEvent* event) {
 }
 
 // Also called when a scroll bar comes or goes, as the horizontal one does once the rows on screen need wider
-// columns: a current row that was on screen then stays there whole.
+// columns: a current row that was on screen then stays there whole. Only the rows move, since the current
+// index lies in the first column shown, which a list scrolled to the right would otherwise jump back to.
 void DataGrid::resizeEvent(QResizeEvent* event) {
   QTableView::resizeEvent(event);
   FitColumns();
   const int top = CurrentRow() >= 0 ? rowViewportPosition(CurrentRow()) : -1;
-  if (top >= 0 && top < event->oldSize().height()) scrollTo(currentIndex());
+  if (top >= 0 && top < event->oldSize().height()) {
+    const int across = horizontalScrollBar()->value();
+    scrollTo(currentIndex());
+    horizontalScrollBar()->setValue(across);
+  }
 }
 
 void DataGrid::showEvent(QShowEvent* event) {

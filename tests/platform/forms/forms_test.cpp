@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <QScreen>
+#include <QScrollBar>
 
 #include "platform/forms/data_grid.h"
 #include "platform/forms/timer.h"
@@ -128,6 +129,42 @@ TEST_F(Forms, AGridFormatsItsRowsAndNeverClipsANumber) {
   EXPECT_EQ((*grid.CurrentRecord())[0].Int(), 1000);
   grid.SetCurrentRow(500, 3);
   EXPECT_EQ(grid.TopRow(), 497);
+}
+
+// The current row stays whole when the rows get less room, but a grid scrolled to the right stays there.
+TEST_F(Forms, AGridKeepsItsPlaceAcrossWhenItsRowsGetLessRoom) {
+  const forms::DataGrid::CellText cells = [](int row, int column) {
+    return QString("%1.%2").arg(row).arg(column);
+  };
+  const struct {
+    const char* change;
+    int rows;
+    std::function<void(forms::DataGrid&)> squeeze;
+  } cases[] = {
+      {"lines that bring the vertical scroll bar", 3, [&](forms::DataGrid& grid) { grid.Update(40, cells); }},
+      {"a grid 20 pixels lower", 40,
+       [](forms::DataGrid& grid) { grid.resize(grid.width(), grid.height() - 20); }},
+  };
+  for (const auto& [change, rows, squeeze] : cases) {
+    QWidget window;
+    auto* const grid = new forms::DataGrid(&window);
+    grid->setGeometry(0, 0, 400, 200);
+    grid->SetColumns({{"Код"}, {"Название", 3000}, {"Цена", 2000}, {"Кол", 2000}, {"Штрихкод", 2000}});
+    grid->Bind(rows, cells);
+    window.show();
+    Activate(&window);
+    grid->SetCurrentRow(std::min(rows, grid->ScreenRows()) - 1);  // the lowest row shown whole
+    QScrollBar* const across = grid->horizontalScrollBar();
+    across->setValue(across->maximum());
+    const int place = across->value();
+    ASSERT_GT(place, 0);
+    squeeze(*grid);
+    Settle();
+    EXPECT_EQ(across->value(), place) << change;
+    const int top = grid->rowViewportPosition(grid->CurrentRow());
+    EXPECT_TRUE(top >= 0 && top + grid->rowHeight(grid->CurrentRow()) <= grid->viewport()->height())
+        << change;
+  }
 }
 
 // A grid is not repainted when the focus comes or goes, nor when its window is activated or another one is,
