@@ -304,8 +304,10 @@ void ShowInputMode(SaleControls& controls, const Desk& desk) {
   for (CmdKey* key : {controls.CmdEnter, controls.CmdEsc, controls.CmdRez})
     key->setVisible(settings.touchKeys);
   controls.CmdEnterTerm->setVisible(settings.touchKeys && IsOffered(desk, Command::mnuEnterTerm));
-  const bool dense = settings.HiDensity && settings.MonType != 0;
-  for (QPushButton* button : controls.scrollButtons) button->setVisible(settings.touchKeys && !dense);
+  // A high-density screen goes without the scroll keys whatever its monitor type; the type only says where
+  // the other controls stand.
+  for (QPushButton* button : controls.scrollButtons)
+    button->setVisible(settings.touchKeys && !settings.HiDensity);
   controls.CmdOPT->setVisible(settings.OptAccess && !settings.TouchMode);
 }
 

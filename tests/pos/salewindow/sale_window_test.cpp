@@ -314,6 +314,33 @@ TEST_F(SaleWindow, AHighDensityScreenLeavesTheGoodsAStripThatTheLayoutsEndAboveA
   }
 }
 
+TEST_F(SaleWindow, AHighDensityScreenGoesWithoutTheScrollKeysUnderEveryMonitorTypeAndTouchModeSwitch) {
+  const struct {
+    int monitor;
+    bool dense, scrolls;
+  } cases[] = {{0, true, false}, {0, false, true}, {1, true, false}, {4, true, false}, {5, true, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(QString("monitor %1, dense %2").arg(c.monitor).arg(c.dense));
+    shop.Set(setting::MonitorType(1), c.monitor);
+    shop.Set(setting::HighDensity(1), c.dense ? 1 : 0);
+    shop.Set(setting::kInputMode, 1);
+    CashDesk tablet(shop);
+    tablet.LogInAs();
+    const auto scrollKeys = [&] {
+      QList<bool> shown;
+      for (const char* name : {"CmdUp1", "CmdUp", "CmdDw", "CmdDw1"})
+        shown << Child(tablet.Window(), name)->isVisible();
+      return shown;
+    };
+    EXPECT_EQ(scrollKeys(), QList<bool>(4, c.scrolls));
+    for (const bool touch : {false, true}) {
+      tablet.Choose("mnuSens");
+      Click(Window("Form6"), "Check1");
+      EXPECT_EQ(scrollKeys(), QList<bool>(4, touch && c.scrolls)) << touch;
+    }
+  }
+}
+
 TEST_F(SaleWindow, AMonitorTypeWithoutALayoutKeepsTheDesignedPlacesThroughATouchModeSwitch) {
   shop.Set(setting::kReceiptSplit, "2111");
   const auto places = [](QWidget* window) {
