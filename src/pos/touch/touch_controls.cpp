@@ -14,19 +14,21 @@ constexpr double kCornerPixels = 6;
 
 }  // namespace
 
-CmdKey::CmdKey(const QString& caption, const TouchLook& look) : look_(look) {
+CmdKey::CmdKey(const QString& caption, const TouchLook& look) : CmdKey(caption, look, false) {}
+
+// A new key's focus frame is hidden until the key is first made Enabled, gains the focus or is pressed.
+CmdKey::CmdKey(const QString& caption, const TouchLook& look, bool hasFocusFrame)
+    : look_(look), hasFocusFrame_(hasFocusFrame) {
   setText(caption);
-  setFocusPolicy(Qt::NoFocus);
-  ShowEnabled();
+  setFocusPolicy(hasFocusFrame ? Qt::StrongFocus : Qt::NoFocus);
+  ShowColours();
 }
 
-CmdKeyFocus::CmdKeyFocus(const QString& caption, const TouchLook& look) : CmdKey(caption, look) {
-  setFocusPolicy(Qt::StrongFocus);
-}
+CmdKeyFocus::CmdKeyFocus(const QString& caption, const TouchLook& look) : CmdKey(caption, look, true) {}
 
 void CmdKey::SetLook(const TouchLook& look) {
   look_ = look;
-  ShowEnabled();
+  ShowColours();
   updateGeometry();
 }
 
@@ -37,10 +39,15 @@ void CmdKey::SetBackColor(std::uint32_t colour) {
   update();
 }
 
-void CmdKey::ShowEnabled() {
+void CmdKey::ShowColours() {
   paint_ = enabled_ ? Paint{look_.BackColor, forms::kHighlightText, forms::kWindowText}
                     : Paint{forms::kButtonFace, forms::kButtonFace, forms::kInactiveBorder};
   update();
+}
+
+void CmdKey::ShowEnabled() {
+  ShowColours();
+  framed_ = hasFocusFrame_ && enabled_;
 }
 
 void CmdKey::Place(forms::Canvas& canvas, QPoint twips, int sizeWidth, int sizeHeigth) {
@@ -79,6 +86,7 @@ void CmdKey::focusInEvent(QFocusEvent* event) {
 
 void CmdKey::focusOutEvent(QFocusEvent* event) {
   ShowEnabled();
+  framed_ = false;
   QAbstractButton::focusOutEvent(event);
 }
 
@@ -106,7 +114,7 @@ void CmdKey::paintEvent(QPaintEvent*) {
   painter.drawRoundedRect(face, corner, corner);
 
   const QColor ink = forms::Colour(enabled_ ? look_.ForeColor : forms::kGreyText);
-  if (enabled_ && hasFocus()) {
+  if (framed_) {
     painter.setPen(QPen(ink, 1, Qt::DotLine));
     painter.drawRoundedRect(face.adjusted(3, 3, -3, -3), corner / 2, corner / 2);
   }

@@ -38,6 +38,7 @@ class CmdKey : public QAbstractButton, public forms::Scalable {
   void SetImage(const QPixmap& image, QPoint twips = {20, 20});
 
   /// A key that is not Enabled looks grey and cannot be pressed, but unlike a disabled widget keeps the
+  /// focus. A CmdKeyFocus made Enabled shows its focus frame, with the focus or without, until it loses the
   /// focus.
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
@@ -46,6 +47,9 @@ class CmdKey : public QAbstractButton, public forms::Scalable {
   QSize sizeHint() const override;
 
  protected:
+  /// For CmdKeyFocus, whose frame shows where the focus can go.
+  CmdKey(const QString& caption, const TouchLook& look, bool hasFocusFrame);
+
   bool hitButton(const QPoint& point) const override { return enabled_ && rect().contains(point); }
   bool event(QEvent* event) override;
   // Past QAbstractButton on purpose, which would press the key on Space and move the focus on the arrows:
@@ -67,14 +71,19 @@ class CmdKey : public QAbstractButton, public forms::Scalable {
   };
 
   /// The colours that go with Enabled and BackColor.
+  void ShowColours();
+  /// Those colours, and on a CmdKeyFocus the focus frame shown when it is Enabled and hidden when not: what
+  /// each press and each change of the focus begins with.
   void ShowEnabled();
 
   TouchLook look_;
   Paint paint_{};
+  bool framed_ = false;  ///< the focus frame is shown
   QPixmap image_;
   QPoint imagePlace_;
   bool enabled_ = true;
   double scale_ = 1;
+  bool hasFocusFrame_ = false;
 };
 
 /// A key that takes the focus, so that key strokes and scans have somewhere to go on a touch screen.

@@ -199,6 +199,27 @@ TEST_F(Login, EachUserGetsTheRightsOfTheirRoleOnMenusAndTouchKeysAlike) {
   }
 }
 
+TEST_F(Login, ATouchDeskShowsItsPayKeyFramedAfterEachLoginThoughTheFocusIsOnTheGoods) {
+  shop.Set(setting::kInputMode, 1);
+  desk.LogInAs();
+  auto* const pay = Child(desk.Window(), "CmdEnter");
+  auto* const goods = Child(desk.Window(), "DataGrid1");
+  const auto picture = [&] {
+    Settle();
+    return pay->grab().toImage();
+  };
+  ASSERT_TRUE(goods->hasFocus());
+  const QImage afterLogin = picture();
+  pay->setFocus();
+  const QImage framed = picture();
+  goods->setFocus();
+  EXPECT_NE(picture(), framed) << "the frame goes with the focus";
+  EXPECT_EQ(afterLogin, framed);
+  desk.LogInAs();
+  ASSERT_TRUE(goods->hasFocus());
+  EXPECT_EQ(picture(), framed);
+}
+
 TEST_F(Login, AKeyThatTheRoleShutsStaysShutThoughATranslationGivesItAMnemonic) {
   shop.Set(setting::kInputMode, 1);
   shop.Set(setting::kLanguage, 2);

@@ -1,7 +1,9 @@
+#include <QLineEdit>
 #include <QTest>
 
 #include "platform/forms/twips.h"
 #include "pos/touch/touch_controls.h"
+#include "support/user.h"
 
 namespace {
 
@@ -32,6 +34,56 @@ TEST(TouchKey, RestsOnItsBackShapeAndALockedKeyTakesANewColourAtOnceUntilItIsPre
   EXPECT_EQ(look(), colours(forms::kButtonFace, forms::kButtonFace, forms::kInactiveBorder));
   key.SetEnabled(true);
   EXPECT_EQ(look(), colours(kGreen, forms::kHighlightText, forms::kWindowText));
+}
+
+// The pay key is made Enabled at each login while the focus is elsewhere, and shows its frame from then on.
+TEST(TouchKey, AFocusKeyMadeEnabledShowsItsFrameWithoutTheFocusUntilItLosesIt) {
+  QWidget window;
+  auto* const box = new QLineEdit(&window);
+  auto* const other = new QLineEdit(&window);
+  other->move(0, 30);
+  auto* const key = new pos::CmdKeyFocus("ОПЛАТА.");
+  key->setParent(&window);
+  key->move(0, 60);
+  key->resize(key->sizeHint());
+  window.show();
+  support::Activate(&window);
+  box->setFocus();
+  const auto picture = [&] {
+    support::Settle();
+    return key->grab().toImage();
+  };
+  const QImage plain = picture();
+  key->setFocus();
+  const QImage framed = picture();
+  ASSERT_NE(framed, plain);
+
+  const struct {
+    const char* change;
+    std::function<void()> make;
+    const QImage& looks;
+  } steps[] = {
+      {"left", [&] { box->setFocus(); }, plain},
+      {"made Enabled", [&] { key->SetEnabled(true); }, framed},
+      {"the focus moved between other boxes", [&] { other->setFocus(); }, framed},
+      {"locked and made Enabled again",
+       [&] {
+         key->SetEnabled(false);
+         key->SetEnabled(true);
+       },
+       framed},
+      {"focused and left",
+       [&] {
+         key->setFocus();
+         support::Settle();
+         box->setFocus();
+       },
+       plain},
+  };
+  for (const auto& [change, make, looks] : steps) {
+    make();
+    EXPECT_EQ(picture(), looks) << change;
+  }
 }
 
 }  // namespace
