@@ -57,6 +57,8 @@ TEST_F(DocumentWindows, AnInvoiceGoesFromThePickerToTheCashDesksAndBack) {
 
   Click(invoice, "CmdTov");
   QWidget* picker = Window("frmPLUpodb");
+  EXPECT_TRUE(picker->isActiveWindow()) << "opened in front of the invoice";
+  EXPECT_EQ(Focused(), "DataGrid01");
   Fill(picker, "TextFind", "хл");
   for (const QString typed : {"", "2,5", "12,40"}) {
     Type(typed);
