@@ -194,9 +194,11 @@ class Shift {
 
 }  // namespace
 
+QDate FirstDemoDay(const QDateTime& now) { return now.date().addDays(1 - kDays); }
+
 void AddDemoSales(db::Connection& db, const QDateTime& now) {
   QRandomGenerator random;  // its default seed gives every demo the same week
-  for (QDate day = now.date().addDays(1 - kDays); day <= now.date(); day = day.addDays(1)) {
+  for (QDate day = FirstDemoDay(now); day <= now.date(); day = day.addDays(1)) {
     const QDateTime to = std::min(QDateTime(day, QTime(kClosingHour, 0)), now);
     // A demo made early in the morning has today's sales too.
     const QDateTime from =

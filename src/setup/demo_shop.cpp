@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "common/passwords.h"
+#include "common/register_tables.h"
 #include "common/shop_settings.h"
 #include "setup/demo_goods.h"
 #include "setup/demo_sales.h"
+#include "setup/demo_stock.h"
 #include "setup/installer.h"
 
 namespace setup {
@@ -15,7 +17,6 @@ namespace {
 namespace setting = common::setting;
 
 constexpr int kMonitorType = 3;
-constexpr int kOpeningStock = 150;
 
 constexpr struct {
   int code;
@@ -84,10 +85,10 @@ void AddGoods(db::Connection& db) {
     const int plu = goods.weighed ? ++lastPlu : 0;
     const int taxGroup = *goods.ukt ? 2 : 1;
     for (int row = 1; row <= std::max(goods.barcodes, 1); ++row) {
-      rows.push_back({goods.code, row, goods.name, Quantity::FromUnits(kOpeningStock).Thousandths(), 0,
-                      goods.priceKopecks, goods.Barcode(row), taxGroup, goods.category,
-                      goods.wholesale.Thousandths(), static_cast<int>(goods.excise), goods.localisation, plu,
-                      shelves[goods.shelf - 1], goods.parts * 1000,
+      // The stock comes from the register.
+      rows.push_back({goods.code, row, goods.name, 0, 0, goods.priceKopecks, goods.Barcode(row), taxGroup,
+                      goods.category, goods.wholesale.Thousandths(), static_cast<int>(goods.excise),
+                      goods.localisation, plu, shelves[goods.shelf - 1], goods.parts * 1000,
                       goods.service ? db::Value(0) : db::Value(), goods.portion, goods.ukt});
     }
   }
@@ -141,6 +142,8 @@ void AddCards(db::Connection& db) {
 }
 
 void ChooseSettings(db::Connection& db) {
+  // The daily reports close the calendar day, and the back office's reports start it at midnight too.
+  common::WriteSetting(db, setting::kShiftHour, 0);
   for (int terminal = 1; terminal <= common::kLastTerminal; ++terminal)
     common::WriteSetting(db, setting::MonitorType(terminal), kMonitorType);
   // Fourteen characters for the kitchen, then twelve for each of its three workshops.
@@ -190,6 +193,10 @@ QString LoginHint(db::Connection& db) {
 }  // namespace
 
 bool AddDemoShop(db::Connection& db, const QDateTime& now, const QString& firstPassword) {
+  // A table's definition commits by itself, so the register's tables are made before the rest, and only in a
+  // database that the demo will fill.
+  if (HoldsData(db)) return false;
+  common::CreateRegisterTables(db);
   db::Transaction transaction(db);
   if (HoldsData(db)) return false;
   AddFirstUser(db, firstPassword);
@@ -199,6 +206,7 @@ bool AddDemoShop(db::Connection& db, const QDateTime& now, const QString& firstP
   AddCards(db);
   ChooseSettings(db);
   AddDemoSales(db, now);
+  AddDemoStock(db, now);
   transaction.Commit();
   return true;
 }

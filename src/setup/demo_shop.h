@@ -11,7 +11,8 @@ namespace setup {
 /// The password of the demo shop's staff.
 inline constexpr const char* kDemoPassword = "1111";
 
-/// Fills an installed database with goods, staff, cards, clients, keys and the sales of the week up to `now`.
+/// Fills an installed database with goods, staff, cards, clients, keys, the sales of the week up to `now` and
+/// a stock register that holds them.
 /// A database that holds anything but its first user is left alone, and the result is false. Where the first
 /// user is missing, he is added with `firstPassword`.
 bool AddDemoShop(db::Connection& db, const QDateTime& now, const QString& firstPassword);

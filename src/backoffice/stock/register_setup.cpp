@@ -13,6 +13,10 @@ void CreateRegistr(db::Connection& db, forms::Prompts& prompts, bool enable) {
     // A mistaken Yes does no harm: the old syntax goes only to a server that takes it.
     common::CreateRegisterTables(db, oldServer ? db::EngineSuffix(db) : db::kEngineSuffix);
   }
+  StoreRegisterChoice(db, enable);
+}
+
+void StoreRegisterChoice(db::Connection& db, bool enable) {
   db::Transaction transaction(db);
   if (enable) {
     db.Execute("UPDATE TOVAR SET N5=0 WHERE N5 IS NULL");

@@ -1,0 +1,52 @@
+#include "setup/demo_stock.h"
+
+#include "backoffice/stock/catalog_stock.h"
+#include "backoffice/stock/daily_report.h"
+#include "backoffice/stock/register_setup.h"
+#include "common/shop_settings.h"
+#include "setup/demo_goods.h"
+#include "setup/demo_sales.h"
+
+namespace setup {
+namespace {
+
+constexpr int kOpeningStock = 150;
+constexpr int kPurchasePercent = 70;  // of the retail price
+// The hours at which the goods came in, on the evening before the first day, and at which each day's sales
+// were closed.
+constexpr int kDeliveryHour = 18;
+constexpr int kClosingHour = 22;
+
+void ReceiveOpeningStock(db::Connection& db, QDate first) {
+  backoffice::GoodsDocument invoice(db, backoffice::DocType::PurchaseInvoice);
+  for (const DemoGoods& goods : DemoCatalog()) {
+    if (goods.service) continue;  // a service has no stock
+    invoice.Add({.cod = goods.code,
+                 .kol = Quantity::FromUnits(kOpeningStock),
+                 .price = RoundToKopeck(goods.Price().Exact().Percent(kPurchasePercent))});
+  }
+  const QDateTime delivered(first.addDays(-1), QTime(kDeliveryHour, 0));
+  invoice.Save({.date = delivered, .client = "Оптовая база \"Заречная\"", .note = "Товар на открытие"},
+               delivered);
+  invoice.Post();
+}
+
+void CloseSales(db::Connection& db, QDate day, int shiftHour) {
+  backoffice::DailyReport report(db);
+  report.Fill(day, shiftHour);
+  report.Save({.date = backoffice::DailyReport::DateOf(day)}, QDateTime(day, QTime(kClosingHour, 0)));
+  report.Post();
+}
+
+}  // namespace
+
+void AddDemoStock(db::Connection& db, const QDateTime& now) {
+  backoffice::StoreRegisterChoice(db, true);
+  const QDate first = FirstDemoDay(now);
+  ReceiveOpeningStock(db, first);
+  const int shiftHour = common::ShopSettings(db).ShiftHour();
+  for (QDate day = first; day < now.date(); day = day.addDays(1)) CloseSales(db, day, shiftHour);
+  backoffice::RefreshTovOst(db, now.date());
+}
+
+}  // namespace setup
