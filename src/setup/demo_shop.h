@@ -17,8 +17,10 @@ inline constexpr const char* kDemoPassword = "1111";
 /// user is missing, he is added with `firstPassword`.
 bool AddDemoShop(db::Connection& db, const QDateTime& now, const QString& firstPassword);
 
-/// A login and some barcodes to try, as far as they still hold. Empty unless the database has the demo's
-/// goods.
+/// A login and some barcodes to try at the cash desk, as far as they still hold. Empty unless the database
+/// has the demo's goods.
 QString DemoHints(db::Connection& db);
+/// The same for the back office, which has no login: what to try there.
+QString DemoOfficeHints(db::Connection& db);
 
 }  // namespace setup

@@ -19,10 +19,10 @@ QString RandomPassword() {
   return QString::number(QRandomGenerator::system()->bounded(10'000'000, 100'000'000));
 }
 
-void AddDemo(db::Connection& db, const QString& chosenPassword, QTextStream& out) {
+void AddDemo(db::Connection& db, const QString& chosenPassword, bool office, QTextStream& out) {
   setup::AddDemoShop(db, QDateTime::currentDateTime(),
                      chosenPassword.isEmpty() ? setup::kDemoPassword : chosenPassword);
-  const QString hints = setup::DemoHints(db);
+  const QString hints = office ? setup::DemoOfficeHints(db) : setup::DemoHints(db);
   out << (hints.isEmpty() ? "The database holds a shop already, so the demo was not added.\n" : hints);
 }
 
@@ -38,7 +38,10 @@ void ShareServer(db::Connection& db, const setup::SharedServer& server, QTextStr
       << "program on each desk), then delete them here.\n";
 }
 
-void Run(bool demo, const std::optional<setup::SharedServer>& shared, QTextStream& out) {
+/// The program in which --demo says what to try.
+enum class Demo { CashDesk, BackOffice };
+
+void Run(std::optional<Demo> demo, const std::optional<setup::SharedServer>& shared, QTextStream& out) {
   const sys::InstallFolder home = sys::InstallFolder::FromEnvironment();
   sys::SettingsFile settings(home);
   common::CompleteSettingsFile(settings);
@@ -47,7 +50,7 @@ void Run(bool demo, const std::optional<setup::SharedServer>& shared, QTextStrea
   setup::Install(db);
 
   const QString chosen = qEnvironmentVariable("DORVANO_FIRST_PASSWORD");
-  if (demo) AddDemo(db, chosen, out);
+  if (demo) AddDemo(db, chosen, demo == Demo::BackOffice, out);
   const QString password = chosen.isEmpty() ? RandomPassword() : chosen;
   if (setup::AddFirstUser(db, password)) {
     out << "First user: " << QString(setup::kFirstUser)
@@ -66,7 +69,12 @@ int main(int argc, char** argv) {
   options.setApplicationDescription("Makes the database named in $DORVANO_HOME/DORVANO.udl ready for use.");
   options.addHelpOption();
   const QCommandLineOption demo("demo", "Puts a small invented shop into the database if that is empty.");
+  const QCommandLineOption hintsFor("hints-for",
+                                    "With --demo: says what to try in <program>, dorvano (the cash desk, "
+                                    "unless given) or zentor (the back office).",
+                                    "program", "dorvano");
   options.addOption(demo);
+  options.addOption(hintsFor);
   const QCommandLineOption shared(
       "shared-server",
       "On the shop's database server: makes accounts for the desks and back offices named, which connect over "
@@ -94,7 +102,13 @@ int main(int argc, char** argv) {
                                    .anyHost = options.isSet(anyHost)};
       if (!numeric) throw Error("No such port: " + options.value(port));
     }
-    Run(options.isSet(demo), server, out);
+    std::optional<Demo> demoShop;
+    if (options.isSet(demo)) {
+      const QString program = options.value(hintsFor);
+      if (program != "dorvano" && program != "zentor") throw Error("No such program: " + program);
+      demoShop = program == "zentor" ? Demo::BackOffice : Demo::CashDesk;
+    }
+    Run(demoShop, server, out);
     return 0;
   } catch (const Error& error) {
     QTextStream(stderr) << error.Text() << '\n';

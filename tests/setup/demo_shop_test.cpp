@@ -55,6 +55,7 @@ TEST(DemoShop, GoesOnlyIntoAnEmptyDatabase) {
   EXPECT_FALSE(setup::AddDemoShop(real.db, kNow, "secret"));
   EXPECT_EQ(real.Fingerprint(), before);
   EXPECT_EQ(setup::DemoHints(real.db), "");
+  EXPECT_EQ(setup::DemoOfficeHints(real.db), "");
 
   Shop unused;
   setup::AddFirstUser(unused.db, "secret");

@@ -20,6 +20,10 @@ links=$(dirname "$(dirname "$(sed -n 's/.*SOCKET=\([^;]*\).*/\1/p' "$shop/DORVAN
 [[ -O $links && $(stat -c %a "$links") == 700 && -O ${links%/*} ]] &&
   (((8#$(stat -c %a "${links%/*}") & 8#22) == 0)) || fail "another user could make the link to the socket in $links"
 
+# The shop holds only its first user, so the demo goes in; the back office asks for no login.
+said=$(run_in "$shop" --demo --prepare zentor) || fail "the demo was not added"
+[[ $said == *'The back office has no login'* && $said != *'Log in'* ]] || fail "the back office was given the till's login"
+
 mkdir "$scratch/office"
 cp "$shop/DORVANO.udl" "$scratch/office"
 said=$(run_in "$scratch/office" zentor) && fail "success was reported without a display"
