@@ -98,17 +98,20 @@ void TargetFile::WriteNew(const QByteArray& bytes) {
 }
 
 void TargetFile::ReplaceFile(const QByteArray& bytes) {
-  // A new file beside the old one takes its name at once, so that a failure leaves the old one whole.
+  // A new file beside the old one takes its name at once, so that a failure leaves the old one whole. It
+  // takes the old one's permissions only: with a set-user-ID or set-group-ID bit, the new file would run with
+  // the rights of this user, who owns it now.
+  const mode_t permissions = looked_.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO);
   QByteArray temporary;
   int file = -1;
   for (int attempt = 0; file < 0 && attempt < 100; ++attempt) {
     temporary = '.' + name_ + '.' + QByteArray::number(QRandomGenerator::system()->generate(), 36);
     file = ::openat(folder_, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                    looked_.st_mode & 07777);
+                    permissions);
     if (file < 0 && errno != EEXIST) break;
   }
   if (file < 0) throw FileError("Не удалось записать файл", path_, Reason());
-  bool written = ::fchmod(file, looked_.st_mode & 07777) == 0 && WriteAll(file, bytes);
+  bool written = ::fchmod(file, permissions) == 0 && WriteAll(file, bytes);
   QString reason = Reason();
   ::close(file);
   if (written && !StillLookedAt()) {

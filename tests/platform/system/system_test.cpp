@@ -108,6 +108,19 @@ TEST_F(System, AFileIsReplacedOnlyWhereItWasLookedAtAndNeverThroughALink) {
   EXPECT_THROW(sys::TargetFile(home.Path("missing/shared.txt")), sys::FileError);
 }
 
+TEST_F(System, AReplacedFileKeepsTheOldOnesPermissionsButNoSpecialBits) {
+  const QString path = home.Path("shared.txt");
+  const std::pair<mode_t, mode_t> cases[] = {{06755, 0755}, {01666, 0666}, {0640, 0640}};
+  for (const auto& [before, after] : cases) {
+    sys::WriteFile(path, "old");
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), before), 0);
+    sys::TargetFile(path).Replace("new");
+    struct stat replaced {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &replaced), 0);
+    EXPECT_EQ(replaced.st_mode & 07777, after) << std::oct << before;
+  }
+}
+
 TEST_F(System, OutsideProgramsStartWithoutAShell) {
   sys::ConfiguredPrograms programs(home);
   machine.settings.Set("programs/viewer", "touch --");
