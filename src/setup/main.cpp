@@ -86,7 +86,8 @@ int main(int argc, char** argv) {
   const QCommandLineOption offices("offices", "The back offices' hosts, separated by commas.", "hosts");
   const QCommandLineOption anyHost(
       "any-host",
-      "Takes host patterns such as % or _, which admit hosts of any network, for --desks and --offices.");
+      "Takes host patterns other than a network of whole address parts such as 192.168.0.% or 10.%, as %, 1% "
+      "or _, which may admit hosts of any network, for --desks and --offices.");
   for (const auto& option : {shared, listen, port, desks, offices, anyHost}) options.addOption(option);
   options.process(application);
   try {

@@ -37,11 +37,15 @@ QString NewPassword() {
 
 bool IsPattern(const QString& host) { return host.contains('%') || host.contains('_'); }
 
-/// A pattern without a letter or a digit, as % or _, names no network.
-bool AdmitsAnyNetwork(const QString& host) {
-  static const QRegularExpression letterOrDigit("[A-Za-z0-9]");
-  return IsPattern(host) && !letterOrDigit.match(host).hasMatch();
+/// A pattern that names one network: whole parts of an address, then .%, as 192.168.0.% or 10.%. Any other
+/// pattern, as 1%, which takes in 1.x to 199.x, or %a%, may admit hosts of any network.
+bool IsNetwork(const QString& host) {
+  static const QRegularExpression network(
+      R"(\A(?:(?:25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9]?[0-9])\.){1,3}%\z)");
+  return network.match(host).hasMatch();
 }
+
+bool AdmitsAnyNetwork(const QString& host) { return IsPattern(host) && !IsNetwork(host); }
 
 void CheckPlan(const SharedServer& server) {
   if (server.desks.isEmpty() && server.offices.isEmpty())
@@ -51,9 +55,11 @@ void CheckPlan(const SharedServer& server) {
   }
   for (const QString& host : server.desks + server.offices) {
     if (AdmitsAnyNetwork(host) && !server.anyHost) {
-      throw Error("The pattern " + host +
-                  " admits hosts of any network, not of the shop's own. Name the shop's"
-                  " network, such as 192.168.0.%, or give --any-host if that is what is meant.");
+      throw Error(
+          "The pattern " + host +
+          " may admit hosts of any network, not only of the shop's own. Name the shop's network by whole"
+          " parts of its addresses, such as 192.168.0.% or 10.%, or give --any-host if that is what is"
+          " meant.");
     }
   }
   if (IsPattern(server.address))

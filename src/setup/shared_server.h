@@ -15,7 +15,7 @@ struct SharedServer {
   int port = 3306;
   QStringList desks;     ///< the hosts of the cash desks, as the server sees them
   QStringList offices;   ///< the hosts of the back offices
-  bool anyHost = false;  ///< takes patterns such as % or _, which admit hosts of any network
+  bool anyHost = false;  ///< takes patterns other than a network such as 192.168.0.%, as % or 1%
 };
 
 /// A data-access file written, and the account that it opens.

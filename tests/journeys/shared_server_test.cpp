@@ -93,20 +93,21 @@ TEST(SharedServer, TwoDesksAndABackOfficeWorkOverTlsWithAccountsOfTheirOwn) {
     for (const setup::AccountFile& made : setup::ShareServer(shop.db, plan)) names << made.file;
     return names;
   };
-  // A pattern that names no network is taken only when the shop asks for it in so many words.
-  for (const char* host : {"%", "_", "%.%"}) {
+  // A pattern that names no one network is taken only when the shop asks for it in so many words.
+  for (const char* host :
+       {"%", "_", "%.%", "1%", "%1", "%0%", "%a%", "192.168.0._", "192.168.%.1", "256.%", "%.shop.local"}) {
     EXPECT_THROW(share({.folder = files, .address = "127.0.0.1", .port = port, .desks = {host}}), Error)
         << host;
   }
   EXPECT_EQ(shop.Value("SELECT COUNT(*) FROM mysql.user WHERE User LIKE 'dorvano%'"), "0");
-  // 192.0.2.7 stands for a desk elsewhere on the shop's network.
+  // 192.0.2.7 stands for a desk elsewhere on the shop's network, and 192.0.2.% for that network.
   EXPECT_THAT(share({.folder = files,
                      .address = "127.0.0.1",
                      .port = port,
                      .desks = {"127.0.0.1", "192.0.2.7"},
-                     .offices = {"127.0.0.1"}}),
+                     .offices = {"127.0.0.1", "192.0.2.%"}}),
               ElementsAre("desk-127.0.0.1.udl", "desk-192.0.2.7.udl", "office-127.0.0.1.udl",
-                          "terminal-127.0.0.1.udl", "terminal-192.0.2.7.udl"));
+                          "office-192.0.2.%.udl", "terminal-127.0.0.1.udl", "terminal-192.0.2.7.udl"));
   server.Stop();
   server.Start({"--defaults-file=" + files + "/server.cnf"});
   EXPECT_EQ(shop.Value("SELECT @@require_secure_transport, @@bind_address"), "1|127.0.0.1");
@@ -184,6 +185,9 @@ TEST(SharedServer, SaysWhatEachAccountAdmits) {
       {"192.168.0.21", "only 192.168.0.21"},
       {"192.168.0.%",
        "any host whose address or name matches 192.168.0.% (% stands for any text, _ for any one character)"},
+      {"10.%",
+       "any host whose address or name matches 10.% (% stands for any text, _ for any one character)"},
+      {"1%", "any host whose address or name matches 1%, on any network"},
       {"%", "any host whose address or name matches %, on any network"},
       {"_", "any host whose address or name matches _, on any network"},
   };
