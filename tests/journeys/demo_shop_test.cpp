@@ -59,6 +59,7 @@ TEST_F(DemoShop, GoodsReceivedAddToTheStockThatTheCatalogShows) {
     Press(Qt::Key_Escape);
     Activate(invoice);
   }
+  EXPECT_EQ(GridRows(invoice, "DataGrid7").first(), "202|Кефир 1% 900 мл|10,000|28,70|287,00|41,00|42,9%");
   office.prompts.WillConfirm(true);
   Click(invoice, "RUNButton");
   Click(invoice, "CmdUpd");
