@@ -97,6 +97,8 @@ class Server {
   }
 
   void Kill() { KillNow(process_); }
+  /// False once the server has stopped, as it does when it fails its own recovery.
+  bool Running() const { return process_.state() == QProcess::Running; }
   /// As an administrator would: the server writes out all it holds first.
   void Stop() {
     ::kill(static_cast<pid_t>(process_.processId()), SIGTERM);
@@ -290,8 +292,15 @@ int RunDay(const Plan& plan) {
 
   const qint64 deadline = qint64{plan.minutes} * 60'000;
   while (!std::ranges::all_of(desks, [](const Worker& desk) { return desk.done; })) {
-    if (clock.elapsed() > deadline) {
-      std::cerr << "the day did not end within " << plan.minutes << " minutes\n";
+    // Without a server that is killed only here, no desk could end its day, and it would wait for the
+    // deadline.
+    const bool serverLost = !server.Running();
+    if (serverLost || clock.elapsed() > deadline) {
+      if (serverLost) {
+        std::cerr << "the database server stopped by itself; see " << qPrintable(folder) << "/server.log\n";
+      } else {
+        std::cerr << "the day did not end within " << plan.minutes << " minutes\n";
+      }
       for (Worker& desk : desks) KillNow(*desk.process);
       KillNow(*office.process);
       return -1;
