@@ -41,21 +41,22 @@ const bench::Row kGoodsSave("goods-save", [](bench::Shops& shops) {
 });
 
 /// The least work that gives the catalog the same stock and shows it again, from the worst case, every row to
-/// be written: one bare UPDATE … JOIN of today's sales, with each item's latest posted balance found by its
-/// own dive into the register's index on goods, posting and time, which reads the row that none follows and
-/// no other; then a bare fetch of the list.
+/// be written: one bare UPDATE … JOIN of the sales after the last posted daily report's shift, the shop's
+/// earlier days each having one, with each item's latest posted balance found by its own dive into the
+/// register's index on goods, posting and time, which reads the row that none follows and no other; then a
+/// bare fetch of the list. The shop's shift starts at midnight, and it has no services.
 bench::Duration BareStockRefresh(Shop& shop, const bench::BareRun& run) {
-  const QString today = bench::Literal(QDate::currentDate().startOfDay());
-  const QString tomorrow = bench::Literal(QDate::currentDate().addDays(1).startOfDay());
+  const QString unreported =
+      "(SELECT MAX(DATEDOC) FROM JOURNAL WHERE DTYPE='Дневной Отчёт' AND RUN IS NOT NULL)+INTERVAL 1 HOUR";
   const QString balance =
       "IFNULL((SELECT OSTKOL FROM REGISTR R WHERE R.COD=T.COD AND R.RUN=1 ORDER BY R.DATEDOC DESC,R.ID DESC"
       " LIMIT 1),0)";
   shop.db.Execute("UPDATE TOVAR SET KOL=-1");
   QStringList statements = {
       "START TRANSACTION",
-      "UPDATE TOVAR T LEFT JOIN (SELECT COD,SUM(KOL) AS SOLD FROM PROD WHERE DATETIME>=" + today +
-          " AND DATETIME<" + tomorrow + " GROUP BY COD) S ON S.COD=T.COD SET T.KOL=IFNULL(S.SOLD,0),T.OST=" +
-          balance + " WHERE NOT (T.KOL<=>IFNULL(S.SOLD,0) AND T.OST<=>" + balance + ")",
+      "UPDATE TOVAR T LEFT JOIN (SELECT COD,SUM(KOL) AS SOLD FROM PROD WHERE DATETIME>=" + unreported +
+          " GROUP BY COD) S ON S.COD=T.COD SET T.KOL=IFNULL(S.SOLD,0),T.OST=" + balance +
+          " WHERE NOT (T.KOL<=>IFNULL(S.SOLD,0) AND T.OST<=>" + balance + ")",
       "COMMIT",
   };
   const bench::Duration time = run(statements << BareCatalogList());

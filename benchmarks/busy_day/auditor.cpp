@@ -276,11 +276,18 @@ class Audit {
     }
   }
 
+  /// An item's counter holds the lines that no posted daily report holds, which the register does not yet
+  /// take off its balance; the shop's day starts at midnight.
   void SoldCounters() {
-    for (const Row& row : db_.Query("SELECT T.COD,T.KOL,IFNULL(S.KOL,0) FROM TOVAR T LEFT JOIN (SELECT COD,"
-                                    "SUM(KOL) AS KOL FROM PROD GROUP BY COD) S ON S.COD=T.COD WHERE T.COD1=1"
-                                    " AND T.KOL<>IFNULL(S.KOL,0)"))
-      Discrepancy("goods " + row[0] + " counts " + row[1] + " sold, the sold lines " + row[2]);
+    for (
+        const Row& row : db_.Query(
+            "SELECT T.COD,T.KOL,IFNULL(S.KOL,0) FROM TOVAR T LEFT JOIN (SELECT COD,SUM(KOL) AS KOL FROM PROD P"
+            " WHERE NOT EXISTS (SELECT 1 FROM JOURNAL J WHERE J.RUN IS NOT NULL"
+            " AND J.DATEDOC=DATE(P.DATETIME)+INTERVAL 23 HOUR AND EXISTS (SELECT 1 FROM REGISTR R"
+            " WHERE R.DOC=J.ID AND R.DOCTYP=0)) GROUP BY COD) S ON S.COD=T.COD WHERE T.COD1=1"
+            " AND T.KOL<>IFNULL(S.KOL,0)"))
+      Discrepancy("goods " + row[0] + " counts " + row[1] + " sold, the sold lines not yet reported " +
+                  row[2]);
   }
 
   void CardTotals() {

@@ -4,6 +4,7 @@
 #include <QTextStream>
 #include <QThread>
 
+#include "backoffice/stock/daily_report.h"
 #include "backoffice/stock/document_types.h"
 #include "common/passwords.h"
 #include "common/register_tables.h"
@@ -29,6 +30,9 @@ constexpr int kLinesPerReceipt = 4;
 constexpr int kLinesPerDocument = 100;
 constexpr int kStaples = 10;
 constexpr int kRegisterDays = 100;
+/// The days whose sales no posted daily report closes yet: it is the morning after, before yesterday's
+/// report.
+constexpr int kUnreportedDays = 2;
 constexpr int kSecondsPerDay = 24 * 60 * 60;
 
 /// A table whose column `seq` counts from `first` to `last`.
@@ -150,10 +154,6 @@ void AddSales(support::Shop& shop, const ShopSize& size, const QDateTime& now) {
   db.Execute("UPDATE CONST SET N4=(SELECT IFNULL(MAX(NUM),0) FROM KASSA WHERE TER=COD)");
   db.Execute("UPDATE KASSA SET N4=NULL WHERE TER=? AND NUM>(SELECT N4-? FROM CONST WHERE COD=?)",
              {kLongShiftTerminal, size.longShiftReceipts, kLongShiftTerminal});
-  db.Execute(
-      "UPDATE TOVAR JOIN (SELECT COD,SUM(KOL) AS sold FROM PROD WHERE DATETIME>=? GROUP BY COD) Today"
-      " USING (COD) SET KOL=sold",
-      {now.date()});
 }
 
 void AddDocuments(db::Connection& db, const ShopSize& size, QDate today) {
@@ -196,6 +196,19 @@ void AddRegister(db::Connection& db, const ShopSize& size, QDate today) {
   db.Execute(
       "UPDATE TOVAR JOIN (SELECT COD,SUM(KOL) AS balance FROM REGISTR GROUP BY COD) Stock"
       " USING (COD) SET OST=balance");
+
+  // Each earlier day's sales were closed by a posted daily report. Its register rows are left out: the
+  // generated history is the other documents', which stands for the shop's own.
+  std::vector<db::Values> reports;
+  for (int daysAgo = size.days - 1; daysAgo >= kUnreportedDays; --daysAgo) {
+    reports.push_back({JournalText(DocType::DailyReport),
+                       backoffice::DailyReport::DateOf(today.addDays(-daysAgo)), 0, "", "", 0, "OK", 0});
+  }
+  db.InsertRows("JOURNAL", "DTYPE,DATEDOC,SUMM,KLIENT,PRIM,CNTRL,RUN,REZ", reports);
+  db.Execute(
+      "UPDATE TOVAR JOIN (SELECT COD,SUM(KOL) AS sold FROM PROD WHERE DATETIME>=? GROUP BY COD) Unreported"
+      " USING (COD) SET KOL=sold",
+      {today.addDays(1 - kUnreportedDays)});
 }
 
 /// Leaves the server with fresh statistics and nothing to write out behind a measurement's back.

@@ -46,7 +46,7 @@ void AddDemoStock(db::Connection& db, const QDateTime& now) {
   ReceiveOpeningStock(db, first);
   const int shiftHour = common::ShopSettings(db).ShiftHour();
   for (QDate day = first; day < now.date(); day = day.addDays(1)) CloseSales(db, day, shiftHour);
-  backoffice::RefreshTovOst(db, now.date());
+  backoffice::RefreshTovOst(db, now);
 }
 
 }  // namespace setup

@@ -119,7 +119,7 @@ void FrameSprav::RefreshStock() {
   if (!catalog_.Current()) return;
   ProgressBar1->show();
   const auto hideBar = qScopeGuard([this] { ProgressBar1->hide(); });
-  RefreshTovOst(office_.db, office_.machine.clock.Today(), forms::ProgressOn(ProgressBar1, prompts_));
+  RefreshTovOst(office_.db, office_.machine.clock.Now(), forms::ProgressOn(ProgressBar1, prompts_));
   emit office_.CatalogChanged();
 }
 

@@ -23,6 +23,11 @@ class ByCode {
     return found == amounts_.end() ? A() : found->second;
   }
   void Set(int code, A amount) { amounts_[code] = amount; }
+  /// Takes `other`'s amounts off these.
+  ByCode& operator-=(const ByCode& other) {
+    for (const auto& [code, amount] : other.amounts_) amounts_[code] = amounts_[code] - amount;
+    return *this;
+  }
 
  private:
   std::unordered_map<int, A> amounts_;

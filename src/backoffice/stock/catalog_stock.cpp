@@ -3,42 +3,32 @@
 #include <vector>
 
 #include "backoffice/stock/balances.h"
+#include "backoffice/stock/unreported_sales.h"
 #include "common/register_tables.h"
 #include "common/shop_settings.h"
 #include "platform/db/batches.h"
+#include "platform/db/sql.h"
 
 namespace backoffice {
 namespace {
 
-ByCode<Quantity> SoldIn(db::Connection& db, const Period& shift) {
-  ByCode<Quantity> sold;
-  for (const db::Row row :
-       db.Query("SELECT COD,SUM(KOL) FROM PROD WHERE DATETIME>=? AND DATETIME<? GROUP BY COD",
-                {shift.from, shift.to})) {
-    sold.Set(row[0].Int(), row[1].Thousandths<Quantity>());
-  }
-  return sold;
-}
-
-bool Holds(db::Field field, Quantity quantity) {
-  return !field.IsNull() && field.Thousandths<Quantity>() == quantity;
-}
-
-/// An item has a row for each of its barcodes, and one change serves them all.
-void AddOnce(std::vector<db::Values>& changes, db::Values change) {
-  if (changes.empty() || changes.back()[0].Integer() != change[0].Integer())
-    changes.push_back(std::move(change));
+/// Joins to TOVAR, as SOLD, each item's sales that meet `condition` and `goods`, a condition on COD that
+/// starts with " AND".
+QString JoinSales(const MomentCondition& condition, const QString& goods) {
+  return " LEFT JOIN (SELECT COD AS SOLD_GOODS,SUM(KOL) AS SOLD FROM PROD WHERE " + condition.sql + goods +
+         " GROUP BY COD) SALES ON SOLD_GOODS=TOVAR.COD";
 }
 
 }  // namespace
 
-void RefreshTovOst(db::Connection& db, QDate today, const Progress& progress) {
+void RefreshTovOst(db::Connection& db, const QDateTime& now, const Progress& progress) {
   // The catalog is written in parts of codes, in code order, so that the progress bar moves and the cash
-  // desks hardly ever wait for this. Only rows that change are written.
+  // desks hardly ever wait for this. Only rows that change are written. The counters are summed inside the
+  // statement that writes them, so that a sale booked meanwhile is counted once: in the sum, or added after.
   constexpr std::int64_t kParts = 10;
   db::Transaction transaction(db);
   const bool hasRegister = common::HasRegisterTables(db);
-  const Period shift = BusinessDay(today, common::ShopSettings(db).ShiftHour());
+  const Period shift = RunningShift(now, common::ShopSettings(db).ShiftHour());
   const db::Recordset codes = db.Query("SELECT MIN(COD),MAX(COD) FROM TOVAR");
   if (codes[0][0].IsNull()) return transaction.Commit();
 
@@ -47,16 +37,21 @@ void RefreshTovOst(db::Connection& db, QDate today, const Progress& progress) {
       " LEFT JOIN (SELECT LATEST_GOODS,OSTKOL AS BALANCE FROM (SELECT COD AS LATEST_GOODS,ID AS LATEST_ID,"
       "LEAD(ID) OVER (PARTITION BY COD ORDER BY DATEDOC,ID) AS LATER FROM REGISTR WHERE RUN=1 AND COD BETWEEN ? AND ?)"
       " CHAIN JOIN REGISTR ON ID=LATEST_ID WHERE LATER IS NULL) STOCK ON LATEST_GOODS=TOVAR.COD";
-  const QString sales =
-      " LEFT JOIN (SELECT COD AS SOLD_GOODS,SUM(KOL) AS SOLD FROM PROD WHERE DATETIME>=? AND DATETIME<?"
-      " AND COD BETWEEN ? AND ? GROUP BY COD) SALES ON SOLD_GOODS=TOVAR.COD";
-  const QString sql =
-      hasRegister
-          ? "UPDATE TOVAR" + stock + sales +
-                " SET TOVAR.KOL=IFNULL(SOLD,0),TOVAR.OST=IFNULL(BALANCE,0) WHERE TOVAR.COD BETWEEN ? AND ?"
-                " AND NOT (TOVAR.KOL<=>IFNULL(SOLD,0) AND TOVAR.OST<=>IFNULL(BALANCE,0))"
-          : "UPDATE TOVAR" + sales +
-                " SET TOVAR.KOL=IFNULL(SOLD,0) WHERE TOVAR.COD BETWEEN ? AND ? AND NOT TOVAR.KOL<=>IFNULL(SOLD,0)";
+  // Stock goods count what the register does not hold yet; a service, whose sales never come off its
+  // balance, what it sold in the running shift.
+  const MomentCondition inShift = WithinPeriods(std::span(&shift, 1));
+  const MomentCondition unreported = hasRegister ? WithinPeriods(UnreportedPeriods(db)) : inShift;
+  const QString sales = " LEFT JOIN (SELECT COD AS SOLD_GOODS,SUM(IF(" + unreported.sql +
+                        ",KOL,0)) AS UNREPORTED,SUM(IF(" + inShift.sql +
+                        ",KOL,0)) AS IN_SHIFT FROM PROD WHERE (" + unreported.sql + " OR " + inShift.sql +
+                        ") AND COD BETWEEN ? AND ? GROUP BY COD) SALES ON SOLD_GOODS=TOVAR.COD";
+  const QString sold = "IF(TOVAR.N6 IS NULL,IFNULL(UNREPORTED,0),IFNULL(IN_SHIFT,0))";
+  const QString sql = hasRegister ? "UPDATE TOVAR" + stock + sales + " SET TOVAR.KOL=" + sold +
+                                        ",TOVAR.OST=IFNULL(BALANCE,0) WHERE TOVAR.COD BETWEEN ? AND ?"
+                                        " AND NOT (TOVAR.KOL<=>" +
+                                        sold + " AND TOVAR.OST<=>IFNULL(BALANCE,0))"
+                                  : "UPDATE TOVAR" + sales + " SET TOVAR.KOL=" + sold +
+                                        " WHERE TOVAR.COD BETWEEN ? AND ? AND NOT TOVAR.KOL<=>" + sold;
   const std::int64_t first = codes[0][0].Int64();
   const std::int64_t last = codes[0][1].Int64();
   const std::int64_t step = (last - first) / kParts + 1;
@@ -64,8 +59,11 @@ void RefreshTovOst(db::Connection& db, QDate today, const Progress& progress) {
   for (std::int64_t part = 0; part < kParts; ++part) {
     const db::Value from = first + part * step;
     const db::Value to = std::min(last, first + part * step + step - 1);
-    db::Values values = {shift.from, shift.to, from, to, from, to};
-    if (hasRegister) values.insert(values.begin(), {from, to});
+    db::Values values;
+    if (hasRegister) values.insert(values.end(), {from, to});
+    for (const MomentCondition* condition : {&unreported, &inShift, &unreported, &inShift})
+      values.insert(values.end(), condition->values.begin(), condition->values.end());
+    values.insert(values.end(), {from, to, from, to});
     db.Execute(sql, values);
     progress(part + 1, kParts);
   }
@@ -78,20 +76,27 @@ void CopyBalancesToCatalog(db::Connection& db, std::span<const int> codes, const
   std::vector<db::Values> changes;
   for (const int code : codes) changes.push_back({code, balances[code].Thousandths()});
   db::UpdateRows(db, "TOVAR", "COD,OST", changes, rows);
+
+  // A service's counter stays as it is.
+  const MomentCondition unreported = WithinPeriods(UnreportedPeriods(db));
+  db::InBatches(codes, [&](std::span<const int> batch) {
+    const QString among = db::Placeholders(batch.size());
+    db::Values values = unreported.values;
+    for (int pass = 0; pass < 2; ++pass) values.insert(values.end(), batch.begin(), batch.end());
+    db.Execute("UPDATE TOVAR" + JoinSales(unreported, " AND COD IN " + among) +
+                   " SET TOVAR.KOL=IFNULL(SOLD,0) WHERE TOVAR.COD IN " + among +
+                   " AND TOVAR.N6 IS NULL AND NOT TOVAR.KOL<=>IFNULL(SOLD,0)",
+               values);
+  });
   transaction.Commit();
 }
 
-void ResetSoldCounters(db::Connection& db, const std::optional<Period>& shift) {
-  db::Transaction transaction(db);
-  const ByCode<Quantity> sold = shift ? SoldIn(db, *shift) : ByCode<Quantity>();
-  std::vector<db::Values> changes;
-  for (const db::Row row : db.Query("SELECT COD,KOL,N6 FROM TOVAR ORDER BY COD")) {
-    const int code = row[0].Int();
-    const Quantity counter = row[2].IsNull() ? sold[code] : Quantity();
-    if (!Holds(row[1], counter)) AddOnce(changes, {code, counter.Thousandths()});
-  }
-  db::UpdateRows(db, "TOVAR", "COD,KOL", changes);
-  transaction.Commit();
+void ResetSoldCounters(db::Connection& db) {
+  const MomentCondition unreported = WithinPeriods(UnreportedPeriods(db));
+  const QString sold = "IF(TOVAR.N6 IS NULL,IFNULL(SOLD,0),0)";
+  db.Execute("UPDATE TOVAR" + JoinSales(unreported, {}) + " SET TOVAR.KOL=" + sold +
+                 " WHERE NOT TOVAR.KOL<=>" + sold,
+             unreported.values);
 }
 
 }  // namespace backoffice

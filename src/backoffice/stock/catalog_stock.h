@@ -1,26 +1,26 @@
 // The catalog's stock columns, from which the cash desks show what is left: OST, the register's balance, less
-// KOL, the quantity sold in the shift.
+// KOL, the sold counter, which holds the sales that the register does not hold yet. The desks add each sale
+// to the counter, and whatever writes a balance writes the counter with it.
 #pragma once
 
-#include <QDate>
+#include <QDateTime>
 
-#include <optional>
 #include <span>
 
 #include "platform/db/connection.h"
-#include "platform/values/dates.h"
 #include "platform/values/progress.h"
 
 namespace backoffice {
 
-/// Gives all goods their balance, and the quantity sold in the shift that starts `today`. Without a register
-/// the balances stay as they are. The caller announces the change of the catalog.
-void RefreshTovOst(db::Connection& db, QDate today, const Progress& progress = IgnoreProgress);
+/// Gives all goods their balances and, as sold counters, their unreported sales; a service counts the sales
+/// of the shift that runs `now`. Without a register the balances stay as they are, and all goods count the
+/// sales of that shift. The caller announces the change of the catalog.
+void RefreshTovOst(db::Connection& db, const QDateTime& now, const Progress& progress = IgnoreProgress);
 
-/// Gives these goods their balances; `codes` ascend. `rows`, when given, says which of an item's catalog rows
-/// take it.
+/// Gives these goods their balances, and those of them that are stock goods their unreported sales; `codes`
+/// ascend. `rows`, when given, says which of an item's catalog rows take the balance.
 void CopyBalancesToCatalog(db::Connection& db, std::span<const int> codes, const QString& rows = {});
-/// Sets the sold counters of stock goods to their sales in `shift`, and all others to 0.
-void ResetSoldCounters(db::Connection& db, const std::optional<Period>& shift);
+/// Sets the sold counters of all stock goods to their unreported sales, and those of services to 0.
+void ResetSoldCounters(db::Connection& db);
 
 }  // namespace backoffice

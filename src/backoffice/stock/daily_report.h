@@ -19,7 +19,8 @@ class DailyReport : public GoodsDocument {
   /// The day of the last fill, if there was one.
   std::optional<QDate> FilledDay() const;
 
-  /// Also sets all sold counters: to the sales of the shift that was filled in, or else to 0.
+  /// Also sets the sold counters of the whole catalog, whichever day the report is of: stock goods count
+  /// their unreported sales, and services 0.
   void UpdateDocument() override;
 
  private:

@@ -5,6 +5,7 @@
 
 #include "backoffice/stock/balances.h"
 #include "backoffice/stock/goods_lookup.h"
+#include "backoffice/stock/unreported_sales.h"
 #include "common/schema.h"
 #include "platform/db/batches.h"
 #include "platform/values/dates.h"
@@ -33,7 +34,7 @@ Inventory::Inventory(db::Connection& db, const JournalEntry& entry)
 
 void Inventory::Fill(std::optional<int> location) {
   Edit([&] {
-    const ByCode<Quantity> balances = Balances(db_);
+    const ByCode<Quantity> balances = BookBalances(db_);
     const ByCode<Money> purchasePrices = LastPurchasePrices(db_);
     // The sheet holds one line per goods item: a fill adds only those not on it yet, and an item's extra
     // barcode rows do not add it twice.
@@ -57,7 +58,8 @@ void Inventory::Add(const PickedGoods& goods) {
     if (!present.Empty())
       throw Error(QString("Товар %1 уже выбран в документе!!! ").arg(present.Scalar().Text()));
     if (const auto item = FindItem(db_, goods.cod)) {
-      InsertLines(kLineColumns, {NewLine(*item, GetOstKol(db_, goods.cod), goods.kol, PriceOf(goods))});
+      const Quantity balance = BookBalances(db_, std::span(&goods.cod, 1))[goods.cod];
+      InsertLines(kLineColumns, {NewLine(*item, balance, goods.kol, PriceOf(goods))});
     }
   });
 }
@@ -95,7 +97,7 @@ int Inventory::Import(std::span<const CountedGoods> records) {
     }
     db::UpdateRows(db_, "DOCINVENT", "ID,KOL", changed);
 
-    const ByCode<Quantity> balances = Balances(db_, newCodes);
+    const ByCode<Quantity> balances = BookBalances(db_, newCodes);
     const ByCode<Money> purchasePrices = LastPurchasePrices(db_, newCodes);
     std::vector<db::Values> added;
     added.reserve(newCodes.size());

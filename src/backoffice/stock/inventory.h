@@ -8,8 +8,9 @@ namespace backoffice {
 struct CatalogItem;
 
 /// A goods item stands on the sheet once, however it came there: picked, filled or imported. A line keeps the
-/// balance and the prices that its item had when it was added. Lines() shows balance, count, difference,
-/// purchase price, retail price and the difference at both prices.
+/// book balance and the prices that its item had when it was added: what the register holds, less the sales
+/// that no posted daily report holds yet, which the goods counted have left the shelf for already. Lines()
+/// shows balance, count, difference, purchase price, retail price and the difference at both prices.
 class Inventory : public Document {
  public:
   struct Sums {
@@ -21,7 +22,7 @@ class Inventory : public Document {
 
   explicit Inventory(db::Connection& db, const JournalEntry& entry = {});
 
-  /// Adds the goods that have a balance and are not on the sheet yet, counted as if they agreed with it.
+  /// Adds the goods that have a book balance and are not on the sheet yet, counted as if they agreed with it.
   /// `location` is 0 for the bar and 1 to 3 for a kitchen with its workshops; without it all goods are taken.
   void Fill(std::optional<int> location);
   /// The price is the purchase price. Throws when the item is on the sheet already.

@@ -71,28 +71,37 @@ TEST_F(Register, AnswersFromTheLatestPostedRow) {
   EXPECT_THROW(GetOstKol(shop.db, 1), db::Error);
 }
 
-TEST_F(Register, RefreshGivesTheCatalogItsBalancesAndTheSalesOfTodaysShift) {
+// Stock goods count the sales that no posted daily report holds; a service, and without a register every
+// item, those of the shift that runs now, which before the start hour began the day before.
+TEST_F(Register, RefreshGivesTheCatalogItsBalancesAndTheSalesThatTheRegisterDoesNotHoldYet) {
   shop.AddGoods({.code = 1, .stock = "7", .extraBarcodes = {"482"}});
   shop.AddGoods({.code = 2, .stock = "9"});
+  shop.AddGoods({.code = 3, .name = "Доставка", .stock = "1"});
+  shop.db.Execute("UPDATE TOVAR SET N6=1 WHERE COD=3");
   shop.Set(common::setting::kShiftHour, 8);
   shop.db.Execute("UPDATE TOVAR SET KOL=500");
   shop.db.Execute(
-      "INSERT INTO PROD (COD,KOL,DATETIME) VALUES (1,1,'2024-03-05 07:59:59'),(1,20,'2024-03-05 08:00:00'),"
-      "(1,300,'2024-03-06 07:59:59'),(1,4000,'2024-03-06 08:00:00')");
-  const auto refresh = [&] { RefreshTovOst(shop.db, {2024, 3, 5}); };
+      "INSERT INTO PROD (COD,KOL,DATETIME) VALUES (1,1,'2024-03-04 07:59:59'),(1,20,'2024-03-04 08:00:00'),"
+      "(1,300,'2024-03-05 07:59:59'),(1,4000,'2024-03-05 08:00:00'),"
+      "(3,60,'2024-03-04 09:00:00'),(3,5,'2024-03-05 09:00:00'),(3,7,'2024-03-06 01:00:00')");
+  const auto refresh = [&] { RefreshTovOst(shop.db, {{2024, 3, 6}, {2, 0}}); };
   const QString catalog = "SELECT COD,OST,KOL FROM TOVAR ORDER BY COD";
 
   refresh();
-  EXPECT_EQ(shop.Value(catalog), "1|7000|320; 1|7000|320; 2|9000|0");
+  EXPECT_EQ(shop.Value(catalog), "1|7000|4000; 1|7000|4000; 2|9000|0; 3|1000|12");
 
+  // The report of the 4th holds its shift's sales, from 8 o'clock to 8 o'clock; an unposted one holds none.
   AddRows("(1,1,'2024-03-01 10:00:00',3000,30000,3000,1)");
+  shop.db.Execute(
+      "INSERT INTO JOURNAL (DTYPE,DATEDOC,RUN) VALUES ('Дневной Отчёт','2024-03-04 23:00:00','OK'),"
+      "('Дневной Отчёт','2024-03-05 23:00:00',NULL),('Приходная накладная','2024-03-03 23:00:00','OK')");
   support::ExpectAllOrNothing(shop, shop.db, prompts, refresh);
-  EXPECT_EQ(shop.Value(catalog), "1|3000|320; 1|3000|320; 2|0|0");
+  EXPECT_EQ(shop.Value(catalog), "1|3000|4001; 1|3000|4001; 2|0|0; 3|0|12");
 }
 
 // The refresh works on all goods at once; asking the register and the sales item by item must agree with it
 // whatever the rows: moments that several rows share, unposted rows, stock that no row gives, returns, sales
-// just outside the shift, and codes far apart.
+// just inside and outside the shifts that posted reports close, services, and codes far apart.
 TEST_F(Register, RefreshAgreesWithAskingItemByItem) {
   std::mt19937 random(20261229);
   const auto pick = [&](int count) { return static_cast<int>(random() % static_cast<unsigned>(count)); };
@@ -106,7 +115,7 @@ TEST_F(Register, RefreshAgreesWithAskingItemByItem) {
          .stock = QString::number(pick(50)),
          .extraBarcodes = code % 4 == 0 ? QStringList{"x" + QString::number(code)} : QStringList{}});
   }
-  shop.db.Execute("UPDATE TOVAR SET KOL=COD MOD 5, OST=IF(COD MOD 7=0,NULL,OST)");
+  shop.db.Execute("UPDATE TOVAR SET KOL=COD MOD 5, OST=IF(COD MOD 7=0,NULL,OST), N6=IF(COD MOD 11=0,1,NULL)");
   QStringList rows;
   for (int row = 0; row < 400; ++row) {
     rows << QString("(%1,1,'2024-03-0%2 1%3:00:00',%4,0,%5,%6)")
@@ -123,19 +132,28 @@ TEST_F(Register, RefreshAgreesWithAskingItemByItem) {
     sales << QString("(%1,%2,'2024-03-0%3 %4:59:59',%5)")
                  .arg(codes[pick(static_cast<int>(codes.size()))])
                  .arg(pick(7000) - 1000)
-                 .arg(5 + pick(2))
+                 .arg(3 + pick(4))
                  .arg(6 + pick(4))
                  .arg(1 + pick(4));
   }
   shop.db.Execute("INSERT INTO PROD (COD,KOL,DATETIME,TER) VALUES " + sales.join(','));
   shop.Set(common::setting::kShiftHour, 8);
+  // The shifts of the 3rd and the 5th are closed, that of the 4th is not, and those of the 6th and later
+  // still run. A line belongs to the shift that had begun when it was sold.
+  shop.db.Execute(
+      "INSERT INTO JOURNAL (DTYPE,DATEDOC,RUN) VALUES ('Дневной Отчёт','2024-03-03 23:00:00','OK'),"
+      "('Дневной Отчёт','2024-03-05 23:00:00','OK'),('Дневной Отчёт','2024-03-04 23:00:00',NULL)");
 
-  RefreshTovOst(shop.db, {2024, 3, 5});
+  RefreshTovOst(shop.db, {{2024, 3, 6}, {9, 0}});
   QStringList expected;
   for (const QString& code : shop.Rows("SELECT COD FROM TOVAR ORDER BY COD,COD1")) {
     const QString sold = shop.Value(
-        "SELECT IFNULL(SUM(KOL),0) FROM PROD WHERE COD=? AND DATETIME>='2024-03-05 08:00:00'"
-        " AND DATETIME<'2024-03-06 08:00:00'",
+        code.toInt() % 11 == 0
+            ? "SELECT IFNULL(SUM(KOL),0) FROM PROD WHERE COD=? AND DATETIME>='2024-03-06 08:00:00'"
+              " AND DATETIME<'2024-03-07 08:00:00'"
+            : "SELECT IFNULL(SUM(KOL),0) FROM PROD P WHERE COD=? AND NOT EXISTS (SELECT 1 FROM JOURNAL J"
+              " WHERE J.DTYPE='Дневной Отчёт' AND J.RUN='OK'"
+              " AND J.DATEDOC=DATE(P.DATETIME-INTERVAL 8 HOUR)+INTERVAL 23 HOUR)",
         {code});
     expected << code + '|' + QString::number(GetOstKol(shop.db, code.toInt()).Thousandths()) + '|' + sold;
   }

@@ -136,6 +136,7 @@ TEST_F(Documents, DailyReportGroupsTheShiftsSalesAndBringsReturnsBack) {
       "(3,1000,30000,0,'2024-03-05 12:00:00'),"
       "(4,1000,5000,0,'2024-03-05 12:00:00'),(4,-1000,-5000,0,'2024-03-05 12:00:00')");
   const QDate day(2024, 3, 5);
+  shop.Set(common::setting::kShiftHour, 8);
   DailyReport report(shop.db);
   support::ExpectAllOrNothing(shop, shop.db, prompts, [&] { report.Fill(day, 8); });
   report.Save({DailyReport::DateOf(day)}, now);
@@ -147,16 +148,19 @@ TEST_F(Documents, DailyReportGroupsTheShiftsSalesAndBringsReturnsBack) {
             "1|-1000|-14000|0|-5000|1; 1|-3000|-46500|0|-5000|1; 1|-1000|-15500|7|-5000|1; "
             "2|400|80000|0|400|1; 3|-1000|-30000|0|0|0");
 
+  // The register holds the shift's sales now, so the counters keep only those of the shifts around it; the
+  // service's stay 0. A report opened from the journal writes the same.
   const QString catalog = "SELECT DISTINCT COD,OST,KOL FROM TOVAR ORDER BY COD";
   shop.db.Execute("UPDATE TOVAR SET KOL=1");
   support::ExpectAllOrNothing(shop, shop.db, prompts, [&] { report.UpdateDocument(); });
-  EXPECT_EQ(shop.Value(catalog), "1|-5000|5000; 2|400|-400; 3|0|0");
+  EXPECT_EQ(shop.Value(catalog), "1|-5000|2000; 2|400|0; 3|0|0");
 
   report.Close();
   DailyReport reopened(shop.db, report.Entry());
   EXPECT_EQ(reopened.DocSum(), Sum("26"));
+  shop.db.Execute("UPDATE TOVAR SET KOL=1");
   reopened.UpdateDocument();
-  EXPECT_EQ(shop.Value(catalog), "1|-5000|0; 2|400|0; 3|0|0");
+  EXPECT_EQ(shop.Value(catalog), "1|-5000|2000; 2|400|0; 3|0|0");
 }
 
 TEST_F(Documents, OnlyOneDailyReportOfADayIsEverPosted) {

@@ -1,0 +1,39 @@
+// The sales that the register does not hold yet. A business day's sold lines come off the register's balances
+// when its daily report is posted; until then the catalog's sold counters take them off the stock that the
+// cash desks show, and an inventory's book balance leaves them out. Which lines those are follows from the
+// posted daily reports and the shift start hour alone, in whatever order the shop closes its days.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "backoffice/stock/balances.h"
+#include "platform/db/connection.h"
+#include "platform/values/dates.h"
+
+namespace backoffice {
+
+/// A condition on a column of moments, with its values.
+struct MomentCondition {
+  QString sql;
+  db::Values values;
+};
+
+/// The stretches of time whose sold lines no posted daily report holds: the business days before, between
+/// and after those that have one. Without a register, every sold line is such.
+std::vector<Period> UnreportedPeriods(db::Connection& db);
+/// "(DATETIME>=? AND DATETIME<? OR …)": the moments that lie in one of `periods`, which do not overlap.
+MomentCondition WithinPeriods(std::span<const Period> periods);
+
+/// The business day whose shift runs at `now`: before the start hour, the one that began the day before.
+Period RunningShift(const QDateTime& now, int startHour);
+
+/// The unreported sales of stock goods, of all or of `codes`; a service's sales never come off its balance.
+ByCode<Quantity> UnreportedSales(db::Connection& db);
+ByCode<Quantity> UnreportedSales(db::Connection& db, std::span<const int> codes);
+
+/// What the shelves should hold: the register's balance, less the unreported sales of stock goods.
+ByCode<Quantity> BookBalances(db::Connection& db);
+ByCode<Quantity> BookBalances(db::Connection& db, std::span<const int> codes);
+
+}  // namespace backoffice
