@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/register_tables.h"
 #include "setup/demo_goods.h"
 #include "setup/installer.h"
 #include "support/shop.h"
@@ -76,6 +77,17 @@ TEST(DemoShop, GoesOnlyIntoAnEmptyDatabase) {
   EXPECT_EQ(real.Fingerprint(), before);
   EXPECT_EQ(setup::DemoHints(real.db), "");
   EXPECT_EQ(setup::DemoOfficeHints(real.db), "");
+
+  // A shop that has so far kept only its stock documents.
+  for (const char* rows : {"JOURNAL (DATEDOC,RUN) VALUES ('2024-03-01','OK')",
+                           "REGISTR (DOC,COD,KOL,DATEDOC,RUN) VALUES (1,101,1000,'2024-03-01',1)"}) {
+    Shop stock;
+    common::CreateRegisterTables(stock.db);
+    stock.db.Execute(QString("INSERT INTO ") + rows);
+    const QStringList held = stock.Fingerprint();
+    EXPECT_FALSE(setup::AddDemoShop(stock.db, kNow, "secret")) << rows;
+    EXPECT_EQ(stock.Fingerprint(), held) << rows;
+  }
 
   Shop unused;
   setup::AddFirstUser(unused.db, "secret");
