@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QTextStream>
 
+#include "busy_day/verdict.h"
 #include "harness/bench.h"
 
 namespace {
@@ -20,15 +21,14 @@ const bench::Row kBusyDay("busy-day", [](bench::Shops& shops) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert("TMPDIR", "/var/tmp");
   day.setProcessEnvironment(environment);
-  day.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   day.start(QCoreApplication::applicationDirPath() + "/dorvano-busy-day", size);
-  day.waitForFinished(-1);
-  const QStringList lines = QString::fromUtf8(day.readAllStandardOutput()).trimmed().split('\n');
-  QTextStream(stderr) << lines.join('\n') << '\n';
-  bool counted = false;
-  const int discrepancies = lines.last().section(' ', -1).toInt(&counted);
-  if (!counted || day.exitCode() > 1) throw Error("the busy day did not come to its audit");
-  return bench::AtMost(discrepancies, 0);
+  if (!day.waitForFinished(-1)) throw Error("the busy day did not run: " + day.errorString());
+  // Its error output says why a day did not end as planned.
+  const busy::DayEnd end{QString::fromUtf8(day.readAllStandardOutput()),
+                         QString::fromUtf8(day.readAllStandardError()),
+                         day.exitStatus() == QProcess::CrashExit, day.exitCode()};
+  QTextStream(stderr) << end.errors << end.output;
+  return bench::AtMost(busy::Discrepancies(end), 0);
 });
 
 }  // namespace

@@ -5,7 +5,9 @@
 // desks confirmed, once before the back office closes the day and once after. The last line of the output is
 // the result:
 //   receipts R  confirmed C  unanswered U  desk-kills K  server-kills S  seconds T  discrepancies D
-// U counts the times that a desk could not find out at once whether a receipt was booked.
+// U counts the times that a desk could not find out at once whether a receipt was booked. It exits with 0
+// when D is 0 and with 1 when it is not. A day that did not end as planned has no such line: it exits with
+// 2, and the last line of its error output says why.
 // usage: dorvano-busy-day [--seed N] [--receipts N] [--desks N] [--desk-kills N] [--server-kills N]
 //                         [--minutes N] [--tamper]
 
@@ -236,7 +238,7 @@ bool AuditorFindsFaults(db::Connection& db, const QString& connection, const QSt
   bool all = true;
   for (const auto& fault : faults) {
     if (found.contains(fault.found)) continue;
-    std::cout << "the auditor missed a fault: " << fault.found.toStdString() << '\n';
+    std::cerr << "the auditor missed a fault: " << fault.found.toStdString() << '\n';
     all = false;
   }
   if (all) std::cout << "the auditor found each of " << std::size(faults) << " faults made on purpose\n";
@@ -410,7 +412,7 @@ int main(int argc, char** argv) {
           options.isSet("tamper")};
   try {
     const int discrepancies = busy::RunDay(plan);
-    return discrepancies == 0 ? 0 : 1;
+    return discrepancies < 0 ? 2 : discrepancies == 0 ? 0 : 1;
   } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';
     return 2;

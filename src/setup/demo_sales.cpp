@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kDays = 7;
 constexpr int kOpeningHour = 8;
-constexpr int kClosingHour = 21;
+constexpr int kShopClosingHour = 21;
 constexpr int kChangeFund = 500;
 constexpr int kClosedShift = 10;  // KASSA.N4
 constexpr int kFirstCardKind = 100;
@@ -199,7 +199,7 @@ QDate FirstDemoDay(const QDateTime& now) { return now.date().addDays(1 - kDays);
 void AddDemoSales(db::Connection& db, const QDateTime& now) {
   QRandomGenerator random;  // its default seed gives every demo the same week
   for (QDate day = FirstDemoDay(now); day <= now.date(); day = day.addDays(1)) {
-    const QDateTime to = std::min(QDateTime(day, QTime(kClosingHour, 0)), now);
+    const QDateTime to = std::min(QDateTime(day, QTime(kShopClosingHour, 0)), now);
     // A demo made early in the morning has today's sales too.
     const QDateTime from =
         to.time().hour() > kOpeningHour ? QDateTime(day, QTime(kOpeningHour, 0)) : day.startOfDay();

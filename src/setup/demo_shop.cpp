@@ -6,6 +6,7 @@
 #include "common/passwords.h"
 #include "common/register_tables.h"
 #include "common/shop_settings.h"
+#include "platform/db/structure.h"
 #include "setup/demo_goods.h"
 #include "setup/demo_sales.h"
 #include "setup/demo_stock.h"
@@ -71,10 +72,14 @@ constexpr int kDigitKeys[] = {1201, 101, 102, 201, 208, 305, 701, 801, 803, 1202
 QString CardBarcode(int number) { return Ean13(QString("20%1").arg(number, 10, 10, QChar('0'))); }
 
 bool HoldsData(db::Connection& db) {
+  QStringList tables{"TOVAR",     "PROD",     "KASSA",  "DISCOUNT",
+                     "TOTALSKID", "DKHOLDER", "KLIENT", "PERSON WHERE COD<>1"};
+  // The stock documents' tables are there only once the back office has kept stock.
+  for (const char* table : {"JOURNAL", "REGISTR"}) {
+    if (db::HasTable(db, table)) tables << table;
+  }
   return std::ranges::any_of(
-      QStringList{"TOVAR", "PROD", "KASSA", "DISCOUNT", "TOTALSKID", "DKHOLDER", "KLIENT",
-                  "PERSON WHERE COD<>1"},
-      [&](const QString& rows) { return !db.Query("SELECT 1 FROM " + rows + " LIMIT 1").Empty(); });
+      tables, [&](const QString& rows) { return !db.Query("SELECT 1 FROM " + rows + " LIMIT 1").Empty(); });
 }
 
 void AddGoods(db::Connection& db) {

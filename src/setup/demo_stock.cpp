@@ -12,10 +12,10 @@ namespace {
 
 constexpr int kOpeningStock = 150;
 constexpr int kPurchasePercent = 70;  // of the retail price
-// The hours at which the goods came in, on the evening before the first day, and at which each day's sales
-// were closed.
+// The hours at which the goods came in, on the evening before the first day, and at which each day's daily
+// report, which closes its sales, was saved.
 constexpr int kDeliveryHour = 18;
-constexpr int kClosingHour = 22;
+constexpr int kReportSavedHour = 22;
 
 void ReceiveOpeningStock(db::Connection& db, QDate first) {
   backoffice::GoodsDocument invoice(db, backoffice::DocType::PurchaseInvoice);
@@ -34,7 +34,7 @@ void ReceiveOpeningStock(db::Connection& db, QDate first) {
 void CloseSales(db::Connection& db, QDate day, int shiftHour) {
   backoffice::DailyReport report(db);
   report.Fill(day, shiftHour);
-  report.Save({.date = backoffice::DailyReport::DateOf(day)}, QDateTime(day, QTime(kClosingHour, 0)));
+  report.Save({.date = backoffice::DailyReport::DateOf(day)}, QDateTime(day, QTime(kReportSavedHour, 0)));
   report.Post();
 }
 

@@ -91,6 +91,16 @@ int main(int argc, char** argv) {
   for (const auto& option : {shared, listen, port, desks, offices, anyHost}) options.addOption(option);
   options.process(application);
   try {
+    // These only shape what another option does, and would be taken and do nothing without it.
+    const struct {
+      const QCommandLineOption& option;
+      const QCommandLineOption& needs;
+    } dependent[] = {{hintsFor, demo}, {listen, shared},  {port, shared},
+                     {desks, shared},  {offices, shared}, {anyHost, shared}};
+    for (const auto& [option, needs] : dependent) {
+      if (options.isSet(option) && !options.isSet(needs))
+        throw Error("--" + option.names()[0] + " has no effect without --" + needs.names()[0]);
+    }
     QTextStream out(stdout);
     std::optional<setup::SharedServer> server;
     if (options.isSet(shared)) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/register_tables.h"
 #include "setup/demo_goods.h"
 #include "setup/installer.h"
 #include "support/shop.h"
@@ -12,6 +13,13 @@ using namespace support;
 
 // Before the shop opens, when today's sales are hardest to fit in.
 const QDateTime kNow(QDate(2024, 3, 10), QTime(0, 20));
+
+// The posted rows whose link does not name the next posted row of their goods, by date and then ID. A row
+// followed by one of its own document, or by none, links to nothing.
+const char* const kMisLinked =
+    "REGISTR R WHERE RUN=1 AND NOT (DOCNEXT,DATENEXT) <=> (SELECT IF(S.DOC<>R.DOC,S.DOC,NULL),"
+    "IF(S.DOC<>R.DOC,S.DATEDOC,NULL) FROM REGISTR S WHERE S.RUN=1 AND S.COD=R.COD"
+    " AND (S.DATEDOC,S.ID)>(R.DATEDOC,R.ID) ORDER BY S.DATEDOC,S.ID LIMIT 1)";
 
 TEST(DemoShop, ItsBooksAgree) {
   Shop shop;
@@ -37,7 +45,7 @@ TEST(DemoShop, ItsBooksAgree) {
       "TOVAR T WHERE KOL<>(SELECT IFNULL(SUM(P.KOL),0) FROM PROD P WHERE P.COD=T.COD AND P.DATETIME>='2024-03-10')",
       "REGISTR R WHERE RUN=1 AND OSTKOL<>(SELECT SUM(S.KOL) FROM REGISTR S"
       " WHERE S.COD=R.COD AND S.RUN=1 AND S.DATEDOC<=R.DATEDOC)",
-      "REGISTR R WHERE DOCNEXT<>(SELECT MIN(S.DOC) FROM REGISTR S WHERE S.COD=R.COD AND S.DATEDOC>R.DATEDOC)",
+      kMisLinked,
       "REGISTR WHERE RUN<>(REZ=0)",
       "JOURNAL J WHERE RUN IS NULL OR DTYPE='Дневной Отчёт' AND SUMM<>"
       "(SELECT SUM(P.SUM2) FROM PROD P WHERE DATE(P.DATETIME)=DATE(J.DATEDOC))",
@@ -46,6 +54,19 @@ TEST(DemoShop, ItsBooksAgree) {
       "TOVAR WHERE LEFT(BARCODE,2) IN ('20','23','98')",
   };
   for (const char* rows : faults) EXPECT_EQ(shop.Count(rows), 0) << rows;
+
+  // The check of the links finds them lost, or leading where the register does not go on.
+  const char* spoilt[] = {
+      "UPDATE REGISTR SET DOCNEXT=NULL,DATENEXT=NULL",
+      "UPDATE REGISTR SET DOCNEXT=1,DATENEXT='2024-03-03 18:00:00' WHERE RUN=1 ORDER BY DATEDOC DESC,ID DESC"
+      " LIMIT 1",
+      "UPDATE REGISTR SET DATENEXT=DATENEXT+INTERVAL 1 DAY WHERE DOCNEXT IS NOT NULL ORDER BY ID LIMIT 1",
+  };
+  for (const char* spoil : spoilt) {
+    const db::Transaction undone(shop.db);
+    shop.db.Execute(spoil);
+    EXPECT_GT(shop.Count(kMisLinked), 0) << spoil;
+  }
 }
 
 TEST(DemoShop, GoesOnlyIntoAnEmptyDatabase) {
@@ -56,6 +77,17 @@ TEST(DemoShop, GoesOnlyIntoAnEmptyDatabase) {
   EXPECT_EQ(real.Fingerprint(), before);
   EXPECT_EQ(setup::DemoHints(real.db), "");
   EXPECT_EQ(setup::DemoOfficeHints(real.db), "");
+
+  // A shop that has so far kept only its stock documents.
+  for (const char* rows : {"JOURNAL (DATEDOC,RUN) VALUES ('2024-03-01','OK')",
+                           "REGISTR (DOC,COD,KOL,DATEDOC,RUN) VALUES (1,101,1000,'2024-03-01',1)"}) {
+    Shop stock;
+    common::CreateRegisterTables(stock.db);
+    stock.db.Execute(QString("INSERT INTO ") + rows);
+    const QStringList held = stock.Fingerprint();
+    EXPECT_FALSE(setup::AddDemoShop(stock.db, kNow, "secret")) << rows;
+    EXPECT_EQ(stock.Fingerprint(), held) << rows;
+  }
 
   Shop unused;
   setup::AddFirstUser(unused.db, "secret");

@@ -30,5 +30,12 @@ said=$(run_in "$scratch/office" zentor) && fail "success was reported without a 
 [[ $said == *'no display'* ]] || fail "the missing display was not named"
 [[ ! -e $scratch/office/db ]] || fail "a private server was made although the data-access file names another"
 
+# An option that only shapes what another one does is refused without it, and nothing is done.
+setup=$(dirname "$0")/../../build/bin/dorvano-setup
+for options in "--hints-for zentor" "--port 3307" "--any-host"; do
+  said=$(DORVANO_HOME=$shop "$setup" $options 2>&1) && fail "$options was taken without the option that it shapes"
+  [[ $said == *"${options%% *} has no effect without --"* ]] || fail "the refusal of $options did not say why"
+done
+
 said=$(run_in "$shop" --stop)
 [[ ! -e $shop/db/socket ]] || fail "the server still runs"
