@@ -238,6 +238,38 @@ TEST_F(Documents, InventoryIsFilledByLocationAndPostsEveryDifference) {
   EXPECT_EQ(shop.Count("DOCINVENT WHERE DOC=" + QString::number(number)), 2);
 }
 
+// The register holds the bread's sales of the 4th; those of the 5th, whose report is not posted, have left
+// the shelf too. A service's sales never come off its balance.
+TEST_F(Documents, AnInventorysBookBalanceLeavesOutTheSalesThatNoPostedReportHolds) {
+  shop.Set(common::setting::kShiftHour, 8);
+  Post(DocType::PurchaseInvoice, "01.03.2024", {Line(kBread, "10", "12"), Line(kDelivery, "4", "1")});
+  Sell(
+      "(1,2000,31000,0,'2024-03-04 12:00:00'),(1,1000,15500,0,'2024-03-05 07:59:59'),"
+      "(1,3000,46500,0,'2024-03-05 08:00:00'),(3,1000,30000,0,'2024-03-05 09:00:00')");
+  DailyReport report(shop.db);
+  report.Fill({2024, 3, 4}, 8);
+  report.Save({DailyReport::DateOf({2024, 3, 4})}, now);
+  report.Post();
+  report.Close();
+
+  const QString book = "SELECT COD,OST FROM DOCINVENT ORDER BY COD";
+  const CountedGoods counted[] = {{kBread, "", Units("1")}, {kDelivery, "", Units("1")}};
+  const std::function<void(Inventory&)> ways[] = {
+      [](Inventory& sheet) { sheet.Fill(std::nullopt); },
+      [](Inventory& sheet) {
+        sheet.Add(Line(kBread, "1"));
+        sheet.Add(Line(kDelivery, "1"));
+      },
+      [&](Inventory& sheet) { sheet.Import(counted); },
+  };
+  for (const auto& way : ways) {
+    Inventory inventory(shop.db);
+    way(inventory);
+    EXPECT_EQ(shop.Value(book), "1|4000; 3|4000");
+    inventory.Close();
+  }
+}
+
 TEST_F(Documents, TakeFileRecordsOfKnownGoodsOnlyWhileUnposted) {
   Post(DocType::PurchaseInvoice, "01.03.2024", {Line(kCheese, "3", "150")});
   const CountedGoods records[] = {{kBread, "", Units("2")},

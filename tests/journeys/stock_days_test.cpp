@@ -1,0 +1,188 @@
+#include "backoffice/stock/goods_document.h"
+#include "platform/values/dates.h"
+#include "support/desk/grocery.h"
+#include "support/office/back_office.h"
+
+namespace {
+
+using namespace support;
+
+// A grocery that keeps its stock in the register, through the days of a shop that closes each day's sales
+// with a daily report, the same evening or the next morning, and receives, writes off and counts goods in
+// between. Whatever the order, each sale comes off the stock that the desk and the catalog show once.
+class StockDays : public Grocery {
+ protected:
+  static constexpr int kBreadCode = 1;
+  static constexpr int kMilkCode = 2;
+
+  StockDays() {
+    const QDateTime delivered = At("03.03.2024 18:00:00");
+    office.machine.clock.now = delivered;
+    office.Start(BackOffice::Mode::Register);
+    backoffice::GoodsDocument opening(shop.db, backoffice::DocType::PurchaseInvoice);
+    for (const int code : {kBreadCode, kMilkCode}) opening.Add({code, Units("10"), Sum("5")});
+    opening.Save({delivered}, delivered);
+    opening.Post();
+    desk.LogInAs();
+  }
+
+  static QDateTime At(const QString& moment) { return ParseDateTime(moment).value(); }
+  void GoTo(const QString& moment) { office.machine.clock.now = At(moment); }
+
+  /// Sells at the desk. The desk books at the server's time, so the lines are then dated as of `moment`.
+  void Sell(const QString& moment, int code, const QString& quantity) {
+    desk.Enter(code, quantity);
+    desk.PayCash();
+    shop.db.Execute("UPDATE PROD SET DATETIME=? WHERE DATETIME>'2025-01-01'", {At(moment)});
+  }
+
+  /// What the desk's goods list and the catalog show of the item; they must agree.
+  QString Shown(int code) {
+    Tick(desk.Window(), "Timer2");
+    const QString desk = RowOf(GridRows(this->desk.Window(), "DataGrid1"), code).section('|', 2, 2);
+    office.OpenTab("sprav");
+    const QString catalog =
+        RowOf(GridRows(Child(office.window, "FrameSprav"), "DataGrid1"), code).section('|', 3, 3);
+    EXPECT_EQ(desk, catalog) << "goods " << code;
+    return catalog;
+  }
+  QString Register(int code) {
+    return shop.Value(
+        "SELECT ROUND(OSTKOL/1000,3) FROM REGISTR WHERE RUN=1 AND COD=? ORDER BY DATEDOC DESC,ID DESC"
+        " LIMIT 1",
+        {code});
+  }
+
+  /// Closes the day's sales from the daily report window: the day proposed, yesterday, unless one is given.
+  /// `laterDocuments` says whether documents dated after the report are to be re-posted.
+  void CloseDay(std::optional<QDate> day = {}, bool update = true, std::optional<bool> laterDocuments = {}) {
+    QWidget* const report = office.OpenWindow("mnuDocDO", "frmDocDO");
+    if (day) {
+      Click(report, "CmdPlus");
+      PickDate(report, "Month0", *day);
+    }
+    Click(report, "CmdDat");
+    office.prompts.WillConfirm();
+    if (laterDocuments) office.prompts.WillConfirm(*laterDocuments);
+    Click(report, "RUNButton");
+    if (update) Click(report, "CmdUpd");
+    Click(report, "CancelButton");
+  }
+
+  /// A purchase invoice or a write-off of one line by its barcode, posted, and "Обновить на Кассе".
+  void Move(const QString& menu, const QString& window, const QString& barcode, const QString& quantity) {
+    QWidget* const document = office.OpenWindow(menu, window);
+    office.prompts.WillType(barcode);
+    Click(document, "CmdBar");
+    Type(quantity);
+    Click(Window("frmPLUdial"), "OKButton");
+    office.prompts.WillConfirm();
+    Click(document, "RUNButton");
+    Click(document, "CmdUpd");
+    Click(document, "CancelButton");
+  }
+
+  void RefreshCatalog() {
+    office.OpenTab("sprav");
+    Click(Child(office.window, "FrameSprav"), "CmdRefrTov");
+  }
+
+  /// Three loaves sold, one lost: counted at `moment`, then yesterday's report posted the next morning, with
+  /// the count after it re-posted.
+  void CountBeforeTheDaysReport(const QString& moment, bool endOfDay) {
+    Sell("04.03.2024 12:00:00", kBreadCode, "3");
+    GoTo(moment);
+    QWidget* const inventory = office.OpenWindow("mnuDocIN", "frmDocIN");
+    Click(inventory, "CmdDat");
+    office.prompts.WillType("6");
+    Click(inventory, "CmdVar");
+    EXPECT_EQ(office.prompts.lastQuestion.text, "Хлеб белый\r\rучётный остаток = 7,000");
+    office.prompts.WillConfirm(endOfDay);  // dated at the end of the day?
+    office.prompts.WillConfirm();
+    Click(inventory, "RUNButton");
+    Click(inventory, "CmdUpd");
+    Click(inventory, "CancelButton");
+    EXPECT_EQ(Shown(kBreadCode), "6,000");
+
+    GoTo("05.03.2024 09:00:00");
+    CloseDay({}, true, true);
+    EXPECT_EQ(Register(kBreadCode), "6.000");
+    EXPECT_EQ(Shown(kBreadCode), "6,000");
+  }
+
+  static QString RowOf(const QStringList& rows, int code) {
+    for (const QString& row : rows) {
+      if (row.section('|', 0, 0) == QString::number(code)) return row;
+    }
+    return "none";
+  }
+
+  BackOffice office{shop};
+};
+
+TEST_F(StockDays, ADayClosedTheSameEveningOrTheNextMorningComesOffOnce) {
+  Sell("04.03.2024 12:00:00", kBreadCode, "2");
+  Sell("04.03.2024 12:05:00", kMilkCode, "3");
+  GoTo("04.03.2024 21:30:00");
+  CloseDay(QDate(2024, 3, 4));
+  EXPECT_EQ(Register(kBreadCode), "8.000");
+  EXPECT_EQ(Shown(kBreadCode), "8,000");
+  EXPECT_EQ(Shown(kMilkCode), "7,000");
+
+  // The next day's sales, and the morning's after it, before its report.
+  Sell("05.03.2024 12:00:00", kBreadCode, "1");
+  Sell("06.03.2024 08:30:00", kBreadCode, "2");
+  GoTo("06.03.2024 09:00:00");
+  CloseDay();
+  EXPECT_EQ(Register(kBreadCode), "7.000");
+  EXPECT_EQ(Shown(kBreadCode), "5,000");
+  EXPECT_EQ(Shown(kMilkCode), "7,000");
+}
+
+TEST_F(StockDays, GoodsReceivedOrWrittenOffAfterTheMorningsReportAreShownWithTheSalesSinceIt) {
+  Sell("04.03.2024 12:00:00", kBreadCode, "2");
+  Sell("04.03.2024 12:05:00", kMilkCode, "3");
+  Sell("05.03.2024 08:30:00", kBreadCode, "1");
+  GoTo("05.03.2024 09:00:00");
+  CloseDay({}, false);  // without its own update
+
+  GoTo("05.03.2024 10:00:00");
+  Move("mnuDocPN", "frmDocPrN", kBread, "5");
+  EXPECT_EQ(Shown(kBreadCode), "12,000");
+  GoTo("05.03.2024 11:00:00");
+  Move("mnuDocSP", "frmDocSP", kMilk, "1");
+  EXPECT_EQ(Shown(kMilkCode), "6,000");
+}
+
+TEST_F(StockDays, TheCatalogRefreshedBeforeYesterdaysReportOrAReportReopenedLoseNoSale) {
+  shop.Set(common::setting::kShiftHour, 8);
+  Sell("04.03.2024 12:00:00", kBreadCode, "3");
+  // Before 8 o'clock, yesterday's shift still runs.
+  GoTo("05.03.2024 07:55:00");
+  RefreshCatalog();
+  EXPECT_EQ(Shown(kBreadCode), "7,000");
+
+  GoTo("05.03.2024 09:00:00");
+  CloseDay();
+  Sell("05.03.2024 10:00:00", kBreadCode, "2");
+  office.OpenTab("jurn");
+  auto* const journal = Child<forms::DataGrid>(office.window, "DataGrid6");
+  DoubleClickRow(journal, journal->RowCount() - 1);
+  Click(Window("frmDocDO"), "CmdUpd");
+  EXPECT_EQ(Register(kBreadCode), "7.000");
+  EXPECT_EQ(Shown(kBreadCode), "5,000");
+  RefreshCatalog();
+  EXPECT_EQ(Shown(kBreadCode), "5,000");
+}
+
+// An inventory counts what the shelf holds after the sales before it, whichever report comes first: counted
+// at the end of the day, as it is dated then, or the next morning, each before the day's report.
+TEST_F(StockDays, AnInventoryCountedAtTheEndOfTheDayBeforeItsReportBooksWhatWasCounted) {
+  CountBeforeTheDaysReport("04.03.2024 20:00:00", true);
+}
+
+TEST_F(StockDays, AnInventoryCountedTheNextMorningBeforeYesterdaysReportBooksWhatWasCounted) {
+  CountBeforeTheDaysReport("05.03.2024 08:00:00", false);
+}
+
+}  // namespace
