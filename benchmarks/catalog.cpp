@@ -46,14 +46,18 @@ const bench::Row kGoodsSave("goods-save", [](bench::Shops& shops) {
 /// register's index on goods, posting and time, which reads the row that none follows and no other; then a
 /// bare fetch of the list. The shop's shift starts at midnight, and it has no services.
 bench::Duration BareStockRefresh(Shop& shop, const bench::BareRun& run) {
-  const QString unreported =
-      "(SELECT MAX(DATEDOC) FROM JOURNAL WHERE DTYPE='Дневной Отчёт' AND RUN IS NOT NULL)+INTERVAL 1 HOUR";
+  // The last report is found first, as a statement of its own, so that the sales are read from its end on by
+  // their index on time.
+  const QString lastReport =
+      "SELECT MAX(DATEDOC) FROM JOURNAL WHERE DTYPE='Дневной Отчёт' AND RUN IS NOT NULL";
+  const QString unreported = bench::Literal(shop.db.Query(lastReport).Scalar().DateTime().addSecs(3600));
   const QString balance =
       "IFNULL((SELECT OSTKOL FROM REGISTR R WHERE R.COD=T.COD AND R.RUN=1 ORDER BY R.DATEDOC DESC,R.ID DESC"
       " LIMIT 1),0)";
   shop.db.Execute("UPDATE TOVAR SET KOL=-1");
   QStringList statements = {
       "START TRANSACTION",
+      lastReport,
       "UPDATE TOVAR T LEFT JOIN (SELECT COD,SUM(KOL) AS SOLD FROM PROD WHERE DATETIME>=" + unreported +
           " GROUP BY COD) S ON S.COD=T.COD SET T.KOL=IFNULL(S.SOLD,0),T.OST=" + balance +
           " WHERE NOT (T.KOL<=>IFNULL(S.SOLD,0) AND T.OST<=>" + balance + ")",

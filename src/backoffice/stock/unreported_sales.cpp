@@ -30,7 +30,7 @@ std::vector<QDate> ReportedDays(db::Connection& db) {
 /// Sold lines of stock goods that no posted daily report holds, with `codes` narrowing them when given.
 QString UnreportedSalesQuery(const MomentCondition& unreported, const QString& codes) {
   return "SELECT COD,SUM(KOL) FROM PROD WHERE " + unreported.sql + codes +
-         " AND COD NOT IN (SELECT COD FROM TOVAR WHERE N6 IS NOT NULL) GROUP BY COD";
+         " AND NOT EXISTS (SELECT 1 FROM TOVAR WHERE TOVAR.COD=PROD.COD AND TOVAR.N6 IS NOT NULL) GROUP BY COD";
 }
 
 void AddSales(ByCode<Quantity>& sales, const db::Recordset& rows) {
