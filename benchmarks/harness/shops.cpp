@@ -9,6 +9,7 @@
 #include "common/passwords.h"
 #include "common/register_tables.h"
 #include "harness/timing.h"
+#include "platform/db/structure.h"
 #include "setup/installer.h"
 
 // The rows are made inside the server, from its sequence tables: sending millions would take minutes.
@@ -132,6 +133,25 @@ void DropIndexes(support::Shop& shop, const QString& table) {
   for (const QString& index : indexes) shop.db.Execute("DROP INDEX `" + index + "` ON " + table);
 }
 
+/// A shop's sales put each line into the sold lines' index on goods among its goods' earlier lines, all over
+/// the index, whose pages then split now and then and keep about 30 % free. Built at once, the index is
+/// packed nearly full, and each line sold into a page that has not split since splits it: a booking of a
+/// thousand lines split about 420 pages and wrote eight times the redo of a later one, until every page had
+/// split once, which the rows before it and its own first runs took in turns. The other indexes of the sold
+/// lines and the cash rows grow at their ends, and are as full as built.
+void AddIndexOnGoods(support::Shop& shop) {
+  constexpr int kFillOfGrownIndex = 70;  // percent of each page
+  const QString usual = shop.Value("SELECT @@GLOBAL.innodb_fill_factor");
+  shop.db.Execute(QString("SET GLOBAL innodb_fill_factor=%1").arg(kFillOfGrownIndex));
+  try {
+    db::AddMissingIndex(shop.db, "PROD", "COD,DATETIME");
+  } catch (...) {
+    shop.db.Execute("SET GLOBAL innodb_fill_factor=" + usual);
+    throw;
+  }
+  shop.db.Execute("SET GLOBAL innodb_fill_factor=" + usual);
+}
+
 void AddSales(support::Shop& shop, const ShopSize& size, const QDateTime& now) {
   db::Connection& db = shop.db;
   // Building an index once is many times quicker than keeping it up row by row. The installer puts them back.
@@ -149,6 +169,7 @@ void AddSales(support::Shop& shop, const ShopSize& size, const QDateTime& now) {
                 daysAgo > 0);
     sold += receipts;
   }
+  AddIndexOnGoods(shop);
   setup::Install(db);
 
   db.Execute("UPDATE CONST SET N4=(SELECT IFNULL(MAX(NUM),0) FROM KASSA WHERE TER=COD)");
