@@ -113,10 +113,12 @@ void ZReportNF(Till& till) {
     return locked;
   });
   desk.shiftClosed = true;
-  till.view.ShowDesk();
-  KassaSum(till);
+  // Printed from what was read, before the screen asks the server for the drawer: a server gone away now must
+  // not lose the report of a shift that is closed.
   TryToPrint(desk, "Касса обнулена, но Z-отчёт не напечатан!",
              [&] { PrintReport(desk, totals, ShiftReport::Z); });
+  till.view.ShowDesk();
+  KassaSum(till);
   till.view.FocusGoods();
 }
 

@@ -261,4 +261,24 @@ TEST_F(Shift, AZReportThatCannotBePrintedStillClosesTheShiftAndSaysSo) {
   EXPECT_EQ(shop.Value("SELECT N4 FROM KASSA"), "10");
 }
 
+// The server may go away right after the shift was closed: the report of what it closed is printed all the
+// same, from what was read before, and only the screen's drawer sum waits for the server.
+TEST_F(Shift, AZReportIsPrintedEvenWhenTheServerGoesAwayRightAfterTheShiftClosed) {
+  desk.LogInAs();
+  desk.Scan(kBread);
+  desk.PayCash();
+  bool committed = false;
+  desk.State().db.Observe([&](const QString& sql) {
+    if (committed) throw db::Error("the server has gone away");
+    committed = sql == "COMMIT";
+  });
+  desk.Choose("mnuZZ");
+  desk.State().db.Observe({});
+  EXPECT_TRUE(committed);
+  EXPECT_EQ(shop.Value("SELECT N4 FROM KASSA"), "10");
+  EXPECT_EQ(desk.PrintFile().front(), "Z-ОТЧЁТ ДНЕВНОЙ Касса №1");
+  EXPECT_THAT(desk.PrintFile(), testing::Contains("Сумма наличн           12,50"));
+  EXPECT_NE(Told(), "");
+}
+
 }  // namespace
