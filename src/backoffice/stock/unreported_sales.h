@@ -13,7 +13,7 @@
 
 namespace backoffice {
 
-/// A condition on a column of moments, with its values.
+/// A condition on the moments of sold lines, their DATETIME, with its values.
 struct MomentCondition {
   QString sql;
   db::Values values;
