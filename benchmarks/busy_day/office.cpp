@@ -47,8 +47,9 @@ void CloseDay(const QString& connection) {
   db::Connection db(connection);
   const QDate today = db::ServerToday(db);
   backoffice::DailyReport report(db);
-  report.Fill(today, 0);
-  report.Save({backoffice::DailyReport::DateOf(today)}, QDateTime::currentDateTime());
+  const QDateTime now = QDateTime::currentDateTime();
+  report.Fill(today, 0, now);
+  report.Save({backoffice::DailyReport::DateOf(today)}, now);
   report.Post();
   report.UpdateDocument();
 }

@@ -33,8 +33,9 @@ void ReceiveOpeningStock(db::Connection& db, QDate first) {
 
 void CloseSales(db::Connection& db, QDate day, int shiftHour) {
   backoffice::DailyReport report(db);
-  report.Fill(day, shiftHour);
-  report.Save({.date = backoffice::DailyReport::DateOf(day)}, QDateTime(day, QTime(kReportSavedHour, 0)));
+  const QDateTime saved(day, QTime(kReportSavedHour, 0));
+  report.Fill(day, shiftHour, saved);
+  report.Save({.date = backoffice::DailyReport::DateOf(day)}, saved);
   report.Post();
 }
 

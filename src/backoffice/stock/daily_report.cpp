@@ -1,9 +1,26 @@
 #include "backoffice/stock/daily_report.h"
 
+#include <algorithm>
+
 #include "backoffice/stock/catalog_stock.h"
+#include "backoffice/stock/unreported_sales.h"
 #include "common/schema.h"
+#include "common/shop_settings.h"
 
 namespace backoffice {
+namespace {
+
+constexpr int kSecondsPerDay = 24 * 60 * 60;
+
+/// The sold lines of `held`, grouped as a report's lines are, with `columns` before the grouping's own.
+QString GroupsOfSales(const QString& columns, const QString& having = {}) {
+  return "SELECT " + columns +
+         ",ROUND(SUM2*1000/KOL) AS PRICE,COALESCE(REZ,0) AS CARD FROM PROD WHERE DATETIME>=? AND DATETIME<?"
+         " GROUP BY COD,PRICE,CARD" +
+         having + " ORDER BY COD,PRICE,CARD";
+}
+
+}  // namespace
 
 DailyReport::DailyReport(db::Connection& db, const JournalEntry& entry)
     : GoodsDocument(db, DocType::DailyReport, entry) {
@@ -11,27 +28,43 @@ DailyReport::DailyReport(db::Connection& db, const JournalEntry& entry)
   if (IsNew()) DeleteLines();
 }
 
-void DailyReport::Fill(QDate day, int shiftHour) {
+int DailyReport::CutOffMark(QDate day, const QDateTime& cutOff, const Period& shift) {
+  if (cutOff >= shift.to) return 0;
+  return Narrow<int>(day.daysTo(cutOff.date()) * kSecondsPerDay +
+                     cutOff.time().msecsSinceStartOfDay() / 1000);
+}
+
+std::optional<QDateTime> DailyReport::CutOffOf(QDate day, int mark) {
+  if (mark <= 0) return std::nullopt;
+  return QDateTime(day.addDays(mark / kSecondsPerDay),
+                   QTime::fromMSecsSinceStartOfDay(mark % kSecondsPerDay * 1000));
+}
+
+void DailyReport::Fill(QDate day, int shiftHour, const QDateTime& now) {
   if (!IsNew()) throw Error("Сохранённый Дневной Отчёт не заполняется заново!");
   RefuseSecondReport(day);
   const Period shift = BusinessDay(day, shiftHour);
+  // Up to the whole second of the fill: sales of that second may still be coming in.
+  const QDateTime cutOff = std::clamp(now.addMSecs(-now.time().msec()), shift.from, shift.to);
+  const Period held = HeldSales(db_, day, shiftHour, cutOff);
   Edit([&] {
     std::vector<db::Values> lines;
-    for (const db::Row row : db_.Query(
-             "SELECT COD,MAX(NAME),SUM(KOL),ROUND(SUM2*1000/KOL) AS PRICE,SUM(SUM2),COALESCE(REZ,0) AS CARD"
-             " FROM PROD WHERE DATETIME>=? AND DATETIME<? GROUP BY COD,PRICE,CARD ORDER BY COD,PRICE,CARD",
-             {shift.from, shift.to})) {
-      lines.push_back({row[0].Int(), row[1].Text().left(common::kNameLength), row[2].Int(), row[3].Int(),
-                       row[4].Int(), row[5].Int()});
+    // A shift that has not begun has no sales yet, and takes nothing that the day before left either.
+    if (now > shift.from) {
+      for (const db::Row row :
+           db_.Query(GroupsOfSales("COD,MAX(NAME),SUM(KOL),SUM(SUM2)"), {held.from, held.to})) {
+        lines.push_back({row[0].Int(), row[1].Text().left(common::kNameLength), row[2].Int(), row[4].Int(),
+                         row[3].Int(), row[5].Int()});
+      }
     }
     DeleteLines();
     InsertLines(kLineColumns, std::move(lines));
   });
-  shift_ = shift;
+  filled_ = Filling{day, shift, cutOff};
 }
 
 std::optional<QDate> DailyReport::FilledDay() const {
-  return shift_ ? std::optional(shift_->from.date()) : std::nullopt;
+  return filled_ ? std::optional(filled_->day) : std::nullopt;
 }
 
 void DailyReport::UpdateDocument() {
@@ -45,17 +78,68 @@ QString DailyReport::FirstNote(const JournalEntry& entry, const QDateTime& now) 
   return QString("Закрытие продаж %1 за %2").arg(FormatDateTime(now), FormatDate(entry.DocDate.date()));
 }
 
+int DailyReport::JournalRez() const {
+  return filled_ ? CutOffMark(filled_->day, filled_->cutOff, filled_->shift) : 0;
+}
+
 LaterDocuments DailyReport::Apply() {
-  RefuseSecondReport(Entry().DocDate.date());
+  const QDate day = Entry().DocDate.date();
+  RefuseSecondReport(day);
+  const std::optional<QDateTime> cutOff = SavedCutOff();
+  const int startHour = common::ShopSettings(db_).ShiftHour();
+  // Since the fill, a sale of its last second may have come in late, or the report of the day before been
+  // posted or unposted, which moves where this one starts. Then the lines are not what it holds.
+  std::vector<Group> saved;
+  for (const db::Row row : db_.Query("SELECT COD,KARD,-KOL,-SUMM FROM REGISTR WHERE DOC=?", {Entry().DocNum}))
+    saved.emplace_back(row[0].Int(), row[1].Int(), row[2].Int64(), row[3].Int64());
+  std::ranges::sort(saved);
+  if (HeldGroups(HeldSales(db_, day, startHour, cutOff.value_or(BusinessDay(day, startHour).to))) != saved) {
+    throw Error(
+        "Продажи смены изменились после заполнения Дневного Отчёта!\nУдалите этот отчёт и заполните его заново");
+  }
+  // The next day's report was filled from this shift's end on, so it would miss what this one leaves.
+  if (cutOff && HasPostedReport(day.addDays(1))) {
+    throw Error(QString("Существует проведённый Дневной Отчёт за %1!\nЭтот отчёт заполнен до конца смены:"
+                        " удалите его и заполните заново")
+                    .arg(FormatDate(day.addDays(1))));
+  }
   return GoodsDocument::Apply();
 }
 
-void DailyReport::RefuseSecondReport(QDate day) const {
-  if (!db_.Query("SELECT ID FROM JOURNAL WHERE DATEDOC=? AND DTYPE=BINARY ? AND RUN IS NOT NULL",
-                 {DateOf(day), Entry().typeText})
-           .Empty()) {
-    throw Error(QString("Существует проведённый Дневной Отчёт за %1!").arg(FormatDate(day)));
+void DailyReport::RefuseUnposting() const {
+  // The next day's report holds what this one left, which would then count as held by nobody.
+  const QDate day = Entry().DocDate.date();
+  if (SavedCutOff() && HasPostedReport(day.addDays(1))) {
+    throw Error(
+        QString("Остаток смены взял проведённый Дневной Отчёт за %1!\nСначала отмените его проведение")
+            .arg(FormatDate(day.addDays(1))));
   }
+}
+
+void DailyReport::RefuseSecondReport(QDate day) const {
+  if (HasPostedReport(day))
+    throw Error(QString("Существует проведённый Дневной Отчёт за %1!").arg(FormatDate(day)));
+}
+
+bool DailyReport::HasPostedReport(QDate day) const {
+  return !db_.Query("SELECT ID FROM JOURNAL WHERE DATEDOC=? AND DTYPE=BINARY ? AND RUN IS NOT NULL",
+                    {DateOf(day), Entry().typeText})
+              .Empty();
+}
+
+std::optional<QDateTime> DailyReport::SavedCutOff() const {
+  return CutOffOf(Entry().DocDate.date(),
+                  db_.Query("SELECT IFNULL(REZ,0) FROM JOURNAL WHERE ID=?", {Entry().DocNum}).Scalar().Int());
+}
+
+std::vector<DailyReport::Group> DailyReport::HeldGroups(const Period& held) const {
+  // A group whose returns equal its sales gets no register row.
+  std::vector<Group> groups;
+  for (const db::Row row :
+       db_.Query(GroupsOfSales("COD,SUM(KOL),SUM(SUM2)", " HAVING SUM(KOL)<>0"), {held.from, held.to}))
+    groups.emplace_back(row[0].Int(), row[4].Int(), row[1].Int64(), row[2].Int64());
+  std::ranges::sort(groups);
+  return groups;
 }
 
 }  // namespace backoffice

@@ -1,21 +1,33 @@
 // DailyReport, the document that carries one shift's sales from the cash desks into the register.
 #pragma once
 
+#include <cstdint>
+#include <tuple>
+
 #include "backoffice/stock/goods_document.h"
 #include "platform/values/dates.h"
 
 namespace backoffice {
 
+/// A report filled before its shift has ended holds the shift up to the moment of its fill, and records that
+/// moment in JOURNAL.REZ; the next day's report takes the rest. Each sold line is so held by one report.
 class DailyReport : public GoodsDocument {
  public:
   explicit DailyReport(db::Connection& db, const JournalEntry& entry = {});
 
   /// The report of a day is dated so, whenever the shift starts.
   static QDateTime DateOf(QDate day) { return {day, QTime(23, 0)}; }
+  /// JOURNAL.REZ of a report of `day` that holds its shift up to `cutOff`: the seconds from the day's
+  /// midnight, as the clock counts them, or 0 when it holds its shift whole, as all reports of other
+  /// programs.
+  static int CutOffMark(QDate day, const QDateTime& cutOff, const Period& shift);
+  /// The moment that a mark records; nothing for a report that holds its shift whole.
+  static std::optional<QDateTime> CutOffOf(QDate day, int mark);
 
-  /// Replaces the lines of a new report by the shift's sales: one for each goods item, price and card. Throws
-  /// when the day already has a posted report.
-  void Fill(QDate day, int shiftHour);
+  /// Replaces the lines of a new report by the shift's sales up to `now`, and those that the day before's
+  /// report left after its own fill: one for each goods item, price and card. Throws when the day already has
+  /// a posted report.
+  void Fill(QDate day, int shiftHour, const QDateTime& now);
   /// The day of the last fill, if there was one.
   std::optional<QDate> FilledDay() const;
 
@@ -24,11 +36,24 @@ class DailyReport : public GoodsDocument {
   void UpdateDocument() override;
 
  private:
-  QString FirstNote(const JournalEntry& entry, const QDateTime& now) const override;
-  LaterDocuments Apply() override;
-  void RefuseSecondReport(QDate day) const;
+  /// A group of sold lines: goods, card, quantity and money, in thousandths.
+  using Group = std::tuple<int, int, std::int64_t, std::int64_t>;
 
-  std::optional<Period> shift_;
+  QString FirstNote(const JournalEntry& entry, const QDateTime& now) const override;
+  int JournalRez() const override;
+  LaterDocuments Apply() override;
+  void RefuseUnposting() const override;
+  void RefuseSecondReport(QDate day) const;
+  bool HasPostedReport(QDate day) const;
+  std::optional<QDateTime> SavedCutOff() const;
+  std::vector<Group> HeldGroups(const Period& held) const;
+
+  struct Filling {
+    QDate day;
+    Period shift;
+    QDateTime cutOff;
+  };
+  std::optional<Filling> filled_;
 };
 
 }  // namespace backoffice

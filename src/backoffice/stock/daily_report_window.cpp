@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 
+#include "backoffice/stock/unreported_sales.h"
 #include "backoffice/stock/value_label.h"
 #include "platform/forms/month_view.h"
 #include "platform/values/number_text.h"
@@ -21,8 +22,10 @@ frmDocDO::frmDocDO(Office& office, GoodsPickers& pickers, const JournalEntry& en
       {QuantityColumn("Value", 1000), MoneyColumn("Price", 1000), MoneyColumn("Summ", 1000), {"Card", 750}});
   if (report_.IsNew()) {
     if (hour_.Combo1->currentText().isEmpty()) hour_.Combo1->setCurrentIndex(0);
-    office.WorkDate = Now().addDays(-1);
-    ShowDay(office.WorkDate.date());
+    // The last shift that has ended: before the start hour, yesterday's still runs.
+    const QDate lastEnded = RunningShift(Now(), hour_.Hour().value_or(0)).from.date().addDays(-1);
+    office.WorkDate = Now().addDays(Now().date().daysTo(lastEnded));
+    ShowDay(lastEnded);
   }
   ShowDocument();
 }
@@ -82,7 +85,7 @@ void frmDocDO::Fill() {
   const std::optional<int> hour = ParseNumber(hour_.Combo1->currentText()) ? hour_.CheckedHour() : 0;
   if (!hour) return;
   Busy("обработка запроса...", [&] {
-    report_.Fill(day_, *hour);
+    report_.Fill(day_, *hour, Now());
     ShowLines();
   });
   if (DataGrid7->RowCount() == 0) prompts_.Alert("Нет продаж!");

@@ -51,8 +51,8 @@ JournalEntry Document::WriteJournalRow(const Heading& heading, const QDateTime& 
   if (IsNew()) {
     saved.DocPrim = FirstNote(saved, now);
     saved.DocNum = Narrow<int>(db_.Insert(
-        "INSERT INTO JOURNAL (DTYPE,DATEDOC,SUMM,KLIENT,PRIM,CNTRL,RUN,REZ) VALUES (?,?,?,?,?,?,NULL,0)",
-        {saved.typeText, saved.DocDate, sum, saved.DocKlient, saved.DocPrim, GetCntrl(now)}));
+        "INSERT INTO JOURNAL (DTYPE,DATEDOC,SUMM,KLIENT,PRIM,CNTRL,RUN,REZ) VALUES (?,?,?,?,?,?,NULL,?)",
+        {saved.typeText, saved.DocDate, sum, saved.DocKlient, saved.DocPrim, GetCntrl(now), JournalRez()}));
   } else {
     db_.Execute("UPDATE JOURNAL SET DATEDOC=?,SUMM=?,KLIENT=?,PRIM=? WHERE ID=?",
                 {saved.DocDate, sum, saved.DocKlient, saved.DocPrim, saved.DocNum});
@@ -83,7 +83,11 @@ LaterDocuments Document::Post() {
 LaterDocuments Document::Apply() { return RunDocument(db_, entry_.DocNum, true); }
 
 LaterDocuments Document::Unpost() {
+  db::Transaction transaction(db_);
+  LockDocument(db_, entry_.DocNum);
+  RefuseUnposting();
   LaterDocuments later = RunDocument(db_, entry_.DocNum, false);
+  transaction.Commit();
   entry_.DocRun = false;
   return later;
 }

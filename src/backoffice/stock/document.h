@@ -81,8 +81,12 @@ class Document {
   virtual QString FirstNote(const JournalEntry& entry, const QDateTime& /*now*/) const {
     return entry.DocPrim;
   }
+  /// JOURNAL.REZ of the first save.
+  virtual int JournalRez() const { return 0; }
   /// Runs inside the posting's transaction.
   virtual LaterDocuments Apply();
+  /// Runs inside the unposting's transaction, before it; throws to keep the document posted.
+  virtual void RefuseUnposting() const {}
 
   /// Runs a change of the lines as one transaction, if the document may still be changed.
   void Edit(const std::function<void()>& change);

@@ -2,6 +2,9 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <optional>
+
 #include "backoffice/stock/daily_report.h"
 #include "common/shop_settings.h"
 #include "platform/db/batches.h"
@@ -10,21 +13,41 @@
 namespace backoffice {
 namespace {
 
-/// The days whose posted daily report the register holds, in their order.
-std::vector<QDate> ReportedDays(db::Connection& db) {
-  std::vector<QDate> days;
+/// A day whose posted daily report the register holds, and the moment up to which that report holds its
+/// shift when it was filled before the shift had ended.
+struct ReportedDay {
+  QDate day;
+  std::optional<QDateTime> cutOff;
+};
+
+/// Those days in their order, or only `day`'s when given.
+std::vector<ReportedDay> ReportedDays(db::Connection& db, std::optional<QDate> day = {}) {
+  std::vector<ReportedDay> days;
   try {
-    for (const db::Row row : db.Query("SELECT DISTINCT DATEDOC FROM JOURNAL WHERE DTYPE=BINARY ?"
-                                      " AND RUN IS NOT NULL ORDER BY DATEDOC",
-                                      {JournalText(DocType::DailyReport)})) {
+    // Of two posted reports of one day, as two programs can leave, the one that holds more counts.
+    const QString only = day ? " AND DATEDOC=?" : "";
+    db::Values values{JournalText(DocType::DailyReport)};
+    if (day) values.push_back(DailyReport::DateOf(*day));
+    for (const db::Row row : db.Query("SELECT DATEDOC,IF(MIN(IFNULL(REZ,0))<=0,0,MAX(REZ)) FROM JOURNAL"
+                                      " WHERE DTYPE=BINARY ? AND RUN IS NOT NULL" +
+                                          only + " GROUP BY DATEDOC ORDER BY DATEDOC",
+                                      values)) {
       // A day's report is known by the moment it is dated at, as the refusal of a second one knows it.
       const QDateTime moment = row[0].DateTime();
-      if (moment == DailyReport::DateOf(moment.date())) days.push_back(moment.date());
+      if (moment == DailyReport::DateOf(moment.date()))
+        days.push_back({moment.date(), DailyReport::CutOffOf(moment.date(), row[1].Int())});
     }
   } catch (const db::Error& error) {
     if (!error.Is(db::Error::kNoSuchTable)) throw;
   }
   return days;
+}
+
+/// What a report of `day` holds, given the report of the day before, if that day has a posted one.
+Period HeldWindow(QDate day, int startHour, const ReportedDay* dayBefore, const QDateTime& cutOff) {
+  const QDateTime from =
+      dayBefore && dayBefore->cutOff ? *dayBefore->cutOff : BusinessDay(day, startHour).from;
+  return {from, cutOff};
 }
 
 /// Sold lines of stock goods that no posted daily report holds, with `codes` narrowing them when given.
@@ -40,17 +63,26 @@ void AddSales(ByCode<Quantity>& sales, const db::Recordset& rows) {
 }  // namespace
 
 std::vector<Period> UnreportedPeriods(db::Connection& db) {
-  const std::vector<QDate> reported = ReportedDays(db);
+  const std::vector<ReportedDay> reported = ReportedDays(db);
   const int startHour = common::ShopSettings(db).ShiftHour();
   std::vector<Period> periods;
   QDateTime from = FirstStoredDay().startOfDay();
-  for (const QDate day : reported) {
-    const Period shift = BusinessDay(day, startHour);
-    if (shift.from > from) periods.push_back({from, shift.from});
-    from = shift.to;
+  const ReportedDay* before = nullptr;
+  for (const ReportedDay& report : reported) {
+    const ReportedDay* dayBefore = before && before->day == report.day.addDays(-1) ? before : nullptr;
+    const Period held = HeldWindow(report.day, startHour, dayBefore,
+                                   report.cutOff.value_or(BusinessDay(report.day, startHour).to));
+    if (held.from > from) periods.push_back({from, held.from});
+    from = std::max(from, held.to);
+    before = &report;
   }
   periods.push_back({from, LastStoredDay().addDays(1).startOfDay()});
   return periods;
+}
+
+Period HeldSales(db::Connection& db, QDate day, int startHour, const QDateTime& cutOff) {
+  const std::vector<ReportedDay> dayBefore = ReportedDays(db, day.addDays(-1));
+  return HeldWindow(day, startHour, dayBefore.empty() ? nullptr : &dayBefore.front(), cutOff);
 }
 
 MomentCondition WithinPeriods(std::span<const Period> periods) {
@@ -65,7 +97,8 @@ MomentCondition WithinPeriods(std::span<const Period> periods) {
 }
 
 Period RunningShift(const QDateTime& now, int startHour) {
-  return BusinessDay(now.addSecs(-std::int64_t{startHour} * 3600).date(), startHour);
+  // By the clock's hour, not by seconds back: a day that the clocks change on is not 24 hours long.
+  return BusinessDay(now.time().hour() >= startHour ? now.date() : now.date().addDays(-1), startHour);
 }
 
 ByCode<Quantity> UnreportedSales(db::Connection& db, std::span<const int> codes) {

@@ -19,9 +19,13 @@ struct MomentCondition {
   db::Values values;
 };
 
-/// The stretches of time whose sold lines no posted daily report holds: the business days before, between
-/// and after those that have one. Without a register, every sold line is such.
+/// The stretches of time whose sold lines no posted daily report holds: around and between the stretches that
+/// the posted reports hold. Without a register, every sold line is such.
 std::vector<Period> UnreportedPeriods(db::Connection& db);
+/// The sold lines that a daily report of `day` holds when it holds its own shift up to `cutOff`: from where
+/// the posted report of the day before stopped, if that one was posted before its shift had ended, else from
+/// the shift's start. So the next day's report takes what an earlier one left, as a later closing does.
+Period HeldSales(db::Connection& db, QDate day, int startHour, const QDateTime& cutOff);
 /// "(DATETIME>=? AND DATETIME<? OR …)": the moments that lie in one of `periods`, which do not overlap.
 MomentCondition WithinPeriods(std::span<const Period> periods);
 

@@ -138,7 +138,7 @@ TEST_F(Documents, DailyReportGroupsTheShiftsSalesAndBringsReturnsBack) {
   const QDate day(2024, 3, 5);
   shop.Set(common::setting::kShiftHour, 8);
   DailyReport report(shop.db);
-  support::ExpectAllOrNothing(shop, shop.db, prompts, [&] { report.Fill(day, 8); });
+  support::ExpectAllOrNothing(shop, shop.db, prompts, [&] { report.Fill(day, 8, now); });
   report.Save({DailyReport::DateOf(day)}, now);
   report.Post();
 
@@ -170,7 +170,7 @@ TEST_F(Documents, OnlyOneDailyReportOfADayIsEverPosted) {
   std::vector<int> numbers;
   for (db::Connection* office : {&shop.db, &otherOffice}) {
     DailyReport report(*office);
-    report.Fill(day, 0);
+    report.Fill(day, 0, now);
     report.Save({DailyReport::DateOf(day)}, now);
     numbers.push_back(report.Entry().DocNum);
   }
@@ -180,7 +180,7 @@ TEST_F(Documents, OnlyOneDailyReportOfADayIsEverPosted) {
   DailyReport second(otherOffice, *FindDocument(otherOffice, numbers[1]));
   EXPECT_EQ(Refusal([&] { second.Post(); }), refusal);
   second.Close();
-  EXPECT_EQ(Refusal([&] { DailyReport(otherOffice).Fill(day, 0); }), refusal);
+  EXPECT_EQ(Refusal([&] { DailyReport(otherOffice).Fill(day, 0, now); }), refusal);
   EXPECT_EQ(GetOstKol(shop.db, kBread), Units("-1"));
 }
 
@@ -190,7 +190,7 @@ TEST_F(Documents, AReportAndAnInventoryAreSavedAndPostedWhollyOrNotAtAll) {
       "(1,2000,31000,0,'2024-03-05 12:00:00'),(2,1000,200000,7,'2024-03-05 13:00:00'),"
       "(3,1000,30000,0,'2024-03-05 14:00:00')");
   DailyReport report(shop.db);
-  report.Fill({2024, 3, 5}, 0);
+  report.Fill({2024, 3, 5}, 0, now);
   support::ExpectAllOrNothing(shop, shop.db, prompts, [&] {
     report.Save({DailyReport::DateOf({2024, 3, 5})}, now);
   });
@@ -247,7 +247,7 @@ TEST_F(Documents, AnInventorysBookBalanceLeavesOutTheSalesThatNoPostedReportHold
       "(1,2000,31000,0,'2024-03-04 12:00:00'),(1,1000,15500,0,'2024-03-05 07:59:59'),"
       "(1,3000,46500,0,'2024-03-05 08:00:00'),(3,1000,30000,0,'2024-03-05 09:00:00')");
   DailyReport report(shop.db);
-  report.Fill({2024, 3, 4}, 8);
+  report.Fill({2024, 3, 4}, 8, now);
   report.Save({DailyReport::DateOf({2024, 3, 4})}, now);
   report.Post();
   report.Close();
