@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QScopeGuard>
+
+#include <ctime>
 #include <random>
 
 #include "backoffice/stock/catalog_stock.h"
 #include "backoffice/stock/register_setup.h"
+#include "backoffice/stock/unreported_sales.h"
 #include "common/register_tables.h"
 #include "support/shop.h"
 
@@ -102,6 +106,40 @@ TEST_F(Register, RefreshGivesTheCatalogItsBalancesAndTheSalesThatTheRegisterDoes
 // The refresh works on all goods at once; asking the register and the sales item by item must agree with it
 // whatever the rows: moments that several rows share, unposted rows, stock that no row gives, returns, sales
 // just inside and outside the shifts that posted reports close, services, and codes far apart.
+// The days that the clocks change on are 23 and 25 hours long, and the hour skipped in spring starts no
+// shift.
+TEST_F(Register, CountsTheRunningShiftByTheDateAndTheHourOnTheDaysThatTheClocksChange) {
+  const std::optional<QByteArray> zone =
+      qEnvironmentVariableIsSet("TZ") ? std::optional(qgetenv("TZ")) : std::nullopt;
+  const auto restore = qScopeGuard([&] {
+    zone ? qputenv("TZ", *zone) : qunsetenv("TZ");
+    tzset();
+  });
+  qputenv("TZ", "Europe/Kyiv");
+  tzset();
+
+  const struct {
+    QDateTime now;
+    int hour;
+    QDateTime from;
+  } cases[] = {
+      {{{2024, 3, 31}, {8, 30}}, 8, {{2024, 3, 31}, {8, 0}}},
+      {{{2024, 3, 31}, {7, 59}}, 8, {{2024, 3, 30}, {8, 0}}},
+      {{{2024, 3, 31}, {4, 30}}, 3, {{2024, 3, 31}, {4, 0}}},
+      {{{2024, 10, 27}, {7, 30}}, 8, {{2024, 10, 26}, {8, 0}}},
+      {{{2024, 10, 27}, {8, 0}}, 8, {{2024, 10, 27}, {8, 0}}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(RunningShift(c.now, c.hour).from, c.from) << c.now.toString() << ' ' << c.hour;
+  }
+  EXPECT_EQ(BusinessDay({2024, 3, 30}, 8).from.secsTo(BusinessDay({2024, 3, 30}, 8).to), 23 * 3600);
+  EXPECT_EQ(BusinessDay({2024, 10, 26}, 8).from.secsTo(BusinessDay({2024, 10, 26}, 8).to), 25 * 3600);
+  const Period march = BusinessDays({2024, 3, 30}, {2024, 3, 31}, 3);
+  EXPECT_EQ(march.from, QDateTime({2024, 3, 30}, {3, 0}));
+  EXPECT_EQ(march.to, QDateTime({2024, 4, 1}, {3, 0}));
+  EXPECT_EQ(BusinessDay({2024, 3, 31}, 3).from, QDateTime({2024, 3, 31}, {4, 0}));
+}
+
 TEST_F(Register, RefreshAgreesWithAskingItemByItem) {
   std::mt19937 random(20261229);
   const auto pick = [&](int count) { return static_cast<int>(random() % static_cast<unsigned>(count)); };
