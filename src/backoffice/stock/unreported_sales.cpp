@@ -43,7 +43,9 @@ std::vector<ReportedDay> ReportedDays(db::Connection& db, std::optional<QDate> d
   return days;
 }
 
-/// What a report of `day` holds, given the report of the day before, if that day has a posted one.
+/// What a report of `day` holds up to `cutOff`, given the day before's posted report, if there is one: from
+/// where that one stopped, if it was filled before its shift had ended, else from its own shift's start. A
+/// start hour moved since may put where it stopped after that start; it still holds up to there.
 Period HeldWindow(QDate day, int startHour, const ReportedDay* dayBefore, const QDateTime& cutOff) {
   const QDateTime from =
       dayBefore && dayBefore->cutOff ? *dayBefore->cutOff : BusinessDay(day, startHour).from;
@@ -73,7 +75,8 @@ std::vector<Period> UnreportedPeriods(db::Connection& db) {
     const Period held = HeldWindow(report.day, startHour, dayBefore,
                                    report.cutOff.value_or(BusinessDay(report.day, startHour).to));
     if (held.from > from) periods.push_back({from, held.from});
-    from = std::max(from, held.to);
+    // A report that holds nothing, as one of a shift whose start hour was moved past its fill, ends nothing.
+    from = std::max({from, held.from, held.to});
     before = &report;
   }
   periods.push_back({from, LastStoredDay().addDays(1).startOfDay()});

@@ -8,6 +8,7 @@
 #include <random>
 
 #include "backoffice/stock/catalog_stock.h"
+#include "backoffice/stock/document_types.h"
 #include "backoffice/stock/register_setup.h"
 #include "backoffice/stock/unreported_sales.h"
 #include "common/register_tables.h"
@@ -106,6 +107,27 @@ TEST_F(Register, RefreshGivesTheCatalogItsBalancesAndTheSalesThatTheRegisterDoes
 // The refresh works on all goods at once; asking the register and the sales item by item must agree with it
 // whatever the rows: moments that several rows share, unposted rows, stock that no row gives, returns, sales
 // just inside and outside the shifts that posted reports close, services, and codes far apart.
+// The 4th's report was posted at 21:30 of its shift, the 7th's at 1:30 of the 8th; the 5th has none. What the
+// 4th's left stays unreported until a report of the 5th takes it; the 6th's starts at its own shift.
+TEST_F(Register, AReportFilledBeforeItsShiftEndedHoldsItUpToItsFill) {
+  AddRows("(1,1,'2024-03-01 00:00:00',1000,1000,1000,1)");
+  shop.Set(common::setting::kShiftHour, 8);
+  shop.db.Execute(
+      "INSERT INTO JOURNAL (DTYPE,DATEDOC,SUMM,RUN,REZ) VALUES (?,'2024-03-04 23:00:00',0,'OK',77400),"
+      "(?,'2024-03-06 23:00:00',0,'OK',0),(?,'2024-03-07 23:00:00',0,'OK',91800),"
+      "(?,'2024-03-05 23:00:00',0,NULL,0)",
+      {JournalText(DocType::DailyReport), JournalText(DocType::DailyReport),
+       JournalText(DocType::DailyReport), JournalText(DocType::DailyReport)});
+  // Where the first stretch starts is the register's business.
+  QStringList periods;
+  for (const Period& period : UnreportedPeriods(shop.db))
+    periods << (periods.isEmpty() ? QString() : FormatDateTime(period.from)) + " - " +
+                   FormatDateTime(period.to);
+  EXPECT_EQ(periods.join("; "),
+            " - 04.03.2024 8:00:00; 04.03.2024 21:30:00 - 06.03.2024 8:00:00; "
+            "08.03.2024 1:30:00 - 31.12.9999 0:00:00");
+}
+
 // The days that the clocks change on are 23 and 25 hours long, and the hour skipped in spring starts no
 // shift.
 TEST_F(Register, CountsTheRunningShiftByTheDateAndTheHourOnTheDaysThatTheClocksChange) {
