@@ -277,13 +277,15 @@ class Audit {
   }
 
   /// An item's counter holds the lines that no posted daily report holds, which the register does not yet
-  /// take off its balance; the shop's day starts at midnight.
+  /// take off its balance; the shop's day starts at midnight, and a report filled before it ended holds it up
+  /// to the second of its fill, which JOURNAL.REZ counts from midnight.
   void SoldCounters() {
     for (
         const Row& row : db_.Query(
             "SELECT T.COD,T.KOL,IFNULL(S.KOL,0) FROM TOVAR T LEFT JOIN (SELECT COD,SUM(KOL) AS KOL FROM PROD P"
             " WHERE NOT EXISTS (SELECT 1 FROM JOURNAL J WHERE J.RUN IS NOT NULL"
-            " AND J.DATEDOC=DATE(P.DATETIME)+INTERVAL 23 HOUR AND EXISTS (SELECT 1 FROM REGISTR R"
+            " AND J.DATEDOC=DATE(P.DATETIME)+INTERVAL 23 HOUR AND (IFNULL(J.REZ,0)<=0"
+            " OR P.DATETIME<DATE(P.DATETIME)+INTERVAL J.REZ SECOND) AND EXISTS (SELECT 1 FROM REGISTR R"
             " WHERE R.DOC=J.ID AND R.DOCTYP=0)) GROUP BY COD) S ON S.COD=T.COD WHERE T.COD1=1"
             " AND T.KOL<>IFNULL(S.KOL,0)"))
       Discrepancy("goods " + row[0] + " counts " + row[1] + " sold, the sold lines not yet reported " +
@@ -300,8 +302,8 @@ class Audit {
 
   void DailyReport() {
     const Rows reports = db_.Query(
-        "SELECT J.ID,DATE(J.DATEDOC) FROM JOURNAL J WHERE J.RUN IS NOT NULL AND"
-        " EXISTS (SELECT 1 FROM REGISTR R WHERE R.DOC=J.ID AND R.DOCTYP=0)");
+        "SELECT J.ID,DATE(J.DATEDOC),IF(IFNULL(J.REZ,0)<=0,86400,J.REZ) FROM JOURNAL J WHERE J.RUN IS NOT NULL"
+        " AND EXISTS (SELECT 1 FROM REGISTR R WHERE R.DOC=J.ID AND R.DOCTYP=0)");
     if (reports.size() != 1) return Discrepancy(std::to_string(reports.size()) + " posted daily reports");
     const std::string& document = reports[0][0];
     const std::string day = "'" + reports[0][1] + "'";
@@ -311,8 +313,9 @@ class Audit {
     differences += day;
     differences += " AND DATETIME<";
     differences += day;
+    differences += "+INTERVAL " + reports[0][2] + " SECOND";
     differences +=
-        "+INTERVAL 1 DAY GROUP BY COD) S LEFT JOIN (SELECT COD,-SUM(KOL) AS KOL,-SUM(SUMM) AS SUMM FROM"
+        " GROUP BY COD) S LEFT JOIN (SELECT COD,-SUM(KOL) AS KOL,-SUM(SUMM) AS SUMM FROM"
         " REGISTR WHERE DOC=";
     differences += document;
     differences +=
