@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 #include "backoffice/stock/daily_report.h"
 #include "common/shop_settings.h"
 #include "platform/db/batches.h"
@@ -39,15 +41,28 @@ void AddSales(ByCode<Quantity>& sales, const db::Recordset& rows) {
 
 }  // namespace
 
+std::optional<QDateTime> RegisterStart(db::Connection& db) {
+  try {
+    const db::Recordset first = db.Query("SELECT DATEDOC FROM REGISTR WHERE RUN=1 ORDER BY DATEDOC LIMIT 1");
+    if (!first.Empty()) return first[0][0].DateTime();
+  } catch (const db::Error& error) {
+    if (!error.Is(db::Error::kNoSuchTable)) throw;
+  }
+  return std::nullopt;
+}
+
 std::vector<Period> UnreportedPeriods(db::Connection& db) {
+  const std::optional<QDateTime> start = RegisterStart(db);
+  if (!start) return {};
   const std::vector<QDate> reported = ReportedDays(db);
   const int startHour = common::ShopSettings(db).ShiftHour();
   std::vector<Period> periods;
-  QDateTime from = FirstStoredDay().startOfDay();
+  QDateTime from = *start;
   for (const QDate day : reported) {
     const Period shift = BusinessDay(day, startHour);
     if (shift.from > from) periods.push_back({from, shift.from});
-    from = shift.to;
+    // A report of services alone posts no row, so its shift may end before the register's start.
+    from = std::max(from, shift.to);
   }
   periods.push_back({from, LastStoredDay().addDays(1).startOfDay()});
   return periods;
