@@ -32,6 +32,7 @@
 #include "busy_day/shop_names.h"
 #include "common/register_tables.h"
 #include "common/shop_settings.h"
+#include "platform/db/structure.h"
 #include "support/local_servers.h"
 #include "support/shop.h"
 
@@ -114,7 +115,7 @@ class Server {
 };
 
 /// Goods that every desk sells, cards that several desks take, a cashier for each desk and the stock
-/// register, all counters at 0.
+/// register, begun yesterday with an opening stock that the catalog shows, all counters at 0.
 void FillShop(support::Shop& shop, int desks) {
   db::Connection& db = shop.db;
   db.Execute(
@@ -139,6 +140,17 @@ void FillShop(support::Shop& shop, int desks) {
   common::WriteSetting(db, common::setting::kShiftHour, 0);
   common::CreateRegisterTables(db);
   common::WriteSetting(db, common::setting::kOfficeMode, -1);
+  // The register takes the sales from its first posted row on, so it begins before the day's first sale.
+  const QDateTime opened(db::ServerToday(db).addDays(-1), QTime(12, 0));
+  constexpr int kOpeningStock = 1'000'000;  // a thousand of each item
+  db.Execute(
+      "INSERT INTO JOURNAL (DTYPE,DATEDOC,SUMM,KLIENT,PRIM,CNTRL,RUN,REZ) VALUES (?,?,0,'','',0,'OK',0)",
+      {QString("Приходная накладная"), opened});
+  db.Execute(
+      "INSERT INTO REGISTR (DOC,DOCTYP,COD,KOL,SUMM,OSTKOL,KARD,DATEDOC,RUN,REZ)"
+      " SELECT LAST_INSERT_ID(),1,COD,?,0,?,0,?,1,0 FROM TOVAR WHERE COD1=1",
+      {kOpeningStock, kOpeningStock, opened});
+  db.Execute("UPDATE TOVAR SET OST=?", {kOpeningStock});
 }
 
 /// The receipts and returns that the journals in `folder` hold as booked.

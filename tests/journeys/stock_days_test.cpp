@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "backoffice/stock/goods_document.h"
 #include "platform/values/dates.h"
 #include "support/desk/grocery.h"
@@ -15,14 +17,18 @@ class StockDays : public Grocery {
   static constexpr int kBreadCode = 1;
   static constexpr int kMilkCode = 2;
 
-  StockDays() {
+  StockDays() : StockDays(true) {}
+  /// Without `opened`, the shop keeps no register yet and the back office has not been started.
+  explicit StockDays(bool opened) {
     const QDateTime delivered = At("03.03.2024 18:00:00");
     office.machine.clock.now = delivered;
-    office.Start(BackOffice::Mode::Register);
-    backoffice::GoodsDocument opening(shop.db, backoffice::DocType::PurchaseInvoice);
-    for (const int code : {kBreadCode, kMilkCode}) opening.Add({code, Units("10"), Sum("5")});
-    opening.Save({delivered}, delivered);
-    opening.Post();
+    if (opened) {
+      office.Start(BackOffice::Mode::Register);
+      backoffice::GoodsDocument opening(shop.db, backoffice::DocType::PurchaseInvoice);
+      for (const int code : {kBreadCode, kMilkCode}) opening.Add({code, Units("10"), Sum("5")});
+      opening.Save({delivered}, delivered);
+      opening.Post();
+    }
     desk.LogInAs();
   }
 
@@ -31,9 +37,10 @@ class StockDays : public Grocery {
 
   /// Sells at the desk. The desk books at the server's time, so the lines are then dated as of `moment`.
   void Sell(const QString& moment, int code, const QString& quantity) {
+    const QString before = shop.Value("SELECT IFNULL(MAX(ID),0) FROM PROD");
     desk.Enter(code, quantity);
     desk.PayCash();
-    shop.db.Execute("UPDATE PROD SET DATETIME=? WHERE DATETIME>'2025-01-01'", {At(moment)});
+    shop.db.Execute("UPDATE PROD SET DATETIME=? WHERE ID>?", {At(moment), before.toLongLong()});
   }
 
   /// What the desk's goods list and the catalog show of the item; they must agree.
@@ -69,13 +76,22 @@ class StockDays : public Grocery {
     Click(report, "CancelButton");
   }
 
-  /// A purchase invoice or a write-off of one line by its barcode, posted, and "Обновить на Кассе".
-  void Move(const QString& menu, const QString& window, const QString& barcode, const QString& quantity) {
-    QWidget* const document = office.OpenWindow(menu, window);
+  /// Adds a line by its barcode; the price proposed, unless one is given.
+  void AddByBarcode(QWidget* document, const QString& barcode, const QString& quantity,
+                    const QString& price) {
     office.prompts.WillType(barcode);
     Click(document, "CmdBar");
     Type(quantity);
-    Click(Window("frmPLUdial"), "OKButton");
+    QWidget* const dialog = Window("frmPLUdial");
+    if (!price.isEmpty()) Fill(dialog, "TextPrice", price);
+    Click(dialog, "OKButton");
+  }
+
+  /// A purchase invoice or a write-off of one line by its barcode, posted, and "Обновить на Кассе".
+  void Move(const QString& menu, const QString& window, const QString& barcode, const QString& quantity,
+            const QString& price = {}) {
+    QWidget* const document = office.OpenWindow(menu, window);
+    AddByBarcode(document, barcode, quantity, price);
     office.prompts.WillConfirm();
     Click(document, "RUNButton");
     Click(document, "CmdUpd");
@@ -85,6 +101,68 @@ class StockDays : public Grocery {
   void RefreshCatalog() {
     office.OpenTab("sprav");
     Click(Child(office.window, "FrameSprav"), "CmdRefrTov");
+  }
+
+  /// "Очистить регистр и Удалить все документы".
+  void ClearRegister() {
+    office.prompts.WillConfirm();
+    office.prompts.WillType("731586");
+    Choose(office.window, "mnuClearDoc");
+    EXPECT_EQ(office.prompts.TakeMessage(), "Все документы удалены, регистр остатков обнулён!");
+  }
+
+  /// An inventory of what the shelf holds of one item, found by its barcode, dated now, posted and updated.
+  void Count(const QString& barcode, const QString& quantity, const QString& price) {
+    QWidget* const inventory = office.OpenWindow("mnuDocIN", "frmDocIN");
+    AddByBarcode(inventory, barcode, quantity, price);
+    office.prompts.WillConfirm(false);  // not at the end of the day
+    office.prompts.WillConfirm();
+    Click(inventory, "RUNButton");
+    Click(inventory, "CmdUpd");
+    Click(inventory, "CancelButton");
+  }
+
+  /// Opens the day's daily report from the journal and unposts it.
+  void Unpost(QDate day) {
+    office.OpenTab("jurn");
+    auto* const journal = Child<forms::DataGrid>(office.window, "DataGrid6");
+    const QStringList rows = GridRows(journal);
+    for (int row = 0; row < rows.size(); ++row) {
+      if (rows[row].contains(FormatDate(day) + " 23:00:00")) DoubleClickRow(journal, row);
+    }
+    QWidget* const report = Window("frmDocDO");
+    office.prompts.WillConfirm();
+    Choose(report, "mnuUnRun");
+    office.prompts.WillConfirm(false);  // not saved again
+    Click(report, "CancelButton");
+  }
+
+  /// Purges the sales up to the end of `day` from its window, and returns what it said.
+  QString Purge(QDate day) {
+    QWidget* const dialog = office.OpenWindow("mnuClearProd", "frmClear");
+    Fill(dialog, "Text4", FormatDate(day));
+    office.prompts.WillConfirm();
+    Click(dialog, "CmdDel");
+    return office.prompts.TakeMessage();
+  }
+
+  /// Three loaves sold on the evening before the register is begun again, by `begin` on the next morning,
+  /// and one after it.
+  void BeginAgainAfterSales(const std::function<void()>& begin) {
+    Sell("03.03.2024 19:00:00", kBreadCode, "3");
+    GoTo("04.03.2024 10:00:00");
+    ClearRegister();
+    begin();
+    EXPECT_EQ(Register(kBreadCode), "7.000");
+    EXPECT_EQ(Shown(kBreadCode), "7,000");
+    RefreshCatalog();
+    EXPECT_EQ(Shown(kBreadCode), "7,000");
+
+    Sell("04.03.2024 12:00:00", kBreadCode, "1");
+    GoTo("05.03.2024 09:00:00");
+    CloseDay();
+    EXPECT_EQ(Register(kBreadCode), "6.000");
+    EXPECT_EQ(Shown(kBreadCode), "6,000");
   }
 
   /// Three loaves sold, one lost: counted at `moment`, then yesterday's report posted the next morning, with
@@ -118,6 +196,11 @@ class StockDays : public Grocery {
   }
 
   BackOffice office{shop};
+};
+
+class StockDaysBeforeARegister : public StockDays {
+ protected:
+  StockDaysBeforeARegister() : StockDays(false) {}
 };
 
 TEST_F(StockDays, ADayClosedTheSameEveningOrTheNextMorningComesOffOnce) {
@@ -183,6 +266,106 @@ TEST_F(StockDays, AnInventoryCountedAtTheEndOfTheDayBeforeItsReportBooksWhatWasC
 
 TEST_F(StockDays, AnInventoryCountedTheNextMorningBeforeYesterdaysReportBooksWhatWasCounted) {
   CountBeforeTheDaysReport("05.03.2024 08:00:00", false);
+}
+
+// "Обновить на Кассе" of a daily report writes the balances and counters of its own goods: any other item's
+// counter stays paired with the balance that it was written with, whatever became of that item's days.
+TEST_F(StockDays, ADailyReportsUpdateLeavesTheGoodsOutsideItAsTheDesksHoldThem) {
+  RefreshCatalog();
+  // The milk's day is closed without its update, and the next day, of bread only, with it.
+  Sell("04.03.2024 12:00:00", kMilkCode, "3");
+  GoTo("05.03.2024 09:00:00");
+  CloseDay({}, false);
+  Sell("05.03.2024 12:00:00", kBreadCode, "1");
+  GoTo("06.03.2024 09:00:00");
+  CloseDay();
+  EXPECT_EQ(Register(kMilkCode), "7.000");
+  EXPECT_EQ(Shown(kMilkCode), "7,000");
+  EXPECT_EQ(Shown(kBreadCode), "9,000");
+
+  // Unposted, that report's bread is on the register and among the unreported sales again; the next day's
+  // report, of milk only, leaves it as it was.
+  Unpost({2024, 3, 5});
+  EXPECT_EQ(Register(kBreadCode), "10.000");
+  Sell("06.03.2024 12:00:00", kMilkCode, "1");
+  GoTo("07.03.2024 09:00:00");
+  CloseDay();
+  EXPECT_EQ(Shown(kBreadCode), "9,000");
+  EXPECT_EQ(Shown(kMilkCode), "6,000");
+}
+
+// What was sold before the register was begun again left the shelf before the register counted what is
+// there, so it comes off nothing: neither a count nor an invoice that begins it again books it twice.
+TEST_F(StockDays, ARegisterBegunAgainByACountTakesOnlyTheSalesAfterIt) {
+  BeginAgainAfterSales([this] { Count(kBread, "7", "5"); });
+}
+
+TEST_F(StockDays, ARegisterBegunAgainByAnInvoiceTakesOnlyTheSalesAfterIt) {
+  BeginAgainAfterSales([this] { Move("mnuDocPN", "frmDocPrN", kBread, "7", "5"); });
+}
+
+TEST_F(StockDaysBeforeARegister, AnOpeningInvoiceIsShownLessOnlyTheSalesAfterIt) {
+  Sell("02.03.2024 12:00:00", kBreadCode, "30");
+  GoTo("03.03.2024 10:00:00");
+  office.Start(BackOffice::Mode::Register);
+  Move("mnuDocPN", "frmDocPrN", kBread, "10", "5");
+  EXPECT_EQ(Shown(kBreadCode), "10,000");
+  Sell("03.03.2024 12:00:00", kBreadCode, "2");
+  RefreshCatalog();
+  EXPECT_EQ(Shown(kBreadCode), "8,000");
+}
+
+// A document dated before the register's first one moves the register's start back to its date: the sales
+// since then come off the stock from then on, once, until their day's report takes them.
+TEST_F(StockDays, ADocumentDatedBeforeTheRegistersFirstTakesTheSalesSinceItsDateOnce) {
+  Sell("03.03.2024 12:00:00", kBreadCode, "2");
+  GoTo("04.03.2024 10:00:00");
+  RefreshCatalog();
+  EXPECT_EQ(Shown(kBreadCode), "10,000");
+
+  QWidget* const invoice = office.OpenWindow("mnuDocPN", "frmDocPrN");
+  Click(invoice, "CmdPlus");
+  PickDate(invoice, "Month0", {2024, 3, 2});
+  AddByBarcode(invoice, kBread, "5", {});
+  office.prompts.WillConfirm();
+  office.prompts.WillConfirm();  // the opening after it re-posted
+  Click(invoice, "RUNButton");
+  Click(invoice, "CmdUpd");
+  Click(invoice, "CancelButton");
+  EXPECT_EQ(Register(kBreadCode), "15.000");
+  EXPECT_EQ(Shown(kBreadCode), "13,000");
+  RefreshCatalog();
+  EXPECT_EQ(Shown(kBreadCode), "13,000");
+
+  CloseDay(QDate(2024, 3, 3));
+  EXPECT_EQ(Register(kBreadCode), "13.000");
+  EXPECT_EQ(Shown(kBreadCode), "13,000");
+}
+
+// The purge of old sales keeps what the register has still to take: it names the first business day whose
+// sales no posted report holds, and deletes nothing. What the reports hold, and what was sold before the
+// register began, goes without changing what is shown.
+TEST_F(StockDays, OldSalesArePurgedOnlyOnceTheRegisterHoldsThem) {
+  shop.Set(common::setting::kShiftHour, 8);
+  Sell("03.03.2024 12:00:00", kBreadCode, "1");  // before the opening invoice
+  Sell("04.03.2024 12:00:00", kBreadCode, "2");
+  Sell("05.03.2024 07:30:00", kBreadCode, "1");  // in the shift of the 4th
+  Sell("06.03.2024 07:00:00", kMilkCode, "1");   // in the shift of the 5th
+  GoTo("06.03.2024 09:00:00");
+  CloseDay(QDate(2024, 3, 4));
+  RefreshCatalog();
+  EXPECT_EQ(Shown(kBreadCode), "7,000");
+  EXPECT_EQ(Shown(kMilkCode), "9,000");
+
+  EXPECT_EQ(Purge({2024, 3, 6}),
+            "Продажи за 05.03.2024 не закрыты проведённым Дневным Отчётом!\n\r"
+            "Перед удалением продаж необходимо провести Дневной Отчёт");
+  EXPECT_EQ(shop.Count("PROD"), 4);
+  EXPECT_EQ(Purge({2024, 3, 5}), "Удалены записи по 23:59:59 05.03.2024");
+  EXPECT_EQ(shop.Count("PROD"), 1);
+  RefreshCatalog();
+  EXPECT_EQ(Shown(kBreadCode), "7,000");
+  EXPECT_EQ(Shown(kMilkCode), "9,000");
 }
 
 }  // namespace

@@ -37,5 +37,13 @@ for options in "--hints-for zentor" "--port 3307" "--any-host"; do
   [[ $said == *"${options%% *} has no effect without --"* ]] || fail "the refusal of $options did not say why"
 done
 
+# An argument that ./run does not take is named before the usage.
+for options in "--port 3310" "--hints-for zentor"; do
+  code=0
+  said=$(run_in "$shop" $options) || code=$?
+  [[ $code == 2 && $(head -n 1 <<<"$said") == "./run does not take ${options%% *}" ]] ||
+    fail "./run $options did not name what it does not take"
+done
+
 said=$(run_in "$shop" --stop)
 [[ ! -e $shop/db/socket ]] || fail "the server still runs"

@@ -91,12 +91,8 @@ void CopyBalancesToCatalog(db::Connection& db, std::span<const int> codes, const
   transaction.Commit();
 }
 
-void ResetSoldCounters(db::Connection& db) {
-  const MomentCondition unreported = WithinPeriods(UnreportedPeriods(db));
-  const QString sold = "IF(TOVAR.N6 IS NULL,IFNULL(SOLD,0),0)";
-  db.Execute("UPDATE TOVAR" + JoinSales(unreported, {}) + " SET TOVAR.KOL=" + sold +
-                 " WHERE NOT TOVAR.KOL<=>" + sold,
-             unreported.values);
+void ClearServiceCounters(db::Connection& db) {
+  db.Execute("UPDATE TOVAR SET KOL=0 WHERE N6 IS NOT NULL AND NOT KOL<=>0");
 }
 
 }  // namespace backoffice

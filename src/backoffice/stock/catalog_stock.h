@@ -20,7 +20,7 @@ void RefreshTovOst(db::Connection& db, const QDateTime& now, const Progress& pro
 /// Gives these goods their balances, and those of them that are stock goods their unreported sales; `codes`
 /// ascend. `rows`, when given, says which of an item's catalog rows take the balance.
 void CopyBalancesToCatalog(db::Connection& db, std::span<const int> codes, const QString& rows = {});
-/// Sets the sold counters of all stock goods to their unreported sales, and those of services to 0.
-void ResetSoldCounters(db::Connection& db);
+/// Sets the sold counters of all services to 0.
+void ClearServiceCounters(db::Connection& db);
 
 }  // namespace backoffice

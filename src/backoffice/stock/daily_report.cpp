@@ -70,7 +70,7 @@ std::optional<QDate> DailyReport::FilledDay() const {
 void DailyReport::UpdateDocument() {
   db::Transaction transaction(db_);
   GoodsDocument::UpdateDocument();
-  ResetSoldCounters(db_);
+  ClearServiceCounters(db_);
   transaction.Commit();
 }
 

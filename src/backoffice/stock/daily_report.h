@@ -31,8 +31,8 @@ class DailyReport : public GoodsDocument {
   /// The day of the last fill, if there was one.
   std::optional<QDate> FilledDay() const;
 
-  /// Also sets the sold counters of the whole catalog, whichever day the report is of: stock goods count
-  /// their unreported sales, and services 0.
+  /// Also sets the sold counters of all services to 0, whichever day the report is of. Goods outside the
+  /// report keep theirs: the report changes neither their balances nor their unreported sales.
   void UpdateDocument() override;
 
  private:

@@ -64,18 +64,32 @@ void AddSales(ByCode<Quantity>& sales, const db::Recordset& rows) {
 
 }  // namespace
 
+std::optional<QDateTime> RegisterStart(db::Connection& db) {
+  try {
+    const db::Recordset first = db.Query("SELECT DATEDOC FROM REGISTR WHERE RUN=1 ORDER BY DATEDOC LIMIT 1");
+    if (!first.Empty()) return first[0][0].DateTime();
+  } catch (const db::Error& error) {
+    if (!error.Is(db::Error::kNoSuchTable)) throw;
+  }
+  return std::nullopt;
+}
+
 std::vector<Period> UnreportedPeriods(db::Connection& db) {
+  const std::optional<QDateTime> start = RegisterStart(db);
+  if (!start) return {};
   const std::vector<ReportedDay> reported = ReportedDays(db);
   const int startHour = common::ShopSettings(db).ShiftHour();
   std::vector<Period> periods;
-  QDateTime from = FirstStoredDay().startOfDay();
+  QDateTime from = *start;
   const ReportedDay* before = nullptr;
   for (const ReportedDay& report : reported) {
     const ReportedDay* dayBefore = before && before->day == report.day.addDays(-1) ? before : nullptr;
     const Period held = HeldWindow(report.day, startHour, dayBefore,
                                    report.cutOff.value_or(BusinessDay(report.day, startHour).to));
     if (held.from > from) periods.push_back({from, held.from});
-    // A report that holds nothing, as one of a shift whose start hour was moved past its fill, ends nothing.
+    // Nothing moves back: not a report that holds nothing, as one of a shift whose start hour was moved past
+    // its fill, nor one whose shift ended before the register began, as one of services alone, which posts no
+    // row.
     from = std::max({from, held.from, held.to});
     before = &report;
   }

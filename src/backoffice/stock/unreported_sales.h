@@ -1,9 +1,11 @@
 // The sales that the register does not hold yet. A business day's sold lines come off the register's balances
 // when its daily report is posted; until then the catalog's sold counters take them off the stock that the
 // cash desks show, and an inventory's book balance leaves them out. Which lines those are follows from the
-// posted daily reports and the shift start hour alone, in whatever order the shop closes its days.
+// posted daily reports, the shift start hour and the register's start alone, in whatever order the shop
+// closes its days.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -19,8 +21,13 @@ struct MomentCondition {
   db::Values values;
 };
 
+/// The register's earliest posted moment. What was sold before it, before the register was begun or begun
+/// again, left the shelf before the register counted what is there, so it is not the register's to take.
+/// Nothing while no row is posted, or without a register.
+std::optional<QDateTime> RegisterStart(db::Connection& db);
+
 /// The stretches of time whose sold lines no posted daily report holds: around and between the stretches that
-/// the posted reports hold. Without a register, every sold line is such.
+/// the posted reports hold, from the register's start on. Without a posted row, none.
 std::vector<Period> UnreportedPeriods(db::Connection& db);
 /// The sold lines that a daily report of `day` holds when it holds its own shift up to `cutOff`: from where
 /// the posted report of the day before stopped, if that one was posted before its shift had ended, else from

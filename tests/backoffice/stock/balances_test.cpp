@@ -104,6 +104,25 @@ TEST_F(Register, RefreshGivesTheCatalogItsBalancesAndTheSalesThatTheRegisterDoes
   EXPECT_EQ(shop.Value(catalog), "1|3000|4001; 1|3000|4001; 2|0|0; 3|0|12");
 }
 
+// Sales from before the register's earliest posted row are not the register's to take; an unposted row
+// earlier still, or a posted report of services alone, which posts no row, does not begin it.
+TEST_F(Register, RefreshCountsTheSalesFromTheRegistersEarliestPostedRowOn) {
+  shop.AddGoods({.code = 1});
+  shop.db.Execute(
+      "INSERT INTO PROD (COD,KOL,DATETIME) VALUES (1,1,'2024-03-02 12:00:00'),(1,20,'2024-03-03 09:59:59'),"
+      "(1,300,'2024-03-03 10:00:00'),(1,4000,'2024-03-04 12:00:00')");
+  const QString counter = "SELECT KOL FROM TOVAR";
+  AddRows("(1,1,'2024-03-01 10:00:00',5000,0,0,0)");
+  RefreshTovOst(shop.db, {{2024, 3, 5}, {9, 0}});
+  EXPECT_EQ(shop.Value(counter), "0");
+
+  AddRows("(1,1,'2024-03-03 10:00:00',5000,0,5000,1)");
+  shop.db.Execute(
+      "INSERT INTO JOURNAL (DTYPE,DATEDOC,RUN) VALUES ('Дневной Отчёт','2024-03-02 23:00:00','OK')");
+  RefreshTovOst(shop.db, {{2024, 3, 5}, {9, 0}});
+  EXPECT_EQ(shop.Value(counter), "4300");
+}
+
 // The refresh works on all goods at once; asking the register and the sales item by item must agree with it
 // whatever the rows: moments that several rows share, unposted rows, stock that no row gives, returns, sales
 // just inside and outside the shifts that posted reports close, services, and codes far apart.

@@ -148,19 +148,20 @@ TEST_F(Documents, DailyReportGroupsTheShiftsSalesAndBringsReturnsBack) {
             "1|-1000|-14000|0|-5000|1; 1|-3000|-46500|0|-5000|1; 1|-1000|-15500|7|-5000|1; "
             "2|400|80000|0|400|1; 3|-1000|-30000|0|0|0");
 
-  // The register holds the shift's sales now, so the counters keep only those of the shifts around it; the
-  // service's stay 0. A report opened from the journal writes the same.
+  // The register holds the shift's sales now, so the counters keep only those of the shift after it: the
+  // register begins with this report, and what was sold before is not its to take. The service's stay 0. A
+  // report opened from the journal writes the same.
   const QString catalog = "SELECT DISTINCT COD,OST,KOL FROM TOVAR ORDER BY COD";
   shop.db.Execute("UPDATE TOVAR SET KOL=1");
   support::ExpectAllOrNothing(shop, shop.db, prompts, [&] { report.UpdateDocument(); });
-  EXPECT_EQ(shop.Value(catalog), "1|-5000|2000; 2|400|0; 3|0|0");
+  EXPECT_EQ(shop.Value(catalog), "1|-5000|1000; 2|400|0; 3|0|0");
 
   report.Close();
   DailyReport reopened(shop.db, report.Entry());
   EXPECT_EQ(reopened.DocSum(), Sum("26"));
   shop.db.Execute("UPDATE TOVAR SET KOL=1");
   reopened.UpdateDocument();
-  EXPECT_EQ(shop.Value(catalog), "1|-5000|2000; 2|400|0; 3|0|0");
+  EXPECT_EQ(shop.Value(catalog), "1|-5000|1000; 2|400|0; 3|0|0");
 }
 
 TEST_F(Documents, OnlyOneDailyReportOfADayIsEverPosted) {
