@@ -156,6 +156,22 @@ TEST_F(ShiftsClosedWhileTheyRun, SalesAfterTheEveningsReportAreShownAndTheNextDa
   EXPECT_EQ(Shown(kBreadCode), "5,000");
 }
 
+// The desks date their lines by the server's clock. A back office whose clock runs an hour ahead holds the
+// shift up to the server's moment of the fill, so a sale after it is not taken for one that the report holds.
+TEST_F(ShiftsClosedWhileTheyRun, AReportFilledByABackOfficeAheadOfTheServerLeavesTheSalesToComeUnreported) {
+  const QDateTime serverNow = shop.db.Query("SELECT NOW()").Scalar().DateTime();
+  const QDateTime shiftBegun = serverNow.addSecs(-120);
+  shop.Set(common::setting::kShiftHour, shiftBegun.time().hour());
+  Sell(FormatDateTime(serverNow.addSecs(-60)), kBreadCode, "1");
+  office.machine.clock.now = serverNow.addSecs(3600);
+  CloseDay(shiftBegun.date());
+  desk.Enter(kMatchesCode, "1");
+  desk.PayCash();
+  RefreshCatalog();
+  EXPECT_EQ(Shown(kMatchesCode), "127,000");
+  EXPECT_EQ(Register(kBreadCode), "9.000");
+}
+
 TEST_F(ShiftsClosedWhileTheyRun, TheReportProposesTheLastShiftThatHasEnded) {
   const struct {
     int hour;
@@ -195,7 +211,7 @@ TEST_F(ShiftsClosedWhileTheyRun, AReportWhoseStretchChangedAfterItsFillIsNotPost
   Click(saved, "RUNButton");
   EXPECT_EQ(
       office.prompts.TakeMessage(),
-      "Продажи смены изменились после заполнения Дневного Отчёта!\nУдалите этот отчёт и заполните его заново");
+      "Продажи смены изменились после заполнения Дневного Отчёта!\n\rУдалите этот отчёт и заполните его заново");
   EXPECT_EQ(shop.Value("SELECT COUNT(*) FROM JOURNAL WHERE RUN IS NOT NULL"), "1");
   EXPECT_EQ(Register(kBreadCode), "10.000");
 }
@@ -210,7 +226,7 @@ TEST_F(ShiftsClosedWhileTheyRun, TheReportWhoseRestTheNextDayTookIsUnpostedOnlyA
   office.prompts.WillConfirm();
   Choose(fourth, "mnuUnRun");
   EXPECT_EQ(office.prompts.TakeMessage(),
-            "Остаток смены взял проведённый Дневной Отчёт за 05.03.2024!\nСначала отмените его проведение");
+            "Остаток смены взял проведённый Дневной Отчёт за 05.03.2024!\n\rСначала отмените его проведение");
   EXPECT_EQ(Journal(), journal);
   Click(fourth, "CancelButton");
 
@@ -243,7 +259,7 @@ TEST_F(ShiftsClosedWhileTheyRun, AReportFilledBeforeItsShiftEndedIsNotPostedAfte
   Click(saved, "RUNButton");
   EXPECT_EQ(
       office.prompts.TakeMessage(),
-      "Существует проведённый Дневной Отчёт за 05.03.2024!\nЭтот отчёт заполнен до конца смены: удалите его"
+      "Существует проведённый Дневной Отчёт за 05.03.2024!\n\rЭтот отчёт заполнен до конца смены: удалите его"
       " и заполните заново");
   office.prompts.WillConfirm(false);  // not saved again
   Click(saved, "CancelButton");

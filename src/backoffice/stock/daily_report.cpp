@@ -44,13 +44,16 @@ void DailyReport::Fill(QDate day, int shiftHour, const QDateTime& now) {
   if (!IsNew()) throw Error("Сохранённый Дневной Отчёт не заполняется заново!");
   RefuseSecondReport(day);
   const Period shift = BusinessDay(day, shiftHour);
-  // Up to the whole second of the fill: sales of that second may still be coming in.
-  const QDateTime cutOff = std::clamp(now.addMSecs(-now.time().msec()), shift.from, shift.to);
+  // Up to the whole second of the fill: sales of that second may still be coming in. The desks date their
+  // lines by the server's clock, so of a back office whose clock runs ahead the earlier of the two counts.
+  const QDateTime serverNow = db_.Query("SELECT NOW()").Scalar().DateTime();
+  const QDateTime filled = std::min(now.addMSecs(-now.time().msec()), serverNow);
+  const QDateTime cutOff = std::clamp(filled, shift.from, shift.to);
   const Period held = HeldSales(db_, day, shiftHour, cutOff);
   Edit([&] {
     std::vector<db::Values> lines;
     // A shift that has not begun has no sales yet, and takes nothing that the day before left either.
-    if (now > shift.from) {
+    if (filled > shift.from) {
       for (const db::Row row :
            db_.Query(GroupsOfSales("COD,MAX(NAME),SUM(KOL),SUM(SUM2)"), {held.from, held.to})) {
         lines.push_back({row[0].Int(), row[1].Text().left(common::kNameLength), row[2].Int(), row[4].Int(),
@@ -95,11 +98,11 @@ LaterDocuments DailyReport::Apply() {
   std::ranges::sort(saved);
   if (HeldGroups(HeldSales(db_, day, startHour, cutOff.value_or(BusinessDay(day, startHour).to))) != saved) {
     throw Error(
-        "Продажи смены изменились после заполнения Дневного Отчёта!\nУдалите этот отчёт и заполните его заново");
+        "Продажи смены изменились после заполнения Дневного Отчёта!\n\rУдалите этот отчёт и заполните его заново");
   }
   // The next day's report was filled from this shift's end on, so it would miss what this one leaves.
   if (cutOff && HasPostedReport(day.addDays(1))) {
-    throw Error(QString("Существует проведённый Дневной Отчёт за %1!\nЭтот отчёт заполнен до конца смены:"
+    throw Error(QString("Существует проведённый Дневной Отчёт за %1!\n\rЭтот отчёт заполнен до конца смены:"
                         " удалите его и заполните заново")
                     .arg(FormatDate(day.addDays(1))));
   }
@@ -111,7 +114,7 @@ void DailyReport::RefuseUnposting() const {
   const QDate day = Entry().DocDate.date();
   if (SavedCutOff() && HasPostedReport(day.addDays(1))) {
     throw Error(
-        QString("Остаток смены взял проведённый Дневной Отчёт за %1!\nСначала отмените его проведение")
+        QString("Остаток смены взял проведённый Дневной Отчёт за %1!\n\rСначала отмените его проведение")
             .arg(FormatDate(day.addDays(1))));
   }
 }
