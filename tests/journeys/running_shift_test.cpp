@@ -1,8 +1,6 @@
 #include "backoffice/stock/daily_report.h"
 #include "backoffice/stock/journal.h"
-#include "platform/values/dates.h"
-#include "support/desk/grocery.h"
-#include "support/office/back_office.h"
+#include "journeys/stock_grocery.h"
 
 namespace {
 
@@ -11,9 +9,8 @@ using namespace support;
 // A grocery whose day is closed while its shift still runs: the report posted that evening, or in the small
 // hours at a shop whose day starts at midnight, and the desk selling on after it. A sale after the report
 // stays off the shown stock until the next day's report takes it into the register, once.
-class ShiftsClosedWhileTheyRun : public Grocery {
+class ShiftsClosedWhileTheyRun : public StockGrocery {
  protected:
-  static constexpr int kBreadCode = 1;
   static constexpr int kMatchesCode = 7;
 
   ShiftsClosedWhileTheyRun() {
@@ -27,35 +24,6 @@ class ShiftsClosedWhileTheyRun : public Grocery {
     opening.Save({delivered}, delivered);
     opening.Post();
     desk.LogInAs();
-  }
-
-  static QDateTime At(const QString& moment) { return ParseDateTime(moment).value(); }
-  void GoTo(const QString& moment) { office.machine.clock.now = At(moment); }
-
-  /// Sells at the desk. The desk books at the server's time, so the lines that it booked are then dated as of
-  /// `moment`.
-  void Sell(const QString& moment, int code, const QString& quantity) {
-    const int before = shop.db.Query("SELECT IFNULL(MAX(ID),0) FROM PROD").Scalar().Int();
-    desk.Enter(code, quantity);
-    desk.PayCash();
-    shop.db.Execute("UPDATE PROD SET DATETIME=? WHERE ID>?", {At(moment), before});
-  }
-
-  /// What the desk's goods list and the catalog show of the item; they must agree.
-  QString Shown(int code) {
-    Tick(desk.Window(), "Timer2");
-    const QString desk = RowOf(GridRows(this->desk.Window(), "DataGrid1"), code).section('|', 2, 2);
-    office.OpenTab("sprav");
-    const QString catalog =
-        RowOf(GridRows(Child(office.window, "FrameSprav"), "DataGrid1"), code).section('|', 3, 3);
-    EXPECT_EQ(desk, catalog) << "goods " << code;
-    return catalog;
-  }
-  QString Register(int code) {
-    return shop.Value(
-        "SELECT ROUND(OSTKOL/1000,3) FROM REGISTR WHERE RUN=1 AND COD=? ORDER BY DATEDOC DESC,ID DESC"
-        " LIMIT 1",
-        {code});
   }
 
   /// Fills the daily report of `day`, or of the day proposed, in its window, which it leaves open.
@@ -81,10 +49,6 @@ class ShiftsClosedWhileTheyRun : public Grocery {
     PostDay(FillDay(day), laterDocuments);
   }
 
-  void RefreshCatalog() {
-    office.OpenTab("sprav");
-    Click(Child(office.window, "FrameSprav"), "CmdRefrTov");
-  }
   /// The report of the journal's row, the rows counted from the first document.
   QWidget* OpenFromJournal(int row) {
     office.OpenTab("jurn");
@@ -102,15 +66,6 @@ class ShiftsClosedWhileTheyRun : public Grocery {
     Sell("04.03.2024 23:30:00", kBreadCode, "1");
     Sell("05.03.2024 01:30:00", kBreadCode, "1");
   }
-
-  static QString RowOf(const QStringList& rows, int code) {
-    for (const QString& row : rows) {
-      if (row.section('|', 0, 0) == QString::number(code)) return row;
-    }
-    return "none";
-  }
-
-  BackOffice office{shop};
 };
 
 TEST_F(ShiftsClosedWhileTheyRun, ASaleAfterTheSmallHoursReportOfADayFromMidnightStaysOffTheStock) {

@@ -1,9 +1,7 @@
 #include <functional>
 
 #include "backoffice/stock/goods_document.h"
-#include "platform/values/dates.h"
-#include "support/desk/grocery.h"
-#include "support/office/back_office.h"
+#include "journeys/stock_grocery.h"
 
 namespace {
 
@@ -12,11 +10,8 @@ using namespace support;
 // A grocery that keeps its stock in the register, through the days of a shop that closes each day's sales
 // with a daily report, the same evening or the next morning, and receives, writes off and counts goods in
 // between. Whatever the order, each sale comes off the stock that the desk and the catalog show once.
-class StockDays : public Grocery {
+class StockDays : public StockGrocery {
  protected:
-  static constexpr int kBreadCode = 1;
-  static constexpr int kMilkCode = 2;
-
   StockDays() : StockDays(true) {}
   /// Without `opened`, the shop keeps no register yet and the back office has not been started.
   explicit StockDays(bool opened) {
@@ -30,34 +25,6 @@ class StockDays : public Grocery {
       opening.Post();
     }
     desk.LogInAs();
-  }
-
-  static QDateTime At(const QString& moment) { return ParseDateTime(moment).value(); }
-  void GoTo(const QString& moment) { office.machine.clock.now = At(moment); }
-
-  /// Sells at the desk. The desk books at the server's time, so the lines are then dated as of `moment`.
-  void Sell(const QString& moment, int code, const QString& quantity) {
-    const QString before = shop.Value("SELECT IFNULL(MAX(ID),0) FROM PROD");
-    desk.Enter(code, quantity);
-    desk.PayCash();
-    shop.db.Execute("UPDATE PROD SET DATETIME=? WHERE ID>?", {At(moment), before.toLongLong()});
-  }
-
-  /// What the desk's goods list and the catalog show of the item; they must agree.
-  QString Shown(int code) {
-    Tick(desk.Window(), "Timer2");
-    const QString desk = RowOf(GridRows(this->desk.Window(), "DataGrid1"), code).section('|', 2, 2);
-    office.OpenTab("sprav");
-    const QString catalog =
-        RowOf(GridRows(Child(office.window, "FrameSprav"), "DataGrid1"), code).section('|', 3, 3);
-    EXPECT_EQ(desk, catalog) << "goods " << code;
-    return catalog;
-  }
-  QString Register(int code) {
-    return shop.Value(
-        "SELECT ROUND(OSTKOL/1000,3) FROM REGISTR WHERE RUN=1 AND COD=? ORDER BY DATEDOC DESC,ID DESC"
-        " LIMIT 1",
-        {code});
   }
 
   /// Closes the day's sales from the daily report window: the day proposed, yesterday, unless one is given.
@@ -96,11 +63,6 @@ class StockDays : public Grocery {
     Click(document, "RUNButton");
     Click(document, "CmdUpd");
     Click(document, "CancelButton");
-  }
-
-  void RefreshCatalog() {
-    office.OpenTab("sprav");
-    Click(Child(office.window, "FrameSprav"), "CmdRefrTov");
   }
 
   /// "Очистить регистр и Удалить все документы".
@@ -187,15 +149,6 @@ class StockDays : public Grocery {
     EXPECT_EQ(Register(kBreadCode), "6.000");
     EXPECT_EQ(Shown(kBreadCode), "6,000");
   }
-
-  static QString RowOf(const QStringList& rows, int code) {
-    for (const QString& row : rows) {
-      if (row.section('|', 0, 0) == QString::number(code)) return row;
-    }
-    return "none";
-  }
-
-  BackOffice office{shop};
 };
 
 class StockDaysBeforeARegister : public StockDays {
