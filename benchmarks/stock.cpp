@@ -1,5 +1,6 @@
 // Stock documents: posting must cost what the document holds, not what the shop does.
 
+#include <cmath>
 #include <random>
 #include <thread>
 
@@ -19,10 +20,12 @@ using namespace support;
 
 constexpr int kInvoiceLines = 200;
 
-/// Saves a purchase invoice of the first goods, among them those that every document moves.
+/// Saves a purchase invoice of the first goods, among them those that every document moves. An invoice of
+/// more goods holds a thousandth of each, so that its sum fits its column.
 int SaveInvoice(Shop& shop, const QDateTime& date, int goods = kInvoiceLines) {
+  const Quantity each = goods > kInvoiceLines ? Quantity::FromThousandths(1) : Quantity::FromUnits(3);
   std::vector<backoffice::CountedGoods> lines;
-  for (int code = 1; code <= goods; ++code) lines.push_back({code, {}, Quantity::FromUnits(3)});
+  for (int code = 1; code <= goods; ++code) lines.push_back({code, {}, each});
   backoffice::GoodsDocument invoice(shop.db, DocType::PurchaseInvoice);
   invoice.Import(lines);
   invoice.Save({date}, date);
@@ -396,7 +399,8 @@ struct LockWaits {
   }
 };
 
-/// The longest of the bookings, and the server's row lock waits while they ran.
+/// The longest of the bookings, and the server's row lock waits while they ran: a booking's own wait is
+/// within its time as well, so the longest of theirs is no more than the longest booking.
 struct Bookings {
   Duration longest{};
   int count = 0;
@@ -418,6 +422,8 @@ Bookings BookWhile(
     for (const Duration time : times) bookings.longest = std::max(bookings.longest, time);
   }
   bookings.waits = LockWaits::Now(shop).Since(before);
+  bookings.waits.longest =
+      std::min(bookings.waits.longest, static_cast<qint64>(std::ceil(bookings.longest.count())));
   pos::ReceiptTable(shop.db, kBookingTerminal).Clear();
   return bookings;
 }

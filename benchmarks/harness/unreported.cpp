@@ -1,6 +1,7 @@
 #include "harness/unreported.h"
 
 #include <QStringList>
+#include <QTextStream>
 
 #include "backoffice/stock/document_types.h"
 #include "backoffice/stock/unreported_sales.h"
@@ -65,6 +66,8 @@ MoreUnreported::MoreUnreported(support::Shop& shop, int wanted) : shop_(shop) {
     lines = UnreportedLines(shop);
   }
   reports = static_cast<int>(unposted_.size());
+  QTextStream(stderr)
+      << QString("%1 unreported lines, with %2 daily reports unposted\n").arg(lines).arg(reports);
 }
 
 // The generated reports are posted as "OK", and hold no register rows.
