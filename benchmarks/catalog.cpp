@@ -88,20 +88,16 @@ const bench::Row kStockRefresh("stock-refresh", [](bench::Shops& shops) {
   return RefreshAgainstFloor(shops, bench::kUsualRuns);
 });
 
-/// The large shop with the reports of its last days unposted, until at least `lines` are unreported: the
-/// tiny one holds a thousandth of its lines.
-int Unreported(const bench::Shops& shops, int lines) { return shops.tiny ? lines / 1000 : lines; }
-
 // A refresh of 100,000 unreported lines takes seconds, and of 500,000 up to ten against today's code.
 constexpr int kLongRefreshRuns = 3;
 
 const bench::Row kStockRefresh100k("stock-refresh-100k", [](bench::Shops& shops) {
-  const bench::MoreUnreported state(shops.Large(), Unreported(shops, 100'000));
+  const bench::MoreUnreported state(shops.Large(), bench::ScaledLines(shops, 100'000));
   return RefreshAgainstFloor(shops, kLongRefreshRuns);
 });
 
 const bench::Row kStockRefresh500k("stock-refresh-500k", [](bench::Shops& shops) {
-  const bench::MoreUnreported state(shops.Large(), Unreported(shops, 500'000));
+  const bench::MoreUnreported state(shops.Large(), bench::ScaledLines(shops, 500'000));
   return RefreshAgainstFloor(shops, kLongRefreshRuns);
 });
 

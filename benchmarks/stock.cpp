@@ -179,7 +179,11 @@ const bench::Row kDailyReport("daily-report", [](bench::Shops& shops) {
 bench::Result InventoryFill(bench::Shops& shops, int runs) {
   BackOffice office(shops.Large());
   office.Launch();
-  const int stocked = shops.Large().Count("TOVAR WHERE COD1=1 AND OST<>0");
+  // The sheet holds the goods whose book balance is not 0: the register's, less the unreported sales.
+  Shop& shop = shops.Large();
+  const int stocked = shop.Count("TOVAR T LEFT JOIN (" + bench::BareUnreportedSales(shop) +
+                                 ") S ON S.COD=T.COD WHERE T.COD1=1 AND " +
+                                 bench::BareLatestBalance(shop, "T.COD") + "<>IFNULL(S.SOLD,0)");
   const bench::Duration fill = bench::MedianOf(
       [&] {
         QWidget* inventory = office.OpenWindow("mnuDocIN", "frmDocIN");
@@ -196,20 +200,16 @@ bench::Result InventoryFill(bench::Shops& shops, int runs) {
 const bench::Row kInventoryFill("inventory-fill",
                                 [](bench::Shops& shops) { return InventoryFill(shops, bench::kUsualRuns); });
 
-/// The large shop with the reports of its last days unposted, until at least `lines` are unreported: the
-/// tiny one holds a thousandth of its lines.
-int Unreported(const bench::Shops& shops, int lines) { return shops.tiny ? lines / 1000 : lines; }
-
 // A fill of 500,000 unreported lines takes up to nine seconds against today's code.
 constexpr int kLongFillRuns = 3;
 
 const bench::Row kInventoryFill100k("inventory-fill-100k", [](bench::Shops& shops) {
-  const bench::MoreUnreported state(shops.Large(), Unreported(shops, 100'000));
+  const bench::MoreUnreported state(shops.Large(), bench::ScaledLines(shops, 100'000));
   return InventoryFill(shops, kLongFillRuns);
 });
 
 const bench::Row kInventoryFill500k("inventory-fill-500k", [](bench::Shops& shops) {
-  const bench::MoreUnreported state(shops.Large(), Unreported(shops, 500'000));
+  const bench::MoreUnreported state(shops.Large(), bench::ScaledLines(shops, 500'000));
   return InventoryFill(shops, kLongFillRuns);
 });
 

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "harness/shops.h"
 #include "support/shop.h"
 
 namespace bench {
@@ -29,6 +30,10 @@ QString BareCatalogStock(support::Shop& shop);
 
 /// The sold lines that are unreported now, by the program's stretches.
 int UnreportedLines(support::Shop& shop);
+
+/// `lines` unreported lines of the large shop, or as many of the tiny one as some of its reports hold: it has
+/// a thousandth of the lines, and two days of them unreported.
+inline int ScaledLines(const Shops& shops, int lines) { return shops.tiny ? lines / 200 : lines; }
 
 /// While it lives, the shop's latest daily reports are unposted, as if the shop had not closed those days,
 /// until at least `lines` sold lines are unreported. The large shop holds about 20,000 lines a day.
