@@ -1,4 +1,5 @@
-// Stock documents: posting must cost what the document holds, not what the shop does.
+// Stock documents: posting and the catalog's update must cost what the document holds, not what the shop
+// does, and a till that books meanwhile must not wait for them.
 
 #include <cmath>
 #include <random>
