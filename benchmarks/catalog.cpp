@@ -7,6 +7,7 @@
 
 #include "backoffice/catalog/goods.h"
 #include "harness/bench.h"
+#include "harness/unreported.h"
 #include "support/office/back_office.h"
 
 namespace {
@@ -41,37 +42,23 @@ const bench::Row kGoodsSave("goods-save", [](bench::Shops& shops) {
 });
 
 /// The least work that gives the catalog the same stock and shows it again, from the worst case, every row to
-/// be written: one bare UPDATE … JOIN of the sales after the last posted daily report's shift, the shop's
-/// earlier days each having one, with each item's latest posted balance found by its own dive into the
-/// register's index on goods, posting and time, which reads the row that none follows and no other; then a
-/// bare fetch of the list. The shop's shift starts at midnight, and it has no services.
+/// be written: one bare UPDATE … JOIN of the sales of the stretches that the program takes as unreported,
+/// each line read once through the sold lines' index on time, and each item's latest posted balance found by
+/// one dive into the register's first index, which reads the row that none follows and no other; then a bare
+/// fetch of the list. Both indexes are named, so that no statistics turn the plan. The generated shops have
+/// no services, whose counters would hold the running shift's sales.
 bench::Duration BareStockRefresh(Shop& shop, const bench::BareRun& run) {
-  // The last report is found first, as a statement of its own, so that the sales are read from its end on by
-  // their index on time.
-  const QString lastReport =
-      "SELECT MAX(DATEDOC) FROM JOURNAL WHERE DTYPE='Дневной Отчёт' AND RUN IS NOT NULL";
-  const QString unreported = bench::Literal(shop.db.Query(lastReport).Scalar().DateTime().addSecs(3600));
-  const QString balance =
-      "IFNULL((SELECT OSTKOL FROM REGISTR R WHERE R.COD=T.COD AND R.RUN=1 ORDER BY R.DATEDOC DESC,R.ID DESC"
-      " LIMIT 1),0)";
   shop.db.Execute("UPDATE TOVAR SET KOL=-1");
-  QStringList statements = {
-      "START TRANSACTION",
-      lastReport,
-      "UPDATE TOVAR T LEFT JOIN (SELECT COD,SUM(KOL) AS SOLD FROM PROD WHERE DATETIME>=" + unreported +
-          " GROUP BY COD) S ON S.COD=T.COD SET T.KOL=IFNULL(S.SOLD,0),T.OST=" + balance +
-          " WHERE NOT (T.KOL<=>IFNULL(S.SOLD,0) AND T.OST<=>" + balance + ")",
-      "COMMIT",
-  };
-  const bench::Duration time = run(statements << BareCatalogList());
+  const bench::Duration time = run(QStringList{bench::BareCatalogStock(shop)} << BareCatalogList());
   EXPECT_EQ(shop.Count("TOVAR WHERE KOL=-1"), 0);
   return time;
 }
 
-// The refresh ends with the catalog shown again.
-const bench::Row kStockRefresh("stock-refresh", [](bench::Shops& shops) {
+/// The refresh from the catalog's window, which ends with the catalog shown again, against its floor, their
+/// runs taken in turn in the shop's present state.
+bench::Result RefreshAgainstFloor(bench::Shops& shops, int runs) {
   Shop& shop = shops.Large();
-  shop.db.Execute("CREATE TEMPORARY TABLE FORMER SELECT COD,COD1,OST,KOL FROM TOVAR");
+  const bench::KeptStock kept(shop);
   BackOffice office(shop);
   QWidget* const page = OpenCatalog(office);
   std::set<int> barPositions;
@@ -91,13 +78,27 @@ const bench::Row kStockRefresh("stock-refresh", [](bench::Shops& shops) {
     if (refreshed.isEmpty()) refreshed = shop.Rows(stock);
     return BareStockRefresh(shop, run);
   };
-  const bench::Medians medians = bench::MediansInTurn(shop, refresh, floor);
+  const bench::Medians medians = bench::MediansInTurn(shop, refresh, floor, runs);
   EXPECT_TRUE(shops.tiny || barPositions.size() > 3) << "the progress bar hardly moved";
   EXPECT_EQ(shop.Rows(stock), refreshed);
-
-  shop.db.Execute("UPDATE TOVAR T JOIN FORMER F USING (COD,COD1) SET T.OST=F.OST,T.KOL=F.KOL");
-  shop.db.Execute("DROP TEMPORARY TABLE FORMER");
   return bench::Compare(medians, 2);
+}
+
+const bench::Row kStockRefresh("stock-refresh", [](bench::Shops& shops) {
+  return RefreshAgainstFloor(shops, bench::kUsualRuns);
+});
+
+// A refresh of 100,000 unreported lines takes seconds, and of 500,000 up to ten against today's code.
+constexpr int kLongRefreshRuns = 3;
+
+const bench::Row kStockRefresh100k("stock-refresh-100k", [](bench::Shops& shops) {
+  const bench::MoreUnreported state(shops.Large(), bench::ScaledLines(shops, 100'000));
+  return RefreshAgainstFloor(shops, kLongRefreshRuns);
+});
+
+const bench::Row kStockRefresh500k("stock-refresh-500k", [](bench::Shops& shops) {
+  const bench::MoreUnreported state(shops.Large(), bench::ScaledLines(shops, 500'000));
+  return RefreshAgainstFloor(shops, kLongRefreshRuns);
 });
 
 }  // namespace

@@ -1,8 +1,17 @@
-// Stock documents: posting must cost what the document holds, not what the shop does.
+// Stock documents: posting and the catalog's update must cost what the document holds, not what the shop
+// does, and a till that books meanwhile must not wait for them.
+
+#include <cmath>
+#include <random>
+#include <thread>
 
 #include "backoffice/stock/goods_document.h"
 #include "backoffice/stock/posting.h"
+#include "common/register_tables.h"
 #include "harness/bench.h"
+#include "harness/unreported.h"
+#include "pos/completion/sales_record.h"
+#include "pos/core/receipt_table.h"
 #include "support/office/back_office.h"
 
 namespace {
@@ -12,10 +21,12 @@ using namespace support;
 
 constexpr int kInvoiceLines = 200;
 
-/// Saves a purchase invoice of the first goods, among them those that every document moves.
-int SaveInvoice(Shop& shop, const QDateTime& date) {
+/// Saves a purchase invoice of the first goods, among them those that every document moves. An invoice of
+/// more goods holds a thousandth of each, so that its sum fits its column.
+int SaveInvoice(Shop& shop, const QDateTime& date, int goods = kInvoiceLines) {
+  const Quantity each = goods > kInvoiceLines ? Quantity::FromThousandths(1) : Quantity::FromUnits(3);
   std::vector<backoffice::CountedGoods> lines;
-  for (int code = 1; code <= kInvoiceLines; ++code) lines.push_back({code, {}, Quantity::FromUnits(3)});
+  for (int code = 1; code <= goods; ++code) lines.push_back({code, {}, each});
   backoffice::GoodsDocument invoice(shop.db, DocType::PurchaseInvoice);
   invoice.Import(lines);
   invoice.Save({date}, date);
@@ -165,19 +176,335 @@ const bench::Row kDailyReport("daily-report", [](bench::Shops& shops) {
   return bench::Compare(PostDailyReport(shops.Large()), PostDailyReport(shops.Small()), 3);
 });
 
-const bench::Row kInventoryFill("inventory-fill", [](bench::Shops& shops) {
+/// All goods onto a new inventory's count sheet, against a bare fetch of the goods list.
+bench::Result InventoryFill(bench::Shops& shops, int runs) {
   BackOffice office(shops.Large());
   office.Launch();
-  const int stocked = shops.Large().Count("TOVAR WHERE COD1=1 AND OST<>0");
-  const bench::Duration fill = bench::MedianOf([&] {
+  // The sheet holds the goods whose book balance is not 0: the register's, less the unreported sales.
+  Shop& shop = shops.Large();
+  const int stocked = shop.Count("TOVAR T LEFT JOIN (" + bench::BareUnreportedSales(shop) +
+                                 ") S ON S.COD=T.COD WHERE T.COD1=1 AND " +
+                                 bench::BareLatestBalance(shop, "T.COD") + "<>IFNULL(S.SOLD,0)");
+  const bench::Duration fill = bench::MedianOf(
+      [&] {
+        QWidget* inventory = office.OpenWindow("mnuDocIN", "frmDocIN");
+        const bench::Duration time = bench::Time([&] { Click(inventory, "CmdDat"); });
+        EXPECT_EQ(Child<forms::DataGrid>(inventory, "DataGrid7")->RowCount(), stocked);
+        office.prompts.WillConfirm(false);
+        Click(inventory, "CancelButton");
+        return time;
+      },
+      runs);
+  return bench::Compare(fill, bench::BareGoodsList(shops.Large()), 10);
+}
+
+const bench::Row kInventoryFill("inventory-fill",
+                                [](bench::Shops& shops) { return InventoryFill(shops, bench::kUsualRuns); });
+
+// A fill of 500,000 unreported lines takes up to nine seconds against today's code.
+constexpr int kLongFillRuns = 3;
+
+const bench::Row kInventoryFill100k("inventory-fill-100k", [](bench::Shops& shops) {
+  const bench::MoreUnreported state(shops.Large(), bench::ScaledLines(shops, 100'000));
+  return InventoryFill(shops, kLongFillRuns);
+});
+
+const bench::Row kInventoryFill500k("inventory-fill-500k", [](bench::Shops& shops) {
+  const bench::MoreUnreported state(shops.Large(), bench::ScaledLines(shops, 500'000));
+  return InventoryFill(shops, kLongFillRuns);
+});
+
+/// A posted purchase invoice of the goods from 1 to `goods`, dated after every other document, open in its
+/// window from the journal; it goes again with the window.
+class PostedInvoice {
+ public:
+  PostedInvoice(Shop& shop, int goods) : shop_(shop), office_(shop) {
+    office_.Launch();
+    const bool first = shop.Count("JOURNAL") == 0;
+    const QDateTime date = first ? QDateTime::currentDateTime() : Before(shop, 0);
+    backoffice::RunDocument(shop.db, SaveInvoice(shop, date, goods), true);
+    office_.OpenTab("jurn");
+    auto* journal = Child<forms::DataGrid>(office_.window, "DataGrid6");
+    DoubleClickRow(journal, journal->RowCount() - 1);
+    window = Window("frmDocPrN");
+  }
+  PostedInvoice(const PostedInvoice&) = delete;
+  PostedInvoice& operator=(const PostedInvoice&) = delete;
+  ~PostedInvoice() {
+    Click(window, "CancelButton");
+    RemoveNewest(shop_);
+  }
+
+  /// Its "Обновить на Кассе".
+  bench::Duration Update() {
+    return bench::Time([&] { Click(window, "CmdUpd"); });
+  }
+
+  QWidget* window = nullptr;
+
+ private:
+  Shop& shop_;
+  BackOffice office_;
+};
+
+const QString kCatalogStock = "SELECT COD,COD1,OST,KOL FROM TOVAR ORDER BY COD,COD1";
+
+/// The update of a document that holds every item of the catalog against its floor, from the worst case,
+/// every counter to be written: one pass of the unreported lines and one dive for each item's balance.
+bench::Result UpdateOfAllGoods(Shop& shop, int goods, int runs) {
+  QStringList updated;  // by the program, which the floor must give too
+  std::optional<PostedInvoice> invoice;
+  const auto update = [&] {
+    if (!invoice) invoice.emplace(shop, goods);
+    shop.db.Execute("UPDATE TOVAR SET KOL=-1");
+    const bench::Duration time = invoice->Update();
+    if (updated.isEmpty()) updated = shop.Rows(kCatalogStock);
+    return time;
+  };
+  const auto floor = [&](const bench::BareRun& run) {
+    EXPECT_EQ(shop.Rows(kCatalogStock), updated);
+    shop.db.Execute("UPDATE TOVAR SET KOL=-1");
+    return run({bench::BareCatalogStock(shop)});
+  };
+  const bench::Medians medians = bench::MediansInTurn(shop, update, floor, runs);
+  EXPECT_EQ(shop.Rows(kCatalogStock), updated);
+  invoice.reset();
+  return bench::Compare(medians, 2);
+}
+
+// A whole-catalog inventory or purchase invoice: 100,000 goods, whose update took seconds to minutes.
+const bench::Row kUpdateCatalog("update-catalog", [](bench::Shops& shops) {
+  Shop& shop = shops.Large();
+  const bench::KeptStock kept(shop);
+  return UpdateOfAllGoods(shop, shops.largeSize.goods, 3);
+});
+
+// clang-format off
+//                                  goods cards days soldLines recent recentGoods longShift documents
+constexpr bench::ShopSize kOpening     {3'000,  100,   2,   10'000, 5'000,      1'000,        0,       20};
+constexpr bench::ShopSize kTinyOpening {  300,   20,   2,      400,   200,        300,        0,       20};
+// clang-format on
+
+/// The opening invoice of a shop that begins its register: every item of the shop's catalog, on register
+/// tables just made, whose statistics the server has not yet refreshed. Its update and its floor each start
+/// from such tables, made anew before each run.
+const bench::Row kUpdateOpening("update-opening", [](bench::Shops& shops) {
+  const bench::ShopSize size = shops.tiny ? kTinyOpening : kOpening;
+  const std::unique_ptr<Shop> shop = bench::Generate(size);
+  const auto freshRegister = [&] {
+    for (const char* table : {"REGISTR", "JOURNAL", "DOCUMENT", "DOCINVENT", "DOCPRICE"})
+      shop->db.Execute(QString("DROP TABLE IF EXISTS ") + table);
+    common::CreateRegisterTables(shop->db);
+  };
+  QStringList updated;
+  const auto update = [&] {
+    freshRegister();
+    PostedInvoice invoice(*shop, size.goods);
+    shop->db.Execute("UPDATE TOVAR SET KOL=-1");
+    const bench::Duration time = invoice.Update();
+    updated = shop->Rows(kCatalogStock);
+    return time;
+  };
+  const auto floor = [&](const bench::BareRun& run) {
+    freshRegister();
+    backoffice::RunDocument(shop->db, SaveInvoice(*shop, QDateTime::currentDateTime(), size.goods), true);
+    shop->db.Execute("UPDATE TOVAR SET KOL=-1");
+    const bench::Duration time = run({bench::BareCatalogStock(*shop)});
+    EXPECT_EQ(shop->Rows(kCatalogStock), updated);
+    return time;
+  };
+  return bench::Compare(bench::MediansInTurn(*shop, update, floor, 3), 2);
+});
+
+// Bookings at a desk while the back office works: no back-office action may make a payment wait on a lock.
+
+using bench::Duration;
+
+/// A desk that no other row books on meanwhile.
+constexpr int kBookingTerminal = bench::kTerminals[2];
+constexpr std::chrono::milliseconds kBetweenBookings{50};
+constexpr qint64 kLongestLockWaitMs = 50;
+
+/// A till that books a paid receipt of 1 to 5 lines of goods from all over the catalog every 50 ms, on a
+/// connection and a thread of its own, from its making until it is stopped.
+class BookingDesk {
+ public:
+  BookingDesk(const Shop& shop, int goods)
+      : thread_([this, connection = shop.ConnectionString(), goods](const std::stop_token& stop) {
+          Book(stop, connection, goods);
+        }) {}
+
+  /// The time of each booking, from the call to its return.
+  std::vector<Duration> Stop() {
+    thread_.request_stop();
+    thread_.join();
+    return times_;
+  }
+
+ private:
+  void Book(const std::stop_token& stop, const QString& connection, int goods) {
+    try {
+      db::Connection db(connection);
+      pos::ReceiptTable open(db, kBookingTerminal);
+      std::minstd_rand random(static_cast<unsigned>(goods));
+      auto next = std::chrono::steady_clock::now();
+      while (!stop.stop_requested()) {
+        for (int line = 1 + static_cast<int>(random() % 5); line > 0; --line) {
+          const pos::Goods item =
+              pos::FindGoods(db, 1 + static_cast<int>(random() % static_cast<unsigned>(goods))).value();
+          open.Insert({item, Quantity::FromUnits(1), item.retail, item.retail});
+        }
+        const pos::Lines seen = open.Read();
+        const pos::Sale paid{.receipt = {seen},
+                             .totals = pos::TotalsOf(seen, false, {}),
+                             .ChekTer = kBookingTerminal,
+                             .ChekPers = 2};
+        const QString digest = open.Digest(false);
+        times_.push_back(bench::Time([&] { pos::RecordSale(db, {}, paid, digest); }));
+        std::this_thread::sleep_until(next += kBetweenBookings);
+      }
+    } catch (const std::exception& error) {
+      ADD_FAILURE() << "the booking desk: " << error.what();
+    }
+  }
+
+  std::vector<Duration> times_;
+  std::jthread thread_;  // last, so that it starts once the rest is made
+};
+
+/// The server's count of row lock waits since it started, and their time in milliseconds. Neither can be
+/// reset, so a run takes their difference; the longest wait can only be read as the longest since the start.
+struct LockWaits {
+  qint64 waits = 0;
+  qint64 time = 0;
+  qint64 longest = 0;
+
+  static LockWaits Now(Shop& shop) {
+    LockWaits now;
+    for (const QString& row :
+         shop.Rows("SELECT NAME,COUNT FROM information_schema.INNODB_METRICS WHERE NAME"
+                   " IN ('lock_row_lock_waits','lock_row_lock_time','lock_row_lock_time_max')")) {
+      const QString name = row.section('|', 0, 0);
+      const qint64 count = row.section('|', 1).toLongLong();
+      (name == "lock_row_lock_waits"  ? now.waits
+       : name == "lock_row_lock_time" ? now.time
+                                      : now.longest) = count;
+    }
+    return now;
+  }
+  /// The waits since `before`, and a bound of the longest of them: the longest since the start if that rose
+  /// meanwhile, else neither more than the former longest nor than all their time.
+  LockWaits Since(const LockWaits& before) const {
+    return {waits - before.waits, time - before.time,
+            longest > before.longest ? longest : std::min(before.longest, time - before.time)};
+  }
+};
+
+/// The longest of the bookings, and the server's row lock waits while they ran: a booking's own wait is
+/// within its time as well, so the longest of theirs is no more than the longest booking.
+struct Bookings {
+  Duration longest{};
+  int count = 0;
+  LockWaits waits;
+};
+
+/// The bookings while `work` runs `runs` times, each after `prepare`, which no booking overlaps.
+Bookings BookWhile(
+    Shop& shop, int goods, int runs, const std::function<void()>& work,
+    const std::function<void()>& prepare = [] {}) {
+  Bookings bookings;
+  const LockWaits before = LockWaits::Now(shop);
+  for (int run = 0; run < runs; ++run) {
+    prepare();
+    BookingDesk desk(shop, goods);
+    work();
+    const std::vector<Duration> times = desk.Stop();
+    bookings.count += static_cast<int>(times.size());
+    for (const Duration time : times) bookings.longest = std::max(bookings.longest, time);
+  }
+  bookings.waits = LockWaits::Now(shop).Since(before);
+  bookings.waits.longest =
+      std::min(bookings.waits.longest, static_cast<qint64>(std::ceil(bookings.longest.count())));
+  pos::ReceiptTable(shop.db, kBookingTerminal).Clear();
+  return bookings;
+}
+
+/// The longest booking while the back office works against the longest of as many bookings of an idle shop,
+/// and none of the server's row lock waits over 50 ms meanwhile.
+bench::Result BookingsAgainstIdle(
+    bench::Shops& shops, int runs, const std::function<void()>& work,
+    const std::function<void()>& prepare = [] {}) {
+  Shop& shop = shops.Large();
+  const int goods = shops.largeSize.goods;
+  const Bookings busy = BookWhile(shop, goods, runs, work, prepare);
+  EXPECT_GT(busy.count, 0);
+  const auto idleTime = std::chrono::milliseconds(std::max(busy.count, 20) * kBetweenBookings.count());
+  const Bookings idle = BookWhile(shop, goods, 1, [&] { std::this_thread::sleep_for(idleTime); });
+  const double ratio = busy.longest / idle.longest;
+  const bool within = ratio <= 10 && busy.waits.longest <= kLongestLockWaitMs;
+  return {QString("%1ms %2 waits<=%3ms")
+              .arg(busy.longest.count(), 0, 'f', 1)
+              .arg(busy.waits.waits)
+              .arg(busy.waits.longest),
+          QString::number(ratio, 'g', 3), "10", within};
+}
+
+constexpr int kBusyRuns = 2;
+
+const bench::Row kBookingRefresh("till-refresh", [](bench::Shops& shops) {
+  Shop& shop = shops.Large();
+  const bench::KeptStock kept(shop);
+  BackOffice office(shop);
+  office.Launch();
+  office.OpenTab("sprav");
+  QWidget* const page = Child(office.window, "FrameSprav");
+  return BookingsAgainstIdle(
+      shops, kBusyRuns, [&] { Click(page, "CmdRefrTov"); },
+      [&] { shop.db.Execute("UPDATE TOVAR SET KOL=-1"); });  // every row to be written
+});
+
+bench::Result BookingsWhileUpdate(bench::Shops& shops, int goods) {
+  Shop& shop = shops.Large();
+  const bench::KeptStock kept(shop);
+  PostedInvoice invoice(shop, goods);
+  return BookingsAgainstIdle(
+      shops, kBusyRuns, [&] { invoice.Update(); }, [&] { shop.db.Execute("UPDATE TOVAR SET KOL=-1"); });
+}
+
+const bench::Row kBookingUpdate("till-update", [](bench::Shops& shops) {
+  return BookingsWhileUpdate(shops, std::min(1000, shops.largeSize.goods));
+});
+
+const bench::Row kBookingUpdateCatalog("till-update-all", [](bench::Shops& shops) {
+  return BookingsWhileUpdate(shops, shops.largeSize.goods);
+});
+
+const bench::Row kBookingDailyReport("till-report", [](bench::Shops& shops) {
+  Shop& shop = shops.Large();
+  const bench::KeptStock kept(shop);
+  BackOffice office(shop);
+  office.Launch();
+  QWidget* report = office.OpenWindow("mnuDocDO", "frmDocDO");
+  office.prompts.WillConfirm();
+  Click(report, "CmdDat");
+  Click(report, "RUNButton");
+  const bench::Result result = BookingsAgainstIdle(
+      shops, kBusyRuns, [&] { Click(report, "CmdUpd"); },
+      [&] { shop.db.Execute("UPDATE TOVAR SET KOL=-1"); });
+  Click(report, "CancelButton");
+  RemoveNewest(shop);
+  return result;
+});
+
+const bench::Row kBookingInventoryFill("till-fill", [](bench::Shops& shops) {
+  BackOffice office(shops.Large());
+  office.Launch();
+  return BookingsAgainstIdle(shops, kBusyRuns, [&] {
     QWidget* inventory = office.OpenWindow("mnuDocIN", "frmDocIN");
-    const bench::Duration time = bench::Time([&] { Click(inventory, "CmdDat"); });
-    EXPECT_EQ(Child<forms::DataGrid>(inventory, "DataGrid7")->RowCount(), stocked);
+    Click(inventory, "CmdDat");
     office.prompts.WillConfirm(false);
     Click(inventory, "CancelButton");
-    return time;
   });
-  return bench::Compare(fill, bench::BareGoodsList(shops.Large()), 10);
 });
 
 }  // namespace
