@@ -1,5 +1,7 @@
 #include "backoffice/stock/balances.h"
 
+#include <type_traits>
+
 #include "backoffice/stock/document_types.h"
 #include "platform/db/batches.h"
 #include "platform/db/sql.h"
@@ -51,18 +53,28 @@ QString FirstIndex(db::Connection& db) {
 }
 
 /// Of each code that `goods` selects, as COD, the latest posted row that meets `condition`: one dive into
-/// the first index for each, which reads that row's entry and no other, and the row itself by its key.
+/// the first index for each, which reads that row's entry and no other. A balance is taken from the row in
+/// the dive itself; the other columns from the row found again by its key.
 template <class A>
 void AddLatest(db::Connection& db, const QString& index, const QString& goods, const db::Values& goodsValues,
                const Condition& condition, A (*read)(const db::IntegerRow&), ByCode<A>& amounts) {
-  const QString sql = QString("SELECT ") + kColumns + " FROM (SELECT (SELECT ID FROM REGISTR" + index +
-                      " WHERE COD=G.COD AND RUN=1" + condition.sql +
-                      " ORDER BY DATEDOC DESC,ID DESC LIMIT 1) AS LATEST FROM (" + goods +
-                      ") G) L STRAIGHT_JOIN REGISTR R ON R.ID=L.LATEST";
+  const QString latest = " FROM REGISTR" + index + " WHERE COD=G.COD AND RUN=1" + condition.sql +
+                         " ORDER BY DATEDOC DESC,ID DESC LIMIT 1)";
+  constexpr bool balance = std::is_same_v<A, Quantity>;  // a balance is what a quantity is read for
+  const QString sql =
+      balance ? "SELECT G.COD,(SELECT OSTKOL" + latest + " FROM (" + goods + ") G"
+              // DISTINCT has the server find every latest ID first, once, rather than again for the join.
+              : QString("SELECT ") + kColumns + " FROM (SELECT DISTINCT (SELECT ID" + latest +
+                    " AS LATEST FROM (" + goods + ") G) L STRAIGHT_JOIN REGISTR R ON R.ID=L.LATEST";
   db::Values values = condition.values;
   values.insert(values.end(), goodsValues.begin(), goodsValues.end());
-  ForEachRegisterRow(db, sql, values,
-                     [&](const db::IntegerRow& row) { amounts.Set(static_cast<int>(row[0]), read(row)); });
+  ForEachRegisterRow(db, sql, values, [&](const db::IntegerRow& row) {
+    if constexpr (balance) {
+      if (!row.IsNull(1)) amounts.Set(static_cast<int>(row[0]), Quantity::FromThousandths(row[1]));
+    } else {
+      amounts.Set(static_cast<int>(row[0]), read(row));
+    }
+  });
 }
 
 template <class A>
@@ -76,13 +88,11 @@ A Latest(db::Connection& db, int cod, const Condition& condition, A (*read)(cons
   return amount;
 }
 
-/// The goods are those that the register has, found by one step of its first index from each to the next;
-/// a goods item deleted from the catalog is one.
+/// All goods are those of the catalog.
 template <class A>
 ByCode<A> LatestOfAll(db::Connection& db, const Condition& condition, A (*read)(const db::IntegerRow&)) {
   ByCode<A> amounts;
-  const QString index = FirstIndex(db);
-  AddLatest(db, index, "SELECT DISTINCT COD FROM REGISTR" + index, {}, condition, read, amounts);
+  AddLatest(db, FirstIndex(db), "SELECT DISTINCT COD FROM TOVAR", {}, condition, read, amounts);
   return amounts;
 }
 

@@ -3,6 +3,8 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <optional>
 #include <unordered_set>
 #include <vector>
@@ -20,8 +22,6 @@ namespace {
 /// How many catalog rows one short transaction writes: a desk that sells one of them meanwhile waits for no
 /// more than that.
 constexpr size_t kRowsPerPart = 1000;
-/// How many rows one statement writes.
-constexpr size_t kRowsPerStatement = 250;
 /// Beyond this many codes the whole catalog is read once rather than code by code.
 constexpr size_t kCodesByKey = 1000;
 /// How long a writer of the stock columns waits for another one to finish.
@@ -37,12 +37,17 @@ struct SeenRow {
   bool takesBalance;  ///< whether the caller's condition on rows lets it take the balance
 };
 
-/// What a row is to get: a new balance, and a difference to add to its sold counter.
+/// What a row is to get: a new balance, and a difference to add to its sold counter; without `cod1`, what
+/// every catalog row of the code is to get.
 struct RowChange {
   int code;
-  int cod1;
+  std::optional<int> cod1;
   std::optional<std::int64_t> ost;
   std::optional<std::int64_t> kolDifference;
+
+  bool SameAs(const RowChange& other) const {
+    return ost == other.ost && kolDifference == other.kolDifference;
+  }
 };
 
 /// The catalog rows of all goods, or of `codes`, with `rows` (a condition, or empty for all) telling which of
@@ -88,6 +93,63 @@ std::optional<RowChange> ChangeOf(const SeenRow& row, Wanted ost, Wanted kol) {
   return change;
 }
 
+/// Adds to `changes` what the rows of one code need: most often one change for all of them, which a desk's
+/// relative write keeps alike.
+void AddChanges(std::vector<RowChange>& changes, std::span<const SeenRow> rowsOfCode,
+                const std::function<std::optional<RowChange>(const SeenRow&)>& changeOf) {
+  std::vector<std::optional<RowChange>> wanted;
+  for (const SeenRow& row : rowsOfCode) wanted.push_back(changeOf(row));
+  const bool alike = std::ranges::all_of(wanted, [&](const std::optional<RowChange>& change) {
+    return change.has_value() == wanted.front().has_value() && (!change || change->SameAs(*wanted.front()));
+  });
+  if (alike) {
+    if (wanted.front())
+      changes.push_back(
+          {rowsOfCode.front().code, std::nullopt, wanted.front()->ost, wanted.front()->kolDifference});
+    return;
+  }
+  for (const std::optional<RowChange>& change : wanted) {
+    if (change) changes.push_back(*change);
+  }
+}
+
+/// Calls `changeOf` for the rows of each code of `catalog`, which is in code order.
+std::vector<RowChange> ChangesOf(std::span<const SeenRow> catalog,
+                                 const std::function<std::optional<RowChange>(const SeenRow&)>& changeOf) {
+  std::vector<RowChange> changes;
+  for (size_t first = 0; first < catalog.size();) {
+    size_t end = first + 1;
+    while (end < catalog.size() && catalog[end].code == catalog[first].code) ++end;
+    AddChanges(changes, catalog.subspan(first, end - first), changeOf);
+    first = end;
+  }
+  return changes;
+}
+
+/// "CASE COD WHEN ? THEN … ELSE … END" that gives each code of `batch` its value of a column, with `set`
+/// making the expression of a value and `kept` that of leaving the column. The value that most codes get is
+/// left to the ELSE, since the server compares a row with every WHEN before its own.
+QString ValuesByCode(std::span<const RowChange> batch, std::optional<std::int64_t> RowChange::*column,
+                     const QString& set, const QString& kept, db::Values& values) {
+  std::map<std::optional<std::int64_t>, int> counts;
+  for (const RowChange& change : batch) ++counts[change.*column];
+  const auto usual = std::ranges::max_element(counts, {}, &decltype(counts)::value_type::second)->first;
+  const auto expression = [&](const std::optional<std::int64_t>& value) {
+    if (!value) return kept;
+    values.push_back(*value);
+    return set;
+  };
+  QString sql;
+  for (const RowChange& change : batch) {
+    if (change.*column == usual) continue;
+    values.push_back(change.code);
+    sql += " WHEN ? THEN " + expression(change.*column);
+  }
+  if (sql.isEmpty()) return expression(usual);
+  const QString otherwise = expression(usual);
+  return "CASE COD" + sql + " ELSE " + otherwise + " END";
+}
+
 /// Writes the changes in code order, in parts of a short transaction each, so that a desk that sells an item
 /// of a part waits only for that part, and the progress bar moves between them. Each row gets a target of its
 /// own, so every part that is written is right by itself.
@@ -99,22 +161,26 @@ void WriteInParts(db::Connection& db, std::span<const RowChange> changes, const 
     const std::span<const RowChange> rows =
         changes.subspan(from, std::min(kRowsPerPart, changes.size() - from));
     db::Transaction transaction(db);
-    for (size_t at = 0; at < rows.size(); at += kRowsPerStatement) {
-      const std::span<const RowChange> batch =
-          rows.subspan(at, std::min(kRowsPerStatement, rows.size() - at));
-      QStringList targets;
-      db::Values values;
-      for (const RowChange& change : batch) {
-        targets << (targets.isEmpty() ? "SELECT ? AS GOODS,? AS ROW_CODE,? AS BALANCE,? AS DIFFERENCE"
-                                      : "SELECT ?,?,?,?");
-        values.insert(values.end(), {change.code, change.cod1, change.ost, change.kolDifference});
+    std::vector<RowChange> byCode;
+    for (const RowChange& change : rows) {
+      if (change.cod1) {
+        // An item whose catalog rows differ gets each of them written by itself.
+        db.Execute(
+            "UPDATE TOVAR SET OST=IFNULL(?,OST),KOL=IF(? IS NULL,KOL,IFNULL(KOL,0)+?) WHERE COD=? AND COD1=?",
+            {change.ost, change.kolDifference, change.kolDifference, change.code, *change.cod1});
+      } else {
+        byCode.push_back(change);
       }
-      db.Execute("UPDATE TOVAR JOIN (" + targets.join(" UNION ALL ") +
-                     ") TARGET ON TOVAR.COD=GOODS AND TOVAR.COD1=ROW_CODE"
-                     " SET TOVAR.OST=IFNULL(BALANCE,TOVAR.OST),"
-                     "TOVAR.KOL=IF(DIFFERENCE IS NULL,TOVAR.KOL,IFNULL(TOVAR.KOL,0)+DIFFERENCE)",
-                 values);
     }
+    db::InBatches(byCode, [&](std::span<const RowChange> batch) {
+      db::Values values;
+      const QString ost = ValuesByCode(batch, &RowChange::ost, "?", "OST", values);
+      const QString kol = ValuesByCode(batch, &RowChange::kolDifference, "IFNULL(KOL,0)+?", "KOL", values);
+      for (const RowChange& change : batch) values.push_back(change.code);
+      db.Execute(
+          "UPDATE TOVAR SET OST=" + ost + ",KOL=" + kol + " WHERE COD IN " + db::Placeholders(batch.size()),
+          values);
+    });
     transaction.Commit();
     progress(part + 1, parts);
   }
@@ -143,11 +209,10 @@ void RefreshTovOst(db::Connection& db, const QDateTime& now, const Progress& pro
     const std::vector<Period> unreported = hasRegister ? UnreportedPeriods(db) : std::vector{shift};
     const SoldSums sold = SumSold(db, unreported, shift, std::nullopt);
     const ByCode<Quantity> balances = hasRegister ? Balances(db) : ByCode<Quantity>();
-    for (const SeenRow& row : catalog) {
+    changes = ChangesOf(catalog, [&](const SeenRow& row) {
       const Wanted kol{true, row.service ? sold.inShift[row.code] : sold.inPeriods[row.code]};
-      const Wanted ost = hasRegister ? Wanted{true, balances[row.code]} : kLeft;
-      if (const auto change = ChangeOf(row, ost, kol)) changes.push_back(*change);
-    }
+      return ChangeOf(row, hasRegister ? Wanted{true, balances[row.code]} : kLeft, kol);
+    });
     snapshot.End();
   }
   WriteInParts(db, changes, progress);
@@ -163,11 +228,10 @@ void CopyBalancesToCatalog(db::Connection& db, std::span<const int> codes, const
     const ByCode<Quantity> balances = Balances(db, codes);
     const ByCode<Quantity> sold = SumSold(db, UnreportedPeriods(db), std::nullopt, codes).inPeriods;
     // A service's counter stays as it is.
-    for (const SeenRow& row : catalog) {
-      const auto change = ChangeOf(row, row.takesBalance ? Wanted{true, balances[row.code]} : kLeft,
-                                   row.service ? kLeft : Wanted{true, sold[row.code]});
-      if (change) changes.push_back(*change);
-    }
+    changes = ChangesOf(catalog, [&](const SeenRow& row) {
+      return ChangeOf(row, row.takesBalance ? Wanted{true, balances[row.code]} : kLeft,
+                      row.service ? kLeft : Wanted{true, sold[row.code]});
+    });
     snapshot.End();
   }
   WriteInParts(db, changes, IgnoreProgress);

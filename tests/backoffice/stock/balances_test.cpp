@@ -44,7 +44,9 @@ TEST_F(Register, IsCreatedOnlyOnRequestAndKeepsItsRows) {
   EXPECT_EQ(shop.Value("SELECT N5,N7 FROM TOVAR"), "0|0");
 }
 
+// All goods are those of the catalog.
 TEST_F(Register, AnswersFromTheLatestPostedRow) {
+  for (const int code : {1, 2, 3}) shop.AddGoods({.code = code});
   AddRows(
       "(1,1,'2024-03-02 10:00:00',2000,24689,5000,1),"  // 12,3445 a unit
       "(1,3,'2024-03-02 10:00:00',-1000,-9000,4000,1),"
