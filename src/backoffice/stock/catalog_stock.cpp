@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <map>
 #include <optional>
 #include <unordered_set>
 #include <vector>
@@ -93,98 +92,49 @@ std::optional<RowChange> ChangeOf(const SeenRow& row, Wanted ost, Wanted kol) {
   return change;
 }
 
-/// Adds to `changes` what the rows of one code need: most often one change for all of them, which a desk's
-/// relative write keeps alike.
-void AddChanges(std::vector<RowChange>& changes, std::span<const SeenRow> rowsOfCode,
-                const std::function<std::optional<RowChange>(const SeenRow&)>& changeOf) {
-  std::vector<std::optional<RowChange>> wanted;
-  for (const SeenRow& row : rowsOfCode) wanted.push_back(changeOf(row));
-  const bool alike = std::ranges::all_of(wanted, [&](const std::optional<RowChange>& change) {
-    return change.has_value() == wanted.front().has_value() && (!change || change->SameAs(*wanted.front()));
-  });
-  if (alike) {
-    if (wanted.front())
-      changes.push_back(
-          {rowsOfCode.front().code, std::nullopt, wanted.front()->ost, wanted.front()->kolDifference});
-    return;
-  }
-  for (const std::optional<RowChange>& change : wanted) {
-    if (change) changes.push_back(*change);
-  }
-}
-
-/// Calls `changeOf` for the rows of each code of `catalog`, which is in code order.
+/// Calls `changeOf` for each row of `catalog`.
 std::vector<RowChange> ChangesOf(std::span<const SeenRow> catalog,
                                  const std::function<std::optional<RowChange>(const SeenRow&)>& changeOf) {
   std::vector<RowChange> changes;
-  for (size_t first = 0; first < catalog.size();) {
-    size_t end = first + 1;
-    while (end < catalog.size() && catalog[end].code == catalog[first].code) ++end;
-    AddChanges(changes, catalog.subspan(first, end - first), changeOf);
-    first = end;
+  for (const SeenRow& row : catalog) {
+    if (const auto change = changeOf(row)) changes.push_back(*change);
   }
   return changes;
 }
 
-/// "CASE COD WHEN ? THEN … ELSE … END" that gives each code of `batch` its value of a column, with `set`
-/// making the expression of a value and `kept` that of leaving the column. The value that most codes get is
-/// left to the ELSE, since the server compares a row with every WHEN before its own.
-QString ValuesByCode(std::span<const RowChange> batch, std::optional<std::int64_t> RowChange::*column,
-                     const QString& set, const QString& kept, db::Values& values) {
-  std::map<std::optional<std::int64_t>, int> counts;
-  for (const RowChange& change : batch) ++counts[change.*column];
-  const auto usual = std::ranges::max_element(counts, {}, &decltype(counts)::value_type::second)->first;
-  const auto expression = [&](const std::optional<std::int64_t>& value) {
-    if (!value) return kept;
-    values.push_back(*value);
-    return set;
-  };
-  QString sql;
-  for (const RowChange& change : batch) {
-    if (change.*column == usual) continue;
-    values.push_back(change.code);
-    sql += " WHEN ? THEN " + expression(change.*column);
-  }
-  if (sql.isEmpty()) return expression(usual);
-  const QString otherwise = expression(usual);
-  return "CASE COD" + sql + " ELSE " + otherwise + " END";
-}
-
-/// Writes the changes in code order, in parts of a short transaction each, so that a desk that sells an item
-/// of a part waits only for that part, and the progress bar moves between them. Each row gets a target of its
-/// own, so every part that is written is right by itself.
+/// Writes the changes, which are in key order, in parts of a short transaction each, so that a desk that
+/// sells an item of a part waits only for that part, and the progress bar moves between them. Each row gets
+/// a target of its own, so every part that is written is right by itself. The targets go first into a table
+/// of this connection's own, from which each part joins its rows by key: a statement that named each row's
+/// value took the server several times as long. A part's rows are locked in the order of their key, as a
+/// desk locks those of a receipt, so that the two cannot deadlock.
 void WriteInParts(db::Connection& db, std::span<const RowChange> changes, const Progress& progress) {
   const auto parts = static_cast<std::int64_t>((changes.size() + kRowsPerPart - 1) / kRowsPerPart);
   progress(0, std::max<std::int64_t>(parts, 1));
+  if (parts == 0) return progress(1, 1);
+  db.Execute(
+      "CREATE TEMPORARY TABLE IF NOT EXISTS STOCK_TARGETS (PART int NOT NULL, COD int NOT NULL,"
+      " COD1 int NOT NULL, OST bigint, DIFFERENCE bigint, KEY USING BTREE (PART,COD,COD1)) ENGINE=MEMORY");
+  db.Execute("DELETE FROM STOCK_TARGETS");
+  std::vector<db::Values> targets;
+  targets.reserve(changes.size());
+  for (size_t at = 0; at < changes.size(); ++at) {
+    const RowChange& change = changes[at];
+    targets.push_back(
+        {Narrow<int>(at / kRowsPerPart), change.code, change.cod1, change.ost, change.kolDifference});
+  }
+  db.InsertRows("STOCK_TARGETS", "PART,COD,COD1,OST,DIFFERENCE", targets, db::Numbering::MayHaveGaps);
   for (std::int64_t part = 0; part < parts; ++part) {
-    const auto from = static_cast<size_t>(part) * kRowsPerPart;
-    const std::span<const RowChange> rows =
-        changes.subspan(from, std::min(kRowsPerPart, changes.size() - from));
     db::Transaction transaction(db);
-    std::vector<RowChange> byCode;
-    for (const RowChange& change : rows) {
-      if (change.cod1) {
-        // An item whose catalog rows differ gets each of them written by itself.
-        db.Execute(
-            "UPDATE TOVAR SET OST=IFNULL(?,OST),KOL=IF(? IS NULL,KOL,IFNULL(KOL,0)+?) WHERE COD=? AND COD1=?",
-            {change.ost, change.kolDifference, change.kolDifference, change.code, *change.cod1});
-      } else {
-        byCode.push_back(change);
-      }
-    }
-    db::InBatches(byCode, [&](std::span<const RowChange> batch) {
-      db::Values values;
-      const QString ost = ValuesByCode(batch, &RowChange::ost, "?", "OST", values);
-      const QString kol = ValuesByCode(batch, &RowChange::kolDifference, "IFNULL(KOL,0)+?", "KOL", values);
-      for (const RowChange& change : batch) values.push_back(change.code);
-      db.Execute(
-          "UPDATE TOVAR SET OST=" + ost + ",KOL=" + kol + " WHERE COD IN " + db::Placeholders(batch.size()),
-          values);
-    });
+    db.Execute(
+        "UPDATE STOCK_TARGETS T STRAIGHT_JOIN TOVAR ON TOVAR.COD=T.COD AND TOVAR.COD1=T.COD1"
+        " SET TOVAR.OST=IFNULL(T.OST,TOVAR.OST),"
+        "TOVAR.KOL=IF(T.DIFFERENCE IS NULL,TOVAR.KOL,IFNULL(TOVAR.KOL,0)+T.DIFFERENCE)"
+        " WHERE T.PART=?",
+        {part});
     transaction.Commit();
     progress(part + 1, parts);
   }
-  if (parts == 0) progress(1, 1);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 #include "backoffice/stock/daily_report.h"
 #include "common/shop_settings.h"
 #include "platform/db/batches.h"
@@ -97,7 +99,7 @@ SoldSums SumSold(db::Connection& db, std::span<const Period> periods, const std:
     sums.inPeriods.Set(code, Quantity::FromThousandths(row[1]));
     sums.inShift.Set(code, Quantity::FromThousandths(row[2]));
   };
-  // The index is named, so that no statistics of the moment can turn the plan into a walk over the whole
+  // The indexes are named, so that no statistics of the moment can turn the plan into a walk over the whole
   // history; the grouped sums need no order.
   if (codes && codes->size() <= kFewCodes) {
     const QString byGoods = sql + db::ForceIndex(db, "PROD", "COD,DATETIME") + where;
@@ -108,10 +110,36 @@ SoldSums SumSold(db::Connection& db, std::span<const Period> periods, const std:
           byGoods + " AND COD IN " + db::Placeholders(batch.size()) + " GROUP BY COD ORDER BY NULL", among,
           add);
     });
-  } else {
-    db.ForEachIntegerRow(sql + db::ForceIndex(db, "PROD", "DATETIME") + where + " GROUP BY COD ORDER BY NULL",
-                         values, add);
+    return sums;
   }
+  // A period's lines were added in about their order, so they lie together in the table: the least and
+  // greatest ID among them come from the index on time alone, and that stretch is read once by the table's
+  // key, which costs a third of finding each line's row from the index on time.
+  std::vector<Period> all(periods.begin(), periods.end());
+  if (shift) all.push_back(*shift);
+  // The running shift most often lies in the last period: each stretch is found once.
+  std::ranges::sort(all, {}, &Period::from);
+  std::vector<Period> merged;
+  for (const Period& period : all) {
+    if (!merged.empty() && period.from <= merged.back().to)
+      merged.back().to = std::max(merged.back().to, period.to);
+    else
+      merged.push_back(period);
+  }
+  const QString byTime = db::ForceIndex(db, "PROD", "DATETIME");
+  QStringList stretches;
+  for (const Period& period : merged) {
+    const db::Recordset ids =
+        db.Query("SELECT MIN(ID),MAX(ID) FROM PROD" + byTime + " WHERE DATETIME>=? AND DATETIME<?",
+                 {period.from, period.to});
+    if (ids[0][0].IsNull()) continue;
+    stretches << "ID BETWEEN ? AND ?";
+    values.insert(values.end(), {ids[0][0].Int64(), ids[0][1].Int64()});
+  }
+  if (stretches.isEmpty()) return sums;
+  db.ForEachIntegerRow(sql + " FORCE INDEX (PRIMARY)" + where + " AND (" + stretches.join(" OR ") +
+                           ") GROUP BY COD ORDER BY NULL",
+                       values, add);
   return sums;
 }
 
