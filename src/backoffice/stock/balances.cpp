@@ -1,6 +1,8 @@
 #include "backoffice/stock/balances.h"
 
+#include <set>
 #include <type_traits>
+#include <vector>
 
 #include "backoffice/stock/document_types.h"
 #include "platform/db/batches.h"
@@ -96,11 +98,26 @@ ByCode<A> LatestOfAll(db::Connection& db, const Condition& condition, A (*read)(
   return amounts;
 }
 
+/// Beyond this many codes, they are handed to the server in a table of the connection's own and read in one
+/// statement: a statement for each 250 cost the server more than the dives themselves.
+constexpr size_t kCodesInList = 1000;
+
 template <class A>
 ByCode<A> LatestOf(db::Connection& db, std::span<const int> codes, const Condition& condition,
                    A (*read)(const db::IntegerRow&)) {
   ByCode<A> amounts;
   const QString index = FirstIndex(db);
+  if (codes.size() > kCodesInList) {
+    db.Execute(
+        "CREATE TEMPORARY TABLE IF NOT EXISTS WANTED_GOODS (COD int NOT NULL PRIMARY KEY) ENGINE=MEMORY");
+    db.Execute("DELETE FROM WANTED_GOODS");
+    const std::set<int> distinct(codes.begin(), codes.end());
+    std::vector<db::Values> rows;
+    for (const int code : distinct) rows.push_back({code});
+    db.InsertRows("WANTED_GOODS", "COD", rows, db::Numbering::MayHaveGaps);
+    AddLatest(db, index, "SELECT COD FROM WANTED_GOODS", {}, condition, read, amounts);
+    return amounts;
+  }
   db::InBatches(codes, [&](std::span<const int> batch) {
     AddLatest(db, index,
               "SELECT DISTINCT COD FROM REGISTR" + index + " WHERE COD IN " + db::Placeholders(batch.size()),
