@@ -18,9 +18,10 @@
 namespace backoffice {
 namespace {
 
-/// How many catalog rows one short transaction writes: a desk that sells one of them meanwhile waits for no
-/// more than that.
-constexpr size_t kRowsPerPart = 1000;
+/// How many catalog rows one short transaction writes, in about 15 ms on the large shop: a desk that sells
+/// one of them meanwhile waits for no more than that. Parts of 1,000 took the whole catalog's writes from
+/// 0.55 to 0.6-1.1 s.
+constexpr size_t kRowsPerPart = 2500;
 /// Beyond this many codes the whole catalog is read once rather than code by code.
 constexpr size_t kCodesByKey = 1000;
 /// How long a writer of the stock columns waits for another one to finish.

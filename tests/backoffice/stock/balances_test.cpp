@@ -189,7 +189,7 @@ TEST_F(Register, RefreshAgreesWithAskingItemByItem) {
 // The refresh reads the sales and the counters at one moment and writes its parts after it: a sale booked
 // after that moment, in a part written already or in one still to come, is counted once.
 TEST_F(Register, ASaleBookedDuringARefreshIsCountedOnce) {
-  OpenWith(2500);
+  OpenWith(6000);
   shop.db.Execute("INSERT INTO PROD (COD,KOL,DATETIME) VALUES (10,2000,'2024-03-06 09:00:00')");
   shop.db.Execute("UPDATE TOVAR SET KOL=-1");  // every row is to be written, in more than one part
   db::Connection office(shop.ConnectionString());
@@ -197,29 +197,29 @@ TEST_F(Register, ASaleBookedDuringARefreshIsCountedOnce) {
   RefreshTovOst(office, {{2024, 3, 6}, {11, 0}}, [&](std::int64_t position, std::int64_t) {
     positions.push_back(position);
     if (position == 0) Sell({10});
-    if (position == 1) Sell({10, 20, 2400});
+    if (position == 1) Sell({10, 20, 5500});
   });
   EXPECT_GT(positions.size(), 3u);
-  EXPECT_EQ(shop.Value("SELECT COD,OST,KOL FROM TOVAR WHERE COD IN (10,20,2400,2401) ORDER BY COD"),
-            "10|10000|4000; 20|20000|1000; 2400|2400000|1000; 2401|2401000|0");
+  EXPECT_EQ(shop.Value("SELECT COD,OST,KOL FROM TOVAR WHERE COD IN (10,20,5500,5501) ORDER BY COD"),
+            "10|10000|4000; 20|20000|1000; 5500|5500000|1000; 5501|5501000|0");
   EXPECT_EQ(shop.Count("TOVAR WHERE OST<>COD*1000"), 0);
 }
 
 // A document's update of the catalog does the same for its goods.
 TEST_F(Register, ASaleBookedDuringADocumentsUpdateIsCountedOnce) {
-  OpenWith(1500);
+  OpenWith(3000);
   shop.db.Execute("UPDATE TOVAR SET KOL=-1");
   std::vector<int> codes;
-  for (int code = 1; code <= 1500; ++code) codes.push_back(code);
+  for (int code = 1; code <= 3000; ++code) codes.push_back(code);
   db::Connection office(shop.ConnectionString());
   // Before each part, which locks only its own rows.
   office.Observe([&](const QString& sql) {
-    if (sql == "START TRANSACTION") Sell({5, 1400});
+    if (sql == "START TRANSACTION") Sell({5, 2800});
   });
   CopyBalancesToCatalog(office, codes);
   office.Observe({});
-  EXPECT_EQ(shop.Value("SELECT COD,OST,KOL FROM TOVAR WHERE COD IN (4,5,1400) ORDER BY COD"),
-            "4|4000|0; 5|5000|2000; 1400|1400000|2000");
+  EXPECT_EQ(shop.Value("SELECT COD,OST,KOL FROM TOVAR WHERE COD IN (4,5,2800) ORDER BY COD"),
+            "4|4000|0; 5|5000|2000; 2800|2800000|2000");
 }
 
 // A register just made by a large opening invoice has no statistics yet; each item still gets its own
