@@ -37,17 +37,12 @@ struct SeenRow {
   bool takesBalance;  ///< whether the caller's condition on rows lets it take the balance
 };
 
-/// What a row is to get: a new balance, and a difference to add to its sold counter; without `cod1`, what
-/// every catalog row of the code is to get.
+/// What a row is to get: a new balance, and a difference to add to its sold counter.
 struct RowChange {
   int code;
-  std::optional<int> cod1;
+  int cod1;
   std::optional<std::int64_t> ost;
   std::optional<std::int64_t> kolDifference;
-
-  bool SameAs(const RowChange& other) const {
-    return ost == other.ost && kolDifference == other.kolDifference;
-  }
 };
 
 /// The catalog rows of all goods, or of `codes`, with `rows` (a condition, or empty for all) telling which of
