@@ -4,6 +4,7 @@
 
 #include "common/schema.h"
 #include "platform/db/sql.h"
+#include "platform/db/structure.h"
 
 namespace backoffice {
 namespace {
@@ -100,7 +101,7 @@ class ReceiptRuns {
         shown_(shown),
         lastLine_(lastLine),
         lastCash_(lastCash),
-        hint_(IndexHint(db)) {}
+        hint_(db::ForceIndex(db, "PROD", "DATETIME,TER,NUM")) {}
 
   db::Recordset Read(const PagedRows::Run& run) const {
     const std::vector<FirstLine> found = Walk(run, std::nullopt);
@@ -147,16 +148,6 @@ class ReceiptRuns {
   }
 
  private:
-  /// The index that the walk goes through, by its columns, since its name is the server's choice.
-  static QString IndexHint(db::Connection& db) {
-    const db::Recordset index = db.Query(
-        "SELECT INDEX_NAME FROM information_schema.STATISTICS WHERE TABLE_SCHEMA=DATABASE() AND TABLE_NAME='PROD'"
-        " GROUP BY INDEX_NAME HAVING GROUP_CONCAT(COLUMN_NAME ORDER BY SEQ_IN_INDEX) LIKE 'DATETIME,TER,NUM%'"
-        " ORDER BY INDEX_NAME LIMIT 1");
-    if (index.Empty()) return {};
-    return " FORCE INDEX (`" + index.Scalar().Text().replace('`', "``") + "`)";
-  }
-
   /// The first lines of the run in the walk's order, or, given two times, all the first lines of those times
   /// that the run may take.
   std::vector<FirstLine> Walk(const PagedRows::Run& run,

@@ -1,8 +1,13 @@
 #include "backoffice/stock/balances.h"
 
+#include <set>
+#include <type_traits>
+#include <vector>
+
 #include "backoffice/stock/document_types.h"
 #include "platform/db/batches.h"
 #include "platform/db/sql.h"
+#include "platform/db/structure.h"
 
 namespace backoffice {
 namespace {
@@ -21,59 +26,102 @@ struct Condition {
 
 Condition Purchases() { return {" AND DOCTYP=?", {Code(DocType::PurchaseInvoice)}}; }
 Condition UpTo(const QDateTime& moment) { return {" AND DATEDOC<=?", {moment}}; }
-Condition Among(std::span<const int> codes) {
-  return {" AND COD IN " + db::Placeholders(codes.size()), {codes.begin(), codes.end()}};
+/// Hands `take` each row of a query of the register; without a register there is none.
+void ForEachRegisterRow(db::Connection& db, const QString& sql, const db::Values& values,
+                        const db::IntegerRowTaker& take) {
+  try {
+    db.ForEachIntegerRow(sql, values, take);
+  } catch (const db::Error& error) {
+    if (!error.Is(db::Error::kNoSuchTable)) throw;
+  }
 }
 
-db::Recordset QueryRegister(db::Connection& db, const QString& sql, const db::Values& values) {
+// All queries below select these columns.
+constexpr const char* kColumns = "R.COD,R.OSTKOL,R.SUMM,R.KOL";
+Quantity BalanceIn(const db::IntegerRow& row) { return Quantity::FromThousandths(row[1]); }
+Money PriceIn(const db::IntegerRow& row) {
+  return UnitPrice(Money::FromThousandths(row[2]), Quantity::FromThousandths(row[3]), Rounding::HalfEven);
+}
+
+/// The register's first index, on goods, posting, date and ID, named: a register just made, or just grown by
+/// a large document, has statistics that would send the server through its index on date instead.
+QString FirstIndex(db::Connection& db) {
   try {
-    return db.Query(sql, values);
+    return db::ForceIndex(db, "REGISTR", "COD,RUN,DATEDOC,ID");
   } catch (const db::Error& error) {
     if (!error.Is(db::Error::kNoSuchTable)) throw;
     return {};
   }
 }
 
-// All queries below select these columns.
-Quantity BalanceIn(db::Row row) { return row[1].Thousandths<Quantity>(); }
-Money PriceIn(db::Row row) {
-  return UnitPrice(row[2].Thousandths<Money>(), row[3].Thousandths<Quantity>(), Rounding::HalfEven);
-}
-
+/// Of each code that `goods` selects, as COD, the latest posted row that meets `condition`: one dive into
+/// the first index for each, which reads that row's entry and no other. A balance is taken from the row in
+/// the dive itself; the other columns from the row found again by its key.
 template <class A>
-A Latest(db::Connection& db, int cod, const Condition& condition, A (*read)(db::Row)) {
-  const Condition where = Condition{" AND COD=?", {cod}} + condition;
-  const db::Recordset rows = QueryRegister(db,
-                                           "SELECT COD,OSTKOL,SUMM,KOL FROM REGISTR WHERE RUN=1" + where.sql +
-                                               " ORDER BY DATEDOC DESC,ID DESC LIMIT 1",
-                                           where.values);
-  return rows.Empty() ? A() : read(rows[0]);
-}
-
-/// For all goods one pass over the register is several times quicker than a search for each.
-template <class A>
-ByCode<A> LatestOfAll(db::Connection& db, const Condition& condition, A (*read)(db::Row)) {
-  ByCode<A> amounts;
+void AddLatest(db::Connection& db, const QString& index, const QString& goods, const db::Values& goodsValues,
+               const Condition& condition, A (*read)(const db::IntegerRow&), ByCode<A>& amounts) {
+  const QString latest = " FROM REGISTR" + index + " WHERE COD=G.COD AND RUN=1" + condition.sql +
+                         " ORDER BY DATEDOC DESC,ID DESC LIMIT 1)";
+  constexpr bool balance = std::is_same_v<A, Quantity>;  // a balance is what a quantity is read for
   const QString sql =
-      "SELECT COD,OSTKOL,SUMM,KOL FROM REGISTR WHERE RUN=1" + condition.sql + " ORDER BY DATEDOC,ID";
-  for (const db::Row row : QueryRegister(db, sql, condition.values)) amounts.Set(row[0].Int(), read(row));
+      balance ? "SELECT G.COD,(SELECT OSTKOL" + latest + " FROM (" + goods + ") G"
+              // DISTINCT has the server find every latest ID first, once, rather than again for the join.
+              : QString("SELECT ") + kColumns + " FROM (SELECT DISTINCT (SELECT ID" + latest +
+                    " AS LATEST FROM (" + goods + ") G) L STRAIGHT_JOIN REGISTR R ON R.ID=L.LATEST";
+  db::Values values = condition.values;
+  values.insert(values.end(), goodsValues.begin(), goodsValues.end());
+  ForEachRegisterRow(db, sql, values, [&](const db::IntegerRow& row) {
+    if constexpr (balance) {
+      if (!row.IsNull(1)) amounts.Set(static_cast<int>(row[0]), Quantity::FromThousandths(row[1]));
+    } else {
+      amounts.Set(static_cast<int>(row[0]), read(row));
+    }
+  });
+}
+
+template <class A>
+A Latest(db::Connection& db, int cod, const Condition& condition, A (*read)(const db::IntegerRow&)) {
+  const Condition where = Condition{" AND COD=?", {cod}} + condition;
+  A amount{};
+  ForEachRegisterRow(db,
+                     QString("SELECT ") + kColumns + " FROM REGISTR R WHERE RUN=1" + where.sql +
+                         " ORDER BY DATEDOC DESC,ID DESC LIMIT 1",
+                     where.values, [&](const db::IntegerRow& row) { amount = read(row); });
+  return amount;
+}
+
+/// All goods are those of the catalog.
+template <class A>
+ByCode<A> LatestOfAll(db::Connection& db, const Condition& condition, A (*read)(const db::IntegerRow&)) {
+  ByCode<A> amounts;
+  AddLatest(db, FirstIndex(db), "SELECT DISTINCT COD FROM TOVAR", {}, condition, read, amounts);
   return amounts;
 }
 
+/// Beyond this many codes, they are handed to the server in a table of the connection's own and read in one
+/// statement: a statement for each 250 cost the server more than the dives themselves.
+constexpr size_t kCodesInList = 1000;
+
 template <class A>
 ByCode<A> LatestOf(db::Connection& db, std::span<const int> codes, const Condition& condition,
-                   A (*read)(db::Row)) {
-  const QString sql =
-      "SELECT COD,OSTKOL,SUMM,KOL FROM"
-      " (SELECT COD AS GOODS,MAX(DATEDOC) AS LATEST FROM REGISTR WHERE RUN=1%1 GROUP BY COD) DATES"
-      " STRAIGHT_JOIN REGISTR ON COD=GOODS AND DATEDOC=LATEST WHERE RUN=1%2 ORDER BY ID";
+                   A (*read)(const db::IntegerRow&)) {
   ByCode<A> amounts;
+  const QString index = FirstIndex(db);
+  if (codes.size() > kCodesInList) {
+    db.Execute(
+        "CREATE TEMPORARY TABLE IF NOT EXISTS WANTED_GOODS (COD int NOT NULL PRIMARY KEY) ENGINE=MEMORY");
+    db.Execute("DELETE FROM WANTED_GOODS");
+    const std::set<int> distinct(codes.begin(), codes.end());
+    std::vector<db::Values> rows;
+    for (const int code : distinct) rows.push_back({code});
+    db.InsertRows("WANTED_GOODS", "COD", rows, db::Numbering::MayHaveGaps);
+    AddLatest(db, index, "SELECT COD FROM WANTED_GOODS", {}, condition, read, amounts);
+    return amounts;
+  }
   db::InBatches(codes, [&](std::span<const int> batch) {
-    const Condition among = Among(batch) + condition;
-    for (const db::Row row :
-         QueryRegister(db, sql.arg(among.sql, condition.sql), (among + condition).values)) {
-      amounts.Set(row[0].Int(), read(row));
-    }
+    AddLatest(db, index,
+              "SELECT DISTINCT COD FROM REGISTR" + index + " WHERE COD IN " + db::Placeholders(batch.size()),
+              {batch.begin(), batch.end()}, condition, read, amounts);
   });
   return amounts;
 }

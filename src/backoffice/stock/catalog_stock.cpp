@@ -1,5 +1,11 @@
 #include "backoffice/stock/catalog_stock.h"
 
+#include <QStringList>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <unordered_set>
 #include <vector>
 
 #include "backoffice/stock/balances.h"
@@ -12,87 +18,183 @@
 namespace backoffice {
 namespace {
 
-/// Joins to TOVAR, as SOLD, each item's sales that meet `condition` and `goods`, a condition on COD that
-/// starts with " AND".
-QString JoinSales(const MomentCondition& condition, const QString& goods) {
-  return " LEFT JOIN (SELECT COD AS SOLD_GOODS,SUM(KOL) AS SOLD FROM PROD WHERE " + condition.sql + goods +
-         " GROUP BY COD) SALES ON SOLD_GOODS=TOVAR.COD";
+/// How many catalog rows one short transaction writes, in about 15 ms on the large shop: a desk that sells
+/// one of them meanwhile waits for no more than that. Parts of 1,000 took the whole catalog's writes from
+/// 0.55 to 0.6-1.1 s.
+constexpr size_t kRowsPerPart = 2500;
+/// Beyond this many codes the whole catalog is read once rather than code by code.
+constexpr size_t kCodesByKey = 1000;
+/// How long a writer of the stock columns waits for another one to finish.
+constexpr int kLockWaitSeconds = 60;
+
+/// A catalog row as the snapshot saw it.
+struct SeenRow {
+  int code;
+  int cod1;
+  std::optional<std::int64_t> ost;
+  std::optional<std::int64_t> kol;
+  bool service;
+  bool takesBalance;  ///< whether the caller's condition on rows lets it take the balance
+};
+
+/// What a row is to get: a new balance, and a difference to add to its sold counter.
+struct RowChange {
+  int code;
+  int cod1;
+  std::optional<std::int64_t> ost;
+  std::optional<std::int64_t> kolDifference;
+};
+
+/// The catalog rows of all goods, or of `codes`, with `rows` (a condition, or empty for all) telling which of
+/// them take a balance.
+std::vector<SeenRow> ReadCatalog(db::Connection& db, std::optional<std::span<const int>> codes,
+                                 const QString& rows) {
+  const QString sql = "SELECT COD,COD1,OST,KOL,N6 IS NOT NULL," +
+                      (rows.isEmpty() ? QString("1") : "(" + rows + ") IS TRUE") + " FROM TOVAR";
+  std::vector<SeenRow> seen;
+  const auto take = [&](const db::IntegerRow& row) {
+    seen.push_back({static_cast<int>(row[0]), static_cast<int>(row[1]), row.Optional(2), row.Optional(3),
+                    row[4] != 0, row[5] != 0});
+  };
+  if (!codes || codes->size() > kCodesByKey) {
+    db.ForEachIntegerRow(sql + " ORDER BY COD,COD1", {}, take);
+    if (!codes) return seen;
+    const std::unordered_set<int> wanted(codes->begin(), codes->end());
+    std::erase_if(seen, [&](const SeenRow& row) { return !wanted.contains(row.code); });
+    return seen;
+  }
+  db::InBatches(*codes, [&](std::span<const int> batch) {
+    db.ForEachIntegerRow(sql + " WHERE COD IN " + db::Placeholders(batch.size()) + " ORDER BY COD,COD1",
+                         {batch.begin(), batch.end()}, take);
+  });
+  return seen;
+}
+
+/// A value wanted in one of a row's columns, or none to leave the column as it is.
+struct Wanted {
+  bool given;
+  Quantity amount;
+};
+constexpr Wanted kLeft{false, {}};
+
+/// The change that gives `row` what is wanted, if it needs one. The counter is written relatively: a sale
+/// that a desk books after the snapshot, which the sums do not hold, is then still counted, once.
+std::optional<RowChange> ChangeOf(const SeenRow& row, Wanted ost, Wanted kol) {
+  RowChange change{row.code, row.cod1, std::nullopt, std::nullopt};
+  if (ost.given && row.ost != ost.amount.Thousandths()) change.ost = ost.amount.Thousandths();
+  if (kol.given && row.kol != kol.amount.Thousandths())
+    change.kolDifference = kol.amount.Thousandths() - row.kol.value_or(0);
+  if (!change.ost && !change.kolDifference) return std::nullopt;
+  return change;
+}
+
+/// Calls `changeOf` for each row of `catalog`.
+std::vector<RowChange> ChangesOf(std::span<const SeenRow> catalog,
+                                 const std::function<std::optional<RowChange>(const SeenRow&)>& changeOf) {
+  std::vector<RowChange> changes;
+  for (const SeenRow& row : catalog) {
+    if (const auto change = changeOf(row)) changes.push_back(*change);
+  }
+  return changes;
+}
+
+/// Writes the changes, which are in key order, in parts of a short transaction each, so that a desk that
+/// sells an item of a part waits only for that part, and the progress bar moves between them. Each row gets
+/// a target of its own, so every part that is written is right by itself. The targets go first into a table
+/// of this connection's own, from which each part joins its rows by key: a statement that named each row's
+/// value took the server several times as long. A part's rows are locked in the order of their key, as a
+/// desk locks those of a receipt, so that the two cannot deadlock.
+void WriteInParts(db::Connection& db, std::span<const RowChange> changes, const Progress& progress) {
+  const auto parts = static_cast<std::int64_t>((changes.size() + kRowsPerPart - 1) / kRowsPerPart);
+  progress(0, std::max<std::int64_t>(parts, 1));
+  if (parts == 0) return progress(1, 1);
+  db.Execute(
+      "CREATE TEMPORARY TABLE IF NOT EXISTS STOCK_TARGETS (PART int NOT NULL, COD int NOT NULL,"
+      " COD1 int NOT NULL, OST bigint, DIFFERENCE bigint, KEY USING BTREE (PART,COD,COD1)) ENGINE=MEMORY");
+  db.Execute("DELETE FROM STOCK_TARGETS");
+  std::vector<db::Values> targets;
+  targets.reserve(changes.size());
+  for (size_t at = 0; at < changes.size(); ++at) {
+    const RowChange& change = changes[at];
+    targets.push_back(
+        {Narrow<int>(at / kRowsPerPart), change.code, change.cod1, change.ost, change.kolDifference});
+  }
+  db.InsertRows("STOCK_TARGETS", "PART,COD,COD1,OST,DIFFERENCE", targets, db::Numbering::MayHaveGaps);
+  for (std::int64_t part = 0; part < parts; ++part) {
+    db::Transaction transaction(db);
+    db.Execute(
+        "UPDATE STOCK_TARGETS T STRAIGHT_JOIN TOVAR ON TOVAR.COD=T.COD AND TOVAR.COD1=T.COD1"
+        " SET TOVAR.OST=IFNULL(T.OST,TOVAR.OST),"
+        "TOVAR.KOL=IF(T.DIFFERENCE IS NULL,TOVAR.KOL,IFNULL(TOVAR.KOL,0)+T.DIFFERENCE)"
+        " WHERE T.PART=?",
+        {part});
+    transaction.Commit();
+    progress(part + 1, parts);
+  }
 }
 
 }  // namespace
 
-void RefreshTovOst(db::Connection& db, const QDateTime& now, const Progress& progress) {
-  // The catalog is written in parts of codes, in code order, so that the progress bar moves and the cash
-  // desks hardly ever wait for this. Only rows that change are written. The counters are summed inside the
-  // statement that writes them, so that a sale booked meanwhile is counted once: in the sum, or added after.
-  constexpr std::int64_t kParts = 10;
-  db::Transaction transaction(db);
-  const bool hasRegister = common::HasRegisterTables(db);
-  const Period shift = RunningShift(now, common::ShopSettings(db).ShiftHour());
-  const db::Recordset codes = db.Query("SELECT MIN(COD),MAX(COD) FROM TOVAR");
-  if (codes[0][0].IsNull()) return transaction.Commit();
+CatalogStockLock::CatalogStockLock(db::Connection& db)
+    : lock_(db, "TOVAR.OST,KOL", kLockWaitSeconds,
+            Error("Остатки на Кассе сейчас обновляет другая программа. Повторите позже.")) {}
 
-  // An item's balance is the one on its latest posted row: the row that none follows.
-  const QString stock =
-      " LEFT JOIN (SELECT LATEST_GOODS,OSTKOL AS BALANCE FROM (SELECT COD AS LATEST_GOODS,ID AS LATEST_ID,"
-      "LEAD(ID) OVER (PARTITION BY COD ORDER BY DATEDOC,ID) AS LATER FROM REGISTR WHERE RUN=1 AND COD BETWEEN ? AND ?)"
-      " CHAIN JOIN REGISTR ON ID=LATEST_ID WHERE LATER IS NULL) STOCK ON LATEST_GOODS=TOVAR.COD";
-  // Stock goods count what the register does not hold yet; a service, whose sales never come off its
-  // balance, what it sold in the running shift.
-  const MomentCondition inShift = WithinPeriods(std::span(&shift, 1));
-  const MomentCondition unreported = hasRegister ? WithinPeriods(UnreportedPeriods(db)) : inShift;
-  const QString sales = " LEFT JOIN (SELECT COD AS SOLD_GOODS,SUM(IF(" + unreported.sql +
-                        ",KOL,0)) AS UNREPORTED,SUM(IF(" + inShift.sql +
-                        ",KOL,0)) AS IN_SHIFT FROM PROD WHERE (" + unreported.sql + " OR " + inShift.sql +
-                        ") AND COD BETWEEN ? AND ? GROUP BY COD) SALES ON SOLD_GOODS=TOVAR.COD";
-  const QString sold = "IF(TOVAR.N6 IS NULL,IFNULL(UNREPORTED,0),IFNULL(IN_SHIFT,0))";
-  const QString sql = hasRegister ? "UPDATE TOVAR" + stock + sales + " SET TOVAR.KOL=" + sold +
-                                        ",TOVAR.OST=IFNULL(BALANCE,0) WHERE TOVAR.COD BETWEEN ? AND ?"
-                                        " AND NOT (TOVAR.KOL<=>" +
-                                        sold + " AND TOVAR.OST<=>IFNULL(BALANCE,0))"
-                                  : "UPDATE TOVAR" + sales + " SET TOVAR.KOL=" + sold +
-                                        " WHERE TOVAR.COD BETWEEN ? AND ? AND NOT TOVAR.KOL<=>" + sold;
-  const std::int64_t first = codes[0][0].Int64();
-  const std::int64_t last = codes[0][1].Int64();
-  const std::int64_t step = (last - first) / kParts + 1;
-  progress(0, kParts);
-  for (std::int64_t part = 0; part < kParts; ++part) {
-    const db::Value from = first + part * step;
-    const db::Value to = std::min(last, first + part * step + step - 1);
-    db::Values values;
-    if (hasRegister) values.insert(values.end(), {from, to});
-    for (const MomentCondition* condition : {&unreported, &inShift, &unreported, &inShift})
-      values.insert(values.end(), condition->values.begin(), condition->values.end());
-    values.insert(values.end(), {from, to, from, to});
-    db.Execute(sql, values);
-    progress(part + 1, kParts);
+void RefreshTovOst(db::Connection& db, const QDateTime& now, const Progress& progress) {
+  const CatalogStockLock lock(db);
+  std::vector<RowChange> changes;
+  {
+    // Everything that the writes need is read as it stood at one moment, without locking a sold line: a desk
+    // adds its lines at the end of their index on time, which a locking read would hold to its end.
+    db::Snapshot snapshot(db);
+    const std::vector<SeenRow> catalog = ReadCatalog(db, std::nullopt, {});
+    if (catalog.empty()) return;
+    const bool hasRegister = common::HasRegisterTables(db);
+    const Period shift = RunningShift(now, common::ShopSettings(db).ShiftHour());
+    // Stock goods count what the register does not hold yet; a service, whose sales never come off its
+    // balance, what it sold in the running shift.
+    const std::vector<Period> unreported = hasRegister ? UnreportedPeriods(db) : std::vector{shift};
+    const SoldSums sold = SumSold(db, unreported, shift, std::nullopt);
+    const ByCode<Quantity> balances = hasRegister ? Balances(db) : ByCode<Quantity>();
+    changes = ChangesOf(catalog, [&](const SeenRow& row) {
+      const Wanted kol{true, row.service ? sold.inShift[row.code] : sold.inPeriods[row.code]};
+      return ChangeOf(row, hasRegister ? Wanted{true, balances[row.code]} : kLeft, kol);
+    });
+    snapshot.End();
   }
-  transaction.Commit();
+  WriteInParts(db, changes, progress);
 }
 
 void CopyBalancesToCatalog(db::Connection& db, std::span<const int> codes, const QString& rows) {
-  db::Transaction transaction(db);
-  const ByCode<Quantity> balances = Balances(db, codes);
-  std::vector<db::Values> changes;
-  for (const int code : codes) changes.push_back({code, balances[code].Thousandths()});
-  db::UpdateRows(db, "TOVAR", "COD,OST", changes, rows);
-
-  // A service's counter stays as it is.
-  const MomentCondition unreported = WithinPeriods(UnreportedPeriods(db));
-  db::InBatches(codes, [&](std::span<const int> batch) {
-    const QString among = db::Placeholders(batch.size());
-    db::Values values = unreported.values;
-    for (int pass = 0; pass < 2; ++pass) values.insert(values.end(), batch.begin(), batch.end());
-    db.Execute("UPDATE TOVAR" + JoinSales(unreported, " AND COD IN " + among) +
-                   " SET TOVAR.KOL=IFNULL(SOLD,0) WHERE TOVAR.COD IN " + among +
-                   " AND TOVAR.N6 IS NULL AND NOT TOVAR.KOL<=>IFNULL(SOLD,0)",
-               values);
-  });
-  transaction.Commit();
+  const CatalogStockLock lock(db);
+  std::vector<RowChange> changes;
+  {
+    db::Snapshot snapshot(db);
+    const std::vector<SeenRow> catalog = ReadCatalog(db, codes, rows);
+    if (catalog.empty()) return;
+    const ByCode<Quantity> balances = Balances(db, codes);
+    const ByCode<Quantity> sold = SumSold(db, UnreportedPeriods(db), std::nullopt, codes).inPeriods;
+    // A service's counter stays as it is.
+    changes = ChangesOf(catalog, [&](const SeenRow& row) {
+      return ChangeOf(row, row.takesBalance ? Wanted{true, balances[row.code]} : kLeft,
+                      row.service ? kLeft : Wanted{true, sold[row.code]});
+    });
+    snapshot.End();
+  }
+  WriteInParts(db, changes, IgnoreProgress);
 }
 
 void ClearServiceCounters(db::Connection& db) {
-  db.Execute("UPDATE TOVAR SET KOL=0 WHERE N6 IS NOT NULL AND NOT KOL<=>0");
+  const CatalogStockLock lock(db);
+  // Read without locking, and written by key: a statement that looked for the services itself would lock
+  // every catalog row that it passed, those that the desks sell among them.
+  std::vector<RowChange> changes;
+  db.ForEachIntegerRow(
+      "SELECT COD,COD1,KOL FROM TOVAR WHERE N6 IS NOT NULL AND NOT KOL<=>0 ORDER BY COD,COD1", {},
+      [&](const db::IntegerRow& row) {
+        changes.push_back(
+            {static_cast<int>(row[0]), static_cast<int>(row[1]), std::nullopt, -row.Optional(2).value_or(0)});
+      });
+  WriteInParts(db, changes, IgnoreProgress);
 }
 
 }  // namespace backoffice

@@ -12,9 +12,20 @@
 
 namespace backoffice {
 
+/// Held by each of the back office's writers of the catalog's stock columns around what it reads and writes,
+/// so that two of them never both add a difference to one counter; the desks never take it.
+class CatalogStockLock {
+ public:
+  explicit CatalogStockLock(db::Connection& db);
+
+ private:
+  db::NamedLock lock_;
+};
+
 /// Gives all goods their balances and, as sold counters, their unreported sales; a service counts the sales
 /// of the shift that runs `now`. Without a register the balances stay as they are, and all goods count the
-/// sales of that shift. The caller announces the change of the catalog.
+/// sales of that shift. The caller announces the change of the catalog. The catalog is written in parts of
+/// their own, each of which is right by itself: after a failure, a refresh again mends the rest.
 void RefreshTovOst(db::Connection& db, const QDateTime& now, const Progress& progress = IgnoreProgress);
 
 /// Gives these goods their balances, and those of them that are stock goods their unreported sales; `codes`

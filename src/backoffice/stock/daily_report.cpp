@@ -71,10 +71,9 @@ std::optional<QDate> DailyReport::FilledDay() const {
 }
 
 void DailyReport::UpdateDocument() {
-  db::Transaction transaction(db_);
+  // Each writes the catalog in short parts of its own, so that no desk waits for the whole update.
   GoodsDocument::UpdateDocument();
   ClearServiceCounters(db_);
-  transaction.Commit();
 }
 
 QString DailyReport::FirstNote(const JournalEntry& entry, const QDateTime& now) const {

@@ -11,6 +11,9 @@ namespace db {
 namespace {
 
 constexpr size_t kRowsPerInsert = 500;
+/// A named lock's name is the database's and its own, so that shops on one server do not share it; the
+/// server takes at most 64 characters.
+constexpr const char* kLockName = "LEFT(CONCAT(DATABASE(),'/',?),64)";
 
 std::unique_ptr<odbc::Session> Connect(const QString& connectionString) {
   if (connectionString.isEmpty()) throw ConnectionLost();
@@ -152,5 +155,46 @@ void Transaction::End() {
 }
 
 QString Transaction::Savepoint() const { return QString("SAVEPOINT level%1").arg(depth_); }
+
+Snapshot::Snapshot(Connection& db) : db_(db), own_(db.transactionDepth_ == 0) {
+  if (!own_) return;
+  const QString sql = "START TRANSACTION WITH CONSISTENT SNAPSHOT";
+  db_.SendRepeatable(sql, [&](odbc::Session& session) { return session.Execute(sql, {}); });
+  ++db_.transactionDepth_;
+}
+
+Snapshot::~Snapshot() {
+  if (!own_) return;
+  own_ = false;
+  db_.transactionDepth_ = 0;
+  if (!db_.session_) return;
+  try {
+    db_.session_->Execute("COMMIT", {});
+  } catch (const Error&) {
+    db_.session_.reset();  // the server ends what a closed connection leaves
+  }
+}
+
+void Snapshot::End() {
+  if (!own_) return;
+  own_ = false;
+  db_.transactionDepth_ = 0;
+  db_.Execute("COMMIT");  // nothing was written: it only lets go of the view
+}
+
+NamedLock::NamedLock(Connection& db, const QString& name, int waitSeconds, const ::Error& busy)
+    : db_(db), name_(name) {
+  const QString sql = "SELECT GET_LOCK(" + QString(kLockName) + ",?)";
+  if (db_.Query(sql, {name_, waitSeconds}).Scalar().OptionalInt() != 1) throw busy;
+}
+
+NamedLock::~NamedLock() {
+  try {
+    db_.Query("SELECT RELEASE_LOCK(" + QString(kLockName) + ')', {name_});
+  } catch (const Error&) {
+    // Dropped, the connection lets go of the lock, and a transaction around this fails rather than commits.
+    db_.session_.reset();
+  }
+}
 
 }  // namespace db

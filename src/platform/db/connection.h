@@ -56,6 +56,8 @@ class Connection {
 
  private:
   friend class Transaction;
+  friend class Snapshot;
+  friend class NamedLock;
 
   template <class Call>
   auto Send(const QString& sql, Call call);
@@ -89,6 +91,38 @@ class Transaction {
   Connection& db_;
   int depth_;  // of the transactions around this one
   bool ended_ = false;
+};
+
+/// The tables as they stood at one moment, read without a lock on any row: a transaction that only reads,
+/// ended when this ends. Inside another transaction its reads are that one's.
+class Snapshot {
+ public:
+  explicit Snapshot(Connection& db);
+  Snapshot(const Snapshot&) = delete;
+  Snapshot& operator=(const Snapshot&) = delete;
+  ~Snapshot();
+
+  /// Lets go of the view before what comes next; throws as a statement does.
+  void End();
+
+ private:
+  Connection& db_;
+  bool own_;
+};
+
+/// A lock that the server holds by name, within the current database, for this connection, on no row, until
+/// it is released or the connection ends. A second hold of the same name by the same connection nests.
+class NamedLock {
+ public:
+  /// Throws `busy` when another connection holds it for longer than `waitSeconds`.
+  NamedLock(Connection& db, const QString& name, int waitSeconds, const ::Error& busy);
+  NamedLock(const NamedLock&) = delete;
+  NamedLock& operator=(const NamedLock&) = delete;
+  ~NamedLock();
+
+ private:
+  Connection& db_;
+  QString name_;
 };
 
 /// Runs `work`, which is one whole transaction, again when the server rolled it back to end a deadlock.

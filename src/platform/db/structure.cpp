@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/db/sql.h"
+
 namespace db {
 
 QString ServerVersion(Connection& db) { return db.Query("SELECT VERSION()").Scalar().Text(); }
@@ -42,6 +44,16 @@ void AddMissingColumns(Connection& db, const QString& table, const QStringList& 
       additions << "ADD " + definition;
   }
   if (!additions.isEmpty()) db.Execute("ALTER TABLE " + table + ' ' + additions.join(", "));
+}
+
+QString ForceIndex(Connection& db, const QString& table, const QString& columns) {
+  const Recordset index = db.Query(
+      "SELECT INDEX_NAME FROM information_schema.STATISTICS WHERE TABLE_SCHEMA=DATABASE() AND TABLE_NAME=?"
+      " GROUP BY INDEX_NAME HAVING CONCAT(GROUP_CONCAT(COLUMN_NAME ORDER BY SEQ_IN_INDEX),',') LIKE ?"
+      " ORDER BY COUNT(*),INDEX_NAME LIMIT 1",
+      {table, StartingWith(columns + ',')});
+  if (index.Empty()) return {};
+  return " FORCE INDEX (`" + index.Scalar().Text().replace('`', "``") + "`)";
 }
 
 void AddMissingIndex(Connection& db, const QString& table, const QString& columns) {

@@ -23,6 +23,10 @@ int ColumnLength(Connection& db, const QString& table, const QString& column);
 
 /// Adds those of the columns ("N1 int(11)") that the table lacks.
 void AddMissingColumns(Connection& db, const QString& table, const QStringList& definitions);
+/// " FORCE INDEX (`name`)" for the table's narrowest index that starts with `columns` ("DATETIME,TER"), or
+/// nothing when it has none: a plan that no statistics can turn, with the index found by its columns, since
+/// its name is the server's choice.
+QString ForceIndex(Connection& db, const QString& table, const QString& columns);
 /// Adds an index on `columns` ("TER,NUM") unless the table has one that starts with them.
 void AddMissingIndex(Connection& db, const QString& table, const QString& columns);
 

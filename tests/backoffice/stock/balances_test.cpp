@@ -22,6 +22,29 @@ using support::Units;
 
 class Register : public testing::Test {
  protected:
+  /// Goods 1 to `count`, each with a posted opening balance of its code in units, all at one moment, as a
+  /// register just made by one opening invoice has them, with no statistics of its tables taken since.
+  void OpenWith(int count) {
+    common::CreateRegisterTables(shop.db);
+    std::vector<db::Values> goods;
+    for (int code = 1; code <= count; ++code) goods.push_back({code, 1, "Товар", 0, 0});
+    shop.db.InsertRows("TOVAR", "COD,COD1,NAME,OST,KOL", goods);
+    shop.db.Execute(
+        "INSERT INTO REGISTR (DOC,COD,DOCTYP,DATEDOC,KOL,SUMM,OSTKOL,RUN) SELECT 1,COD,1,'2024-03-01 09:00:00',"
+        "COD*1000,COD*5000,COD*1000,1 FROM TOVAR");
+  }
+  /// Books a sale of one unit of each of `codes` at 2024-03-06 10:00, as a desk does: its lines and, added
+  /// to them, the sold counters. A desk must not wait for the back office, so it waits for no lock at all.
+  void Sell(std::initializer_list<int> codes) {
+    db::Transaction transaction(shop.db);
+    shop.db.Execute("SET SESSION innodb_lock_wait_timeout=1");
+    for (const int code : codes) {
+      shop.db.Execute("INSERT INTO PROD (COD,KOL,DATETIME) VALUES (?,1000,'2024-03-06 10:00:00')", {code});
+      shop.db.Execute("UPDATE TOVAR SET KOL=IFNULL(KOL,0)+1000 WHERE COD IN (?)", {code});
+    }
+    transaction.Commit();
+  }
+
   void AddRows(const QString& rows) {
     common::CreateRegisterTables(shop.db);
     shop.db.Execute("INSERT INTO REGISTR (COD,DOCTYP,DATEDOC,KOL,SUMM,OSTKOL,RUN) VALUES " + rows);
@@ -49,7 +72,9 @@ TEST_F(Register, IsCreatedOnlyOnRequestAndKeepsItsRows) {
   EXPECT_EQ(shop.Value("SELECT N5,N7 FROM TOVAR"), "0|0");
 }
 
+// All goods are those of the catalog.
 TEST_F(Register, AnswersFromTheLatestPostedRow) {
+  for (const int code : {1, 2, 3}) shop.AddGoods({.code = code});
   AddRows(
       "(1,1,'2024-03-02 10:00:00',2000,24689,5000,1),"  // 12,3445 a unit
       "(1,3,'2024-03-02 10:00:00',-1000,-9000,4000,1),"
@@ -238,6 +263,63 @@ TEST_F(Register, RefreshAgreesWithAskingItemByItem) {
   }
   EXPECT_EQ(shop.Rows("SELECT COD,OST,KOL FROM TOVAR ORDER BY COD,COD1"), expected);
   EXPECT_GT(shop.Count("TOVAR WHERE KOL<>0"), 10);
+}
+
+// The refresh reads the sales and the counters at one moment and writes its parts after it: a sale booked
+// after that moment, in a part written already or in one still to come, is counted once.
+TEST_F(Register, ASaleBookedDuringARefreshIsCountedOnce) {
+  OpenWith(6000);
+  shop.db.Execute("INSERT INTO PROD (COD,KOL,DATETIME) VALUES (10,2000,'2024-03-06 09:00:00')");
+  shop.db.Execute("UPDATE TOVAR SET KOL=-1");  // every row is to be written, in more than one part
+  db::Connection office(shop.ConnectionString());
+  std::vector<std::int64_t> positions;
+  RefreshTovOst(office, {{2024, 3, 6}, {11, 0}}, [&](std::int64_t position, std::int64_t) {
+    positions.push_back(position);
+    if (position == 0) Sell({10});
+    if (position == 1) Sell({10, 20, 5500});
+  });
+  EXPECT_GT(positions.size(), 3u);
+  EXPECT_EQ(shop.Value("SELECT COD,OST,KOL FROM TOVAR WHERE COD IN (10,20,5500,5501) ORDER BY COD"),
+            "10|10000|4000; 20|20000|1000; 5500|5500000|1000; 5501|5501000|0");
+  EXPECT_EQ(shop.Count("TOVAR WHERE OST<>COD*1000"), 0);
+}
+
+// A document's update of the catalog does the same for its goods.
+TEST_F(Register, ASaleBookedDuringADocumentsUpdateIsCountedOnce) {
+  OpenWith(3000);
+  shop.db.Execute("UPDATE TOVAR SET KOL=-1");
+  std::vector<int> codes;
+  for (int code = 1; code <= 3000; ++code) codes.push_back(code);
+  db::Connection office(shop.ConnectionString());
+  // Before each part, which locks only its own rows.
+  office.Observe([&](const QString& sql) {
+    if (sql == "START TRANSACTION") Sell({5, 2800});
+  });
+  CopyBalancesToCatalog(office, codes);
+  office.Observe({});
+  EXPECT_EQ(shop.Value("SELECT COD,OST,KOL FROM TOVAR WHERE COD IN (4,5,2800) ORDER BY COD"),
+            "4|4000|0; 5|5000|2000; 2800|2800000|2000");
+}
+
+// A register just made by a large opening invoice has no statistics yet; each item still gets its own
+// balance and price.
+TEST_F(Register, AnItemOfALargeOpeningInvoiceGetsItsBalance) {
+  OpenWith(3000);
+  std::vector<int> codes;
+  for (int code = 1; code <= 3000; code += 3) codes.push_back(code);
+  const ByCode<Quantity> some = Balances(shop.db, codes);
+  const ByCode<Quantity> all = Balances(shop.db);
+  const ByCode<Money> prices = LastPurchasePrices(shop.db, codes);
+  for (const int code : codes) {
+    ASSERT_EQ(some[code], Units(QString::number(code))) << code;
+    ASSERT_EQ(all[code], Units(QString::number(code))) << code;
+    ASSERT_EQ(prices[code], Sum("5")) << code;
+  }
+  EXPECT_EQ(some[2], Quantity());
+
+  CopyBalancesToCatalog(shop.db, codes);
+  EXPECT_EQ(shop.Count("TOVAR WHERE OST=COD*1000 AND COD MOD 3=1"), 1000);
+  EXPECT_EQ(shop.Count("TOVAR WHERE OST=0"), 2000);
 }
 
 }  // namespace
