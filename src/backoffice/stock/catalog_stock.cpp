@@ -164,36 +164,36 @@ void RefreshTovOst(db::Connection& db, const QDateTime& now, const Progress& pro
   WriteInParts(db, changes, progress);
 }
 
-void CopyBalancesToCatalog(db::Connection& db, std::span<const int> codes, const QString& rows) {
+void CopyBalancesToCatalog(db::Connection& db, std::span<const int> codes, const QString& rows,
+                           ServiceCounters services) {
   const CatalogStockLock lock(db);
   std::vector<RowChange> changes;
   {
     db::Snapshot snapshot(db);
-    const std::vector<SeenRow> catalog = ReadCatalog(db, codes, rows);
-    if (catalog.empty()) return;
+    std::vector<SeenRow> catalog = ReadCatalog(db, codes, rows);
     const ByCode<Quantity> balances = Balances(db, codes);
     const ByCode<Quantity> sold = SumSold(db, UnreportedPeriods(db), std::nullopt, codes).inPeriods;
-    // A service's counter stays as it is.
+    const Wanted serviceSold = services == ServiceCounters::Cleared ? Wanted{true, {}} : kLeft;
     changes = ChangesOf(catalog, [&](const SeenRow& row) {
       return ChangeOf(row, row.takesBalance ? Wanted{true, balances[row.code]} : kLeft,
-                      row.service ? kLeft : Wanted{true, sold[row.code]});
+                      row.service ? serviceSold : Wanted{true, sold[row.code]});
     });
+    if (services == ServiceCounters::Cleared) {
+      // The other services of the catalog, found without locking any row: a statement that looked for them
+      // itself would lock every row that it passed, those that the desks sell among them.
+      const std::unordered_set<int> taken(codes.begin(), codes.end());
+      db.ForEachIntegerRow(
+          "SELECT COD,COD1,KOL FROM TOVAR WHERE N6 IS NOT NULL AND NOT KOL<=>0", {},
+          [&](const db::IntegerRow& row) {
+            const int code = static_cast<int>(row[0]);
+            if (taken.contains(code)) return;
+            changes.push_back({code, static_cast<int>(row[1]), std::nullopt, -row.Optional(2).value_or(0)});
+          });
+      std::ranges::sort(changes, {},
+                        [](const RowChange& change) { return std::pair(change.code, change.cod1); });
+    }
     snapshot.End();
   }
-  WriteInParts(db, changes, IgnoreProgress);
-}
-
-void ClearServiceCounters(db::Connection& db) {
-  const CatalogStockLock lock(db);
-  // Read without locking, and written by key: a statement that looked for the services itself would lock
-  // every catalog row that it passed, those that the desks sell among them.
-  std::vector<RowChange> changes;
-  db.ForEachIntegerRow(
-      "SELECT COD,COD1,KOL FROM TOVAR WHERE N6 IS NOT NULL AND NOT KOL<=>0 ORDER BY COD,COD1", {},
-      [&](const db::IntegerRow& row) {
-        changes.push_back(
-            {static_cast<int>(row[0]), static_cast<int>(row[1]), std::nullopt, -row.Optional(2).value_or(0)});
-      });
   WriteInParts(db, changes, IgnoreProgress);
 }
 

@@ -28,10 +28,15 @@ class CatalogStockLock {
 /// their own, each of which is right by itself: after a failure, a refresh again mends the rest.
 void RefreshTovOst(db::Connection& db, const QDateTime& now, const Progress& progress = IgnoreProgress);
 
+/// What becomes of the services' sold counters.
+enum class ServiceCounters {
+  Kept,
+  Cleared,  ///< those of all services of the catalog become 0
+};
+
 /// Gives these goods their balances, and those of them that are stock goods their unreported sales; `codes`
 /// ascend. `rows`, when given, says which of an item's catalog rows take the balance.
-void CopyBalancesToCatalog(db::Connection& db, std::span<const int> codes, const QString& rows = {});
-/// Sets the sold counters of all services to 0.
-void ClearServiceCounters(db::Connection& db);
+void CopyBalancesToCatalog(db::Connection& db, std::span<const int> codes, const QString& rows = {},
+                           ServiceCounters services = ServiceCounters::Kept);
 
 }  // namespace backoffice

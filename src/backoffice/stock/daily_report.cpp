@@ -70,11 +70,7 @@ std::optional<QDate> DailyReport::FilledDay() const {
   return filled_ ? std::optional(filled_->day) : std::nullopt;
 }
 
-void DailyReport::UpdateDocument() {
-  // Each writes the catalog in short parts of its own, so that no desk waits for the whole update.
-  GoodsDocument::UpdateDocument();
-  ClearServiceCounters(db_);
-}
+void DailyReport::UpdateDocument() { CopyBalancesToCatalog(db_, Codes(), {}, ServiceCounters::Cleared); }
 
 QString DailyReport::FirstNote(const JournalEntry& entry, const QDateTime& now) const {
   return QString("Закрытие продаж %1 за %2").arg(FormatDateTime(now), FormatDate(entry.DocDate.date()));
