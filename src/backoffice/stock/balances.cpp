@@ -84,8 +84,8 @@ A Latest(db::Connection& db, int cod, const Condition& condition, A (*read)(cons
   const Condition where = Condition{" AND COD=?", {cod}} + condition;
   A amount{};
   ForEachRegisterRow(db,
-                     QString("SELECT ") + kColumns + " FROM REGISTR R WHERE RUN=1" + where.sql +
-                         " ORDER BY DATEDOC DESC,ID DESC LIMIT 1",
+                     QString("SELECT ") + kColumns + " FROM REGISTR R" + FirstIndex(db) + " WHERE RUN=1" +
+                         where.sql + " ORDER BY DATEDOC DESC,ID DESC LIMIT 1",
                      where.values, [&](const db::IntegerRow& row) { amount = read(row); });
   return amount;
 }
@@ -108,13 +108,7 @@ ByCode<A> LatestOf(db::Connection& db, std::span<const int> codes, const Conditi
   ByCode<A> amounts;
   const QString index = FirstIndex(db);
   if (codes.size() > kCodesInList) {
-    db.Execute(
-        "CREATE TEMPORARY TABLE IF NOT EXISTS WANTED_GOODS (COD int NOT NULL PRIMARY KEY) ENGINE=MEMORY");
-    db.Execute("DELETE FROM WANTED_GOODS");
-    const std::set<int> distinct(codes.begin(), codes.end());
-    std::vector<db::Values> rows;
-    for (const int code : distinct) rows.push_back({code});
-    db.InsertRows("WANTED_GOODS", "COD", rows, db::Numbering::MayHaveGaps);
+    db::FillKeyTable(db, "WANTED_GOODS", codes);
     AddLatest(db, index, "SELECT COD FROM WANTED_GOODS", {}, condition, read, amounts);
     return amounts;
   }

@@ -1,136 +1,119 @@
 #include "backoffice/stock/catalog_stock.h"
 
-#include <QStringList>
-
-#include <algorithm>
-#include <functional>
 #include <optional>
-#include <unordered_set>
 #include <vector>
 
-#include "backoffice/stock/balances.h"
 #include "backoffice/stock/unreported_sales.h"
 #include "common/register_tables.h"
 #include "common/shop_settings.h"
 #include "platform/db/batches.h"
 #include "platform/db/sql.h"
+#include "platform/db/structure.h"
 
 namespace backoffice {
 namespace {
 
 /// How many catalog rows one short transaction writes, in about 15 ms on the large shop: a desk that sells
-/// one of them meanwhile waits for no more than that. Parts of 1,000 took the whole catalog's writes from
-/// 0.55 to 0.6-1.1 s.
-constexpr size_t kRowsPerPart = 2500;
-/// Beyond this many codes the whole catalog is read once rather than code by code.
-constexpr size_t kCodesByKey = 1000;
+/// one of them meanwhile waits for no more than that.
+constexpr int kRowsPerPart = 2500;
+/// Up to this many codes are named in the statement, and their lines found through the index on goods; more
+/// are handed to the server in a table of the connection's own, and the lines read in one pass through the
+/// index on time.
+constexpr size_t kCodesInList = 1000;
 /// How long a writer of the stock columns waits for another one to finish.
 constexpr int kLockWaitSeconds = 60;
 
-/// A catalog row as the snapshot saw it.
-struct SeenRow {
-  int code;
-  int cod1;
-  std::optional<std::int64_t> ost;
-  std::optional<std::int64_t> kol;
-  bool service;
-  bool takesBalance;  ///< whether the caller's condition on rows lets it take the balance
-};
+/// A part of a statement with its values.
+struct Clause {
+  QString sql;
+  db::Values values;
 
-/// What a row is to get: a new balance, and a difference to add to its sold counter.
-struct RowChange {
-  int code;
-  int cod1;
-  std::optional<std::int64_t> ost;
-  std::optional<std::int64_t> kolDifference;
-};
-
-/// The catalog rows of all goods, or of `codes`, with `rows` (a condition, or empty for all) telling which of
-/// them take a balance.
-std::vector<SeenRow> ReadCatalog(db::Connection& db, std::optional<std::span<const int>> codes,
-                                 const QString& rows) {
-  const QString sql = "SELECT COD,COD1,OST,KOL,N6 IS NOT NULL," +
-                      (rows.isEmpty() ? QString("1") : "(" + rows + ") IS TRUE") + " FROM TOVAR";
-  std::vector<SeenRow> seen;
-  const auto take = [&](const db::IntegerRow& row) {
-    seen.push_back({static_cast<int>(row[0]), static_cast<int>(row[1]), row.Optional(2), row.Optional(3),
-                    row[4] != 0, row[5] != 0});
-  };
-  if (!codes || codes->size() > kCodesByKey) {
-    db.ForEachIntegerRow(sql + " ORDER BY COD,COD1", {}, take);
-    if (!codes) return seen;
-    const std::unordered_set<int> wanted(codes->begin(), codes->end());
-    std::erase_if(seen, [&](const SeenRow& row) { return !wanted.contains(row.code); });
-    return seen;
+  Clause& operator+=(const Clause& other) {
+    sql += other.sql;
+    values.insert(values.end(), other.values.begin(), other.values.end());
+    return *this;
   }
-  db::InBatches(*codes, [&](std::span<const int> batch) {
-    db.ForEachIntegerRow(sql + " WHERE COD IN " + db::Placeholders(batch.size()) + " ORDER BY COD,COD1",
-                         {batch.begin(), batch.end()}, take);
-  });
-  return seen;
-}
-
-/// A value wanted in one of a row's columns, or none to leave the column as it is.
-struct Wanted {
-  bool given;
-  Quantity amount;
 };
-constexpr Wanted kLeft{false, {}};
 
-/// The change that gives `row` what is wanted, if it needs one. The counter is written relatively: a sale
-/// that a desk books after the snapshot, which the sums do not hold, is then still counted, once.
-std::optional<RowChange> ChangeOf(const SeenRow& row, Wanted ost, Wanted kol) {
-  RowChange change{row.code, row.cod1, std::nullopt, std::nullopt};
-  if (ost.given && row.ost != ost.amount.Thousandths()) change.ost = ost.amount.Thousandths();
-  if (kol.given && row.kol != kol.amount.Thousandths())
-    change.kolDifference = kol.amount.Thousandths() - row.kol.value_or(0);
-  if (!change.ost && !change.kolDifference) return std::nullopt;
-  return change;
+/// What each written catalog row T is to get, as expressions over T and the sales S, with their values.
+struct Targets {
+  QString balance;  ///< OST; T.OST to leave it
+  QString sold;     ///< KOL; T.KOL to leave it
+  db::Values values;
+};
+
+/// Of the goods that `among` selects (a condition on COD that starts with " AND", or nothing for all), joined
+/// as S by SOLD_GOODS: UNREPORTED, their sales in `periods`, and IN_SHIFT, those in `shift`. Each line is
+/// read once, through a named index, so that no statistics of the moment turn the plan into a walk over the
+/// whole history: that on goods when `among` names a few codes, else that on time.
+Clause SalesOf(db::Connection& db, std::span<const Period> periods, std::span<const Period> shift,
+               const Clause& among, bool fewCodes) {
+  const MomentCondition inPeriods = WithinPeriods(periods);
+  const MomentCondition inShift = WithinPeriods(shift);
+  Clause sales{" LEFT JOIN (SELECT COD AS SOLD_GOODS,SUM(IF(" + inPeriods.sql +
+                   ",KOL,0)) AS UNREPORTED,SUM(IF(" + inShift.sql + ",KOL,0)) AS IN_SHIFT FROM PROD" +
+                   db::ForceIndex(db, "PROD", fewCodes ? "COD,DATETIME" : "DATETIME") + " WHERE (" +
+                   inPeriods.sql + " OR " + inShift.sql + ")",
+               {}};
+  for (const MomentCondition* condition : {&inPeriods, &inShift, &inPeriods, &inShift})
+    sales.values.insert(sales.values.end(), condition->values.begin(), condition->values.end());
+  sales += among;
+  sales.sql += " GROUP BY COD) S ON S.SOLD_GOODS=T.COD";
+  return sales;
 }
 
-/// Calls `changeOf` for each row of `catalog`.
-std::vector<RowChange> ChangesOf(std::span<const SeenRow> catalog,
-                                 const std::function<std::optional<RowChange>(const SeenRow&)>& changeOf) {
-  std::vector<RowChange> changes;
-  for (const SeenRow& row : catalog) {
-    if (const auto change = changeOf(row)) changes.push_back(*change);
-  }
-  return changes;
+/// The latest posted balance of T's goods, 0 without one: one dive into the register's first index, named,
+/// which reads that row's entry and no other.
+QString LatestBalance(db::Connection& db) {
+  return "IFNULL((SELECT OSTKOL FROM REGISTR" + db::ForceIndex(db, "REGISTR", "COD,RUN,DATEDOC,ID") +
+         " WHERE REGISTR.COD=T.COD AND RUN=1 ORDER BY DATEDOC DESC,ID DESC LIMIT 1),0)";
 }
 
-/// Writes the changes, which are in key order, in parts of a short transaction each, so that a desk that
-/// sells an item of a part waits only for that part, and the progress bar moves between them. Each row gets
-/// a target of its own, so every part that is written is right by itself. The targets go first into a table
-/// of this connection's own, from which each part joins its rows by key: a statement that named each row's
-/// value took the server several times as long. A part's rows are locked in the order of their key, as a
-/// desk locks those of a receipt, so that the two cannot deadlock.
-void WriteInParts(db::Connection& db, std::span<const RowChange> changes, const Progress& progress) {
-  const auto parts = static_cast<std::int64_t>((changes.size() + kRowsPerPart - 1) / kRowsPerPart);
-  progress(0, std::max<std::int64_t>(parts, 1));
-  if (parts == 0) return progress(1, 1);
+/// Writes the catalog rows `rows` (a FROM clause over T and S, with its WHERE) their targets,
+/// those that differ. What they differ by is read in one statement at read committed, which reads every row
+/// as it stood when it began, in one consistent view, and locks none: a desk adds its lines at the end of the
+/// index on time, which a locking read would hold to its end, and every payment would wait. The targets go
+/// into a table of the connection's own, from which the rows are written in parts of a short transaction
+/// each, in key order as a desk locks those of a receipt, so that the two cannot deadlock. A counter is
+/// written relatively, by what it lacked of its target then: a sale that a desk booked since, which the sums
+/// do not hold and the counter does, is counted once. A balance, which the desks never write, as it is; a
+/// column already at its target is left alone.
+/// Each row gets its own target, so every part written is right by itself, and after a failure a refresh
+/// mends the rest.
+void WriteTargets(db::Connection& db, const Targets& targets, const Clause& rows, const Progress& progress) {
   db.Execute(
       "CREATE TEMPORARY TABLE IF NOT EXISTS STOCK_TARGETS (PART int NOT NULL, COD int NOT NULL,"
       " COD1 int NOT NULL, OST bigint, DIFFERENCE bigint, KEY USING BTREE (PART,COD,COD1)) ENGINE=MEMORY");
   db.Execute("DELETE FROM STOCK_TARGETS");
-  std::vector<db::Values> targets;
-  targets.reserve(changes.size());
-  for (size_t at = 0; at < changes.size(); ++at) {
-    const RowChange& change = changes[at];
-    targets.push_back(
-        {Narrow<int>(at / kRowsPerPart), change.code, change.cod1, change.ost, change.kolDifference});
-  }
-  db.InsertRows("STOCK_TARGETS", "PART,COD,COD1,OST,DIFFERENCE", targets, db::Numbering::MayHaveGaps);
+  Clause read{
+      "INSERT INTO STOCK_TARGETS (PART,COD,COD1,OST,DIFFERENCE) SELECT"
+      " (ROW_NUMBER() OVER (ORDER BY COD,COD1)-1) DIV ?,COD,COD1,IF(OST<=>NEW_OST,NULL,NEW_OST),"
+      "IF(KOL<=>NEW_KOL,NULL,NEW_KOL-IFNULL(KOL,0)) FROM"
+      " (SELECT T.COD,T.COD1,T.OST,T.KOL," +
+          targets.balance + " AS NEW_OST," + targets.sold + " AS NEW_KOL",
+      {kRowsPerPart}};
+  read.values.insert(read.values.end(), targets.values.begin(), targets.values.end());
+  read += rows;
+  read.sql += ") X WHERE NOT (OST<=>NEW_OST AND KOL<=>NEW_KOL)";
+  // Inside a transaction of the caller's the level cannot change, and its reads are that one's.
+  if (!db.InTransaction()) db.Execute("SET TRANSACTION ISOLATION LEVEL READ COMMITTED");
+  db::Transaction reading(db);
+  db.Execute(read.sql, read.values);
+  reading.Commit();
+
+  const std::int64_t parts = db.Query("SELECT IFNULL(MAX(PART)+1,0) FROM STOCK_TARGETS").Scalar().Int64();
+  progress(0, std::max<std::int64_t>(parts, 1));
   for (std::int64_t part = 0; part < parts; ++part) {
     db::Transaction transaction(db);
     db.Execute(
         "UPDATE STOCK_TARGETS T STRAIGHT_JOIN TOVAR ON TOVAR.COD=T.COD AND TOVAR.COD1=T.COD1"
         " SET TOVAR.OST=IFNULL(T.OST,TOVAR.OST),"
-        "TOVAR.KOL=IF(T.DIFFERENCE IS NULL,TOVAR.KOL,IFNULL(TOVAR.KOL,0)+T.DIFFERENCE)"
-        " WHERE T.PART=?",
+        "TOVAR.KOL=IF(T.DIFFERENCE IS NULL,TOVAR.KOL,IFNULL(TOVAR.KOL,0)+T.DIFFERENCE) WHERE T.PART=?",
         {part});
     transaction.Commit();
     progress(part + 1, parts);
   }
+  if (parts == 0) progress(1, 1);
 }
 
 }  // namespace
@@ -141,60 +124,48 @@ CatalogStockLock::CatalogStockLock(db::Connection& db)
 
 void RefreshTovOst(db::Connection& db, const QDateTime& now, const Progress& progress) {
   const CatalogStockLock lock(db);
-  std::vector<RowChange> changes;
-  {
-    // Everything that the writes need is read as it stood at one moment, without locking a sold line: a desk
-    // adds its lines at the end of their index on time, which a locking read would hold to its end.
-    db::Snapshot snapshot(db);
-    const std::vector<SeenRow> catalog = ReadCatalog(db, std::nullopt, {});
-    if (catalog.empty()) return;
-    const bool hasRegister = common::HasRegisterTables(db);
-    const Period shift = RunningShift(now, common::ShopSettings(db).ShiftHour());
-    // Stock goods count what the register does not hold yet; a service, whose sales never come off its
-    // balance, what it sold in the running shift.
-    const std::vector<Period> unreported = hasRegister ? UnreportedPeriods(db) : std::vector{shift};
-    const SoldSums sold = SumSold(db, unreported, shift, std::nullopt);
-    const ByCode<Quantity> balances = hasRegister ? Balances(db) : ByCode<Quantity>();
-    changes = ChangesOf(catalog, [&](const SeenRow& row) {
-      const Wanted kol{true, row.service ? sold.inShift[row.code] : sold.inPeriods[row.code]};
-      return ChangeOf(row, hasRegister ? Wanted{true, balances[row.code]} : kLeft, kol);
-    });
-    snapshot.End();
-  }
-  WriteInParts(db, changes, progress);
+  const bool hasRegister = common::HasRegisterTables(db);
+  const Period shift = RunningShift(now, common::ShopSettings(db).ShiftHour());
+  // Stock goods count what the register does not hold yet; a service, whose sales never come off its
+  // balance, what it sold in the running shift. Without a register, all goods count that shift.
+  const std::vector<Period> unreported = hasRegister ? UnreportedPeriods(db) : std::vector{shift};
+  const Targets targets{.balance = hasRegister ? LatestBalance(db) : "T.OST",
+                        .sold = "IF(T.N6 IS NULL,IFNULL(S.UNREPORTED,0),IFNULL(S.IN_SHIFT,0))"};
+  Clause rows{" FROM TOVAR T", {}};
+  rows += SalesOf(db, unreported, std::span(&shift, 1), {}, false);
+  WriteTargets(db, targets, rows, progress);
 }
 
 void CopyBalancesToCatalog(db::Connection& db, std::span<const int> codes, const QString& rows,
                            ServiceCounters services) {
   const CatalogStockLock lock(db);
-  std::vector<RowChange> changes;
-  {
-    db::Snapshot snapshot(db);
-    std::vector<SeenRow> catalog = ReadCatalog(db, codes, rows);
-    const ByCode<Quantity> balances = Balances(db, codes);
-    const ByCode<Quantity> sold = SumSold(db, UnreportedPeriods(db), std::nullopt, codes).inPeriods;
-    const Wanted serviceSold = services == ServiceCounters::Cleared ? Wanted{true, {}} : kLeft;
-    changes = ChangesOf(catalog, [&](const SeenRow& row) {
-      return ChangeOf(row, row.takesBalance ? Wanted{true, balances[row.code]} : kLeft,
-                      row.service ? serviceSold : Wanted{true, sold[row.code]});
-    });
-    if (services == ServiceCounters::Cleared) {
-      // The other services of the catalog, found without locking any row: a statement that looked for them
-      // itself would lock every row that it passed, those that the desks sell among them.
-      const std::unordered_set<int> taken(codes.begin(), codes.end());
-      db.ForEachIntegerRow(
-          "SELECT COD,COD1,KOL FROM TOVAR WHERE N6 IS NOT NULL AND NOT KOL<=>0", {},
-          [&](const db::IntegerRow& row) {
-            const int code = static_cast<int>(row[0]);
-            if (taken.contains(code)) return;
-            changes.push_back({code, static_cast<int>(row[1]), std::nullopt, -row.Optional(2).value_or(0)});
-          });
-      std::ranges::sort(changes, {},
-                        [](const RowChange& change) { return std::pair(change.code, change.cod1); });
-    }
-    snapshot.End();
+  const bool few = codes.size() <= kCodesInList;
+  const db::Values named(codes.begin(), codes.end());
+  // Whether T is a row of the codes, rather than of a service outside them.
+  QString ofCodes = "FALSE";
+  Clause among{" AND FALSE", {}};
+  Clause goods{" FROM TOVAR T", {}};
+  if (few && !codes.empty()) {
+    ofCodes = "T.COD IN " + db::Placeholders(codes.size());
+    among = {" AND COD IN " + db::Placeholders(codes.size()), named};
+  } else if (!few) {
+    db::FillKeyTable(db, "WANTED_GOODS", codes);
+    goods.sql += " LEFT JOIN WANTED_GOODS W ON W.COD=T.COD";
+    ofCodes = "W.COD IS NOT NULL";
+    among = {};
   }
-  WriteInParts(db, changes, IgnoreProgress);
+  const db::Values ofCodesValues = few ? named : db::Values();
+  goods += SalesOf(db, UnreportedPeriods(db), {}, among, few);
+  // When the services' counters become 0, those of the services outside the codes are written too.
+  goods += {" WHERE (" + ofCodes + (services == ServiceCounters::Cleared ? " OR T.N6 IS NOT NULL)" : ")"),
+            ofCodesValues};
+
+  const QString takesBalance = rows.isEmpty() ? ofCodes : ofCodes + " AND (" + rows + ") IS TRUE";
+  Targets targets{.balance = "IF(" + takesBalance + "," + LatestBalance(db) + ",T.OST)",
+                  .sold = "IF(T.N6 IS NULL,IFNULL(S.UNREPORTED,0)," +
+                          QString(services == ServiceCounters::Cleared ? "0" : "T.KOL") + ")",
+                  .values = ofCodesValues};
+  WriteTargets(db, targets, goods, IgnoreProgress);
 }
 
 }  // namespace backoffice

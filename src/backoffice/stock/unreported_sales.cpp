@@ -77,7 +77,10 @@ ByCode<Quantity> StockGoodsOnly(db::Connection& db, ByCode<Quantity> sold,
 
 std::optional<QDateTime> RegisterStart(db::Connection& db) {
   try {
-    const db::Recordset first = db.Query("SELECT DATEDOC FROM REGISTR WHERE RUN=1 ORDER BY DATEDOC LIMIT 1");
+    // The index on date named: a register just made could have the server read the whole of it otherwise.
+    const db::Recordset first =
+        db.Query("SELECT DATEDOC FROM REGISTR" + db::ForceIndex(db, "REGISTR", "DATEDOC") +
+                 " WHERE RUN=1 ORDER BY DATEDOC LIMIT 1");
     if (!first.Empty()) return first[0][0].DateTime();
   } catch (const db::Error& error) {
     if (!error.Is(db::Error::kNoSuchTable)) throw;

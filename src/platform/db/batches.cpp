@@ -1,5 +1,8 @@
 #include "platform/db/batches.h"
 
+#include <set>
+#include <vector>
+
 #include "platform/db/sql.h"
 
 namespace db {
@@ -10,6 +13,17 @@ bool Same(const Value& a, const Value& b) {
 }
 
 }  // namespace
+
+void FillKeyTable(Connection& db, const QString& table, std::span<const int> keys) {
+  db.Execute("CREATE TEMPORARY TABLE IF NOT EXISTS " + table +
+             " (COD int NOT NULL PRIMARY KEY) ENGINE=MEMORY");
+  db.Execute("DELETE FROM " + table);
+  const std::set<int> distinct(keys.begin(), keys.end());
+  std::vector<Values> rows;
+  rows.reserve(distinct.size());
+  for (const int key : distinct) rows.push_back({key});
+  db.InsertRows(table, "COD", rows, Numbering::MayHaveGaps);
+}
 
 void UpdateRows(Connection& db, const QString& table, const QString& columns, std::span<const Values> rows,
                 const QString& condition, const Progress& progress) {

@@ -22,6 +22,10 @@ void InBatches(const Items& items, Work work) {
   }
 }
 
+/// Puts `keys` into `table`, a table of the connection's own with the one column COD, emptied first, so that
+/// a statement can join many keys without naming each.
+void FillKeyTable(Connection& db, const QString& table, std::span<const int> keys);
+
 /// Updates the rows of `table` that have the given keys and meet `condition`, when one is given. `columns` is
 /// a list like "COD,OST,KOL" that starts with the key; each of `rows` holds a key of its own and that row's
 /// new values.

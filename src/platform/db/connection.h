@@ -32,6 +32,8 @@ class Connection {
 
   void Open(const QString& connectionString);
   void Close();
+  /// Whether a Transaction or a Snapshot is open on it.
+  bool InTransaction() const { return transactionDepth_ > 0; }
 
   Recordset Query(const QString& sql, const Values& values = {});
   /// A forward pass over rows of whole numbers, too many to keep: `take` gets each row as it comes, and must

@@ -291,14 +291,26 @@ TEST_F(Register, ASaleBookedDuringADocumentsUpdateIsCountedOnce) {
   std::vector<int> codes;
   for (int code = 1; code <= 3000; ++code) codes.push_back(code);
   db::Connection office(shop.ConnectionString());
-  // Before each part, which locks only its own rows.
-  office.Observe([&](const QString& sql) {
-    if (sql == "START TRANSACTION") Sell({5, 2800});
-  });
+  // Before each transaction, and right after the read while its transaction is still open: it locks no sold
+  // line and no catalog row, and each part only its own rows.
+  int sales = 0;
+  const auto sell = [&] {
+    Sell({5, 2800});
+    ++sales;
+  };
+  office.Observe(
+      [&](const QString& sql) {
+        if (sql == "START TRANSACTION") sell();
+      },
+      [&](const QString& sql) {
+        if (sql.startsWith("INSERT INTO STOCK_TARGETS")) sell();
+      });
   CopyBalancesToCatalog(office, codes);
   office.Observe({});
+  EXPECT_GT(sales, 1);
+  const QString sold = QString::number(sales * 1000);
   EXPECT_EQ(shop.Value("SELECT COD,OST,KOL FROM TOVAR WHERE COD IN (4,5,2800) ORDER BY COD"),
-            "4|4000|0; 5|5000|2000; 2800|2800000|2000");
+            "4|4000|0; 5|5000|" + sold + "; 2800|2800000|" + sold);
 }
 
 // A register just made by a large opening invoice has no statistics yet; each item still gets its own
