@@ -84,14 +84,7 @@ bench::Result Booking(bench::Shops& shops, int lines, int runs, double limit) {
   const auto booking = [&] {
     OpenReceipt(shop, shops.largeSize, lines, scans);
     const pos::ReceiptTable open(shop.db, kBookingTerminal);
-    const pos::Lines seen = open.Read();
-    const pos::Sale paid{.receipt = {seen},
-                         .totals = pos::TotalsOf(seen, false, {}),
-                         .ChekTer = kBookingTerminal,
-                         .ChekPers = 2};
-    // As the desk pays a receipt whose lines it showed.
-    const QString digest = open.Digest(false);
-    const Duration taken = bench::Time([&] { pos::RecordSale(desk, {}, paid, digest); });
+    const Duration taken = bench::BookPaidReceipt(desk, open, kBookingTerminal);
     EXPECT_EQ(open.Count(), 0);
     return taken;
   };

@@ -9,6 +9,7 @@
 #include "backoffice/stock/posting.h"
 #include "common/register_tables.h"
 #include "harness/bench.h"
+#include "harness/busy_desk.h"
 #include "harness/unreported.h"
 #include "pos/completion/sales_record.h"
 #include "pos/core/receipt_table.h"
@@ -354,13 +355,7 @@ class BookingDesk {
               pos::FindGoods(db, 1 + static_cast<int>(random() % static_cast<unsigned>(goods))).value();
           open.Insert({item, Quantity::FromUnits(1), item.retail, item.retail});
         }
-        const pos::Lines seen = open.Read();
-        const pos::Sale paid{.receipt = {seen},
-                             .totals = pos::TotalsOf(seen, false, {}),
-                             .ChekTer = kBookingTerminal,
-                             .ChekPers = 2};
-        const QString digest = open.Digest(false);
-        times_.push_back(bench::Time([&] { pos::RecordSale(db, {}, paid, digest); }));
+        times_.push_back(bench::BookPaidReceipt(db, open, kBookingTerminal));
         std::this_thread::sleep_until(next += kBetweenBookings);
       }
     } catch (const std::exception& error) {

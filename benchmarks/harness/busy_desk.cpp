@@ -55,4 +55,13 @@ TouchMode::~TouchMode() {
 
 QString FirstUser(support::Shop& shop) { return shop.Value("SELECT NAME FROM PERSON WHERE COD=1"); }
 
+Duration BookPaidReceipt(db::Connection& desk, const pos::ReceiptTable& open, int terminal) {
+  const pos::Lines seen = open.Read();
+  const pos::Sale paid{
+      .receipt = {seen}, .totals = pos::TotalsOf(seen, false, {}), .ChekTer = terminal, .ChekPers = 2};
+  // As the desk pays a receipt whose lines it showed.
+  const QString digest = open.Digest(false);
+  return Time([&] { pos::RecordSale(desk, {}, paid, digest); });
+}
+
 }  // namespace bench

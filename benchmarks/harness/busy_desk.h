@@ -3,6 +3,9 @@
 
 #include <thread>
 
+#include "harness/timing.h"
+#include "pos/completion/sales_record.h"
+#include "pos/core/receipt_table.h"
 #include "support/desk/cash_desk.h"
 
 namespace bench {
@@ -30,6 +33,10 @@ class TouchMode {
   support::Shop& shop_;
   QString stored_;
 };
+
+/// Books the open receipt of `terminal` as paid in cash, as a desk does that showed its lines, on a
+/// connection of the desk's own, and returns how long the booking took.
+Duration BookPaidReceipt(db::Connection& desk, const pos::ReceiptTable& open, int terminal);
 
 /// The login name of the generated shop's first staff member.
 QString FirstUser(support::Shop& shop);
