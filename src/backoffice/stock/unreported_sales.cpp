@@ -73,6 +73,52 @@ ByCode<Quantity> StockGoodsOnly(db::Connection& db, ByCode<Quantity> sold,
   return sold;
 }
 
+/// Of each code, services included, the sum of its sold lines in `periods`, or of those of `codes`, each line
+/// read once in a plan that no statistics can turn: those of all goods, or of many codes, in one pass through
+/// the table, those of a few codes through their index on goods.
+ByCode<Quantity> SumSold(db::Connection& db, std::span<const Period> periods,
+                         std::optional<std::span<const int>> codes) {
+  const MomentCondition inPeriods = WithinPeriods(periods);
+  const QString sql = "SELECT COD,SUM(KOL) FROM PROD";
+  const QString where = " WHERE " + inPeriods.sql;
+  db::Values values = inPeriods.values;
+
+  ByCode<Quantity> sums;
+  const auto add = [&](const db::IntegerRow& row) {
+    sums.Set(static_cast<int>(row[0]), Quantity::FromThousandths(row[1]));
+  };
+  // The grouped sums need no order.
+  if (codes && codes->size() <= kFewCodes) {
+    const QString byGoods = sql + db::ForceIndex(db, "PROD", "COD,DATETIME") + where;
+    db::InBatches(*codes, [&](std::span<const int> batch) {
+      db::Values among = values;
+      among.insert(among.end(), batch.begin(), batch.end());
+      db.ForEachIntegerRow(
+          byGoods + " AND COD IN " + db::Placeholders(batch.size()) + " GROUP BY COD ORDER BY NULL", among,
+          add);
+    });
+    return sums;
+  }
+  // A period's lines were added in about their order, so they lie together in the table: the least and
+  // greatest ID among them come from the index on time alone, and that stretch is read once by the table's
+  // key, which costs a third of finding each line's row from the index on time.
+  const QString byTime = db::ForceIndex(db, "PROD", "DATETIME");
+  QStringList stretches;
+  for (const Period& period : periods) {
+    const db::Recordset ids =
+        db.Query("SELECT MIN(ID),MAX(ID) FROM PROD" + byTime + " WHERE DATETIME>=? AND DATETIME<?",
+                 {period.from, period.to});
+    if (ids[0][0].IsNull()) continue;
+    stretches << "ID BETWEEN ? AND ?";
+    values.insert(values.end(), {ids[0][0].Int64(), ids[0][1].Int64()});
+  }
+  if (stretches.isEmpty()) return sums;
+  db.ForEachIntegerRow(sql + " FORCE INDEX (PRIMARY)" + where + " AND (" + stretches.join(" OR ") +
+                           ") GROUP BY COD ORDER BY NULL",
+                       values, add);
+  return sums;
+}
+
 }  // namespace
 
 std::optional<QDateTime> RegisterStart(db::Connection& db) {
@@ -132,74 +178,12 @@ Period RunningShift(const QDateTime& now, int startHour) {
   return BusinessDay(now.time().hour() >= startHour ? now.date() : now.date().addDays(-1), startHour);
 }
 
-SoldSums SumSold(db::Connection& db, std::span<const Period> periods, const std::optional<Period>& shift,
-                 std::optional<std::span<const int>> codes) {
-  const MomentCondition inPeriods = WithinPeriods(periods);
-  const MomentCondition inShift = WithinPeriods(shift ? std::span(&*shift, 1) : std::span<const Period>());
-  QString sql =
-      "SELECT COD,SUM(IF(" + inPeriods.sql + ",KOL,0)),SUM(IF(" + inShift.sql + ",KOL,0)) FROM PROD";
-  db::Values values = inPeriods.values;
-  values.insert(values.end(), inShift.values.begin(), inShift.values.end());
-  const QString where = " WHERE (" + inPeriods.sql + " OR " + inShift.sql + ')';
-  const db::Values selected = values;
-  values.insert(values.end(), selected.begin(), selected.end());
-
-  SoldSums sums;
-  const auto add = [&](const db::IntegerRow& row) {
-    const int code = static_cast<int>(row[0]);
-    sums.inPeriods.Set(code, Quantity::FromThousandths(row[1]));
-    sums.inShift.Set(code, Quantity::FromThousandths(row[2]));
-  };
-  // The indexes are named, so that no statistics of the moment can turn the plan into a walk over the whole
-  // history; the grouped sums need no order.
-  if (codes && codes->size() <= kFewCodes) {
-    const QString byGoods = sql + db::ForceIndex(db, "PROD", "COD,DATETIME") + where;
-    db::InBatches(*codes, [&](std::span<const int> batch) {
-      db::Values among = values;
-      among.insert(among.end(), batch.begin(), batch.end());
-      db.ForEachIntegerRow(
-          byGoods + " AND COD IN " + db::Placeholders(batch.size()) + " GROUP BY COD ORDER BY NULL", among,
-          add);
-    });
-    return sums;
-  }
-  // A period's lines were added in about their order, so they lie together in the table: the least and
-  // greatest ID among them come from the index on time alone, and that stretch is read once by the table's
-  // key, which costs a third of finding each line's row from the index on time.
-  std::vector<Period> all(periods.begin(), periods.end());
-  if (shift) all.push_back(*shift);
-  // The running shift most often lies in the last period: each stretch is found once.
-  std::ranges::sort(all, {}, &Period::from);
-  std::vector<Period> merged;
-  for (const Period& period : all) {
-    if (!merged.empty() && period.from <= merged.back().to)
-      merged.back().to = std::max(merged.back().to, period.to);
-    else
-      merged.push_back(period);
-  }
-  const QString byTime = db::ForceIndex(db, "PROD", "DATETIME");
-  QStringList stretches;
-  for (const Period& period : merged) {
-    const db::Recordset ids =
-        db.Query("SELECT MIN(ID),MAX(ID) FROM PROD" + byTime + " WHERE DATETIME>=? AND DATETIME<?",
-                 {period.from, period.to});
-    if (ids[0][0].IsNull()) continue;
-    stretches << "ID BETWEEN ? AND ?";
-    values.insert(values.end(), {ids[0][0].Int64(), ids[0][1].Int64()});
-  }
-  if (stretches.isEmpty()) return sums;
-  db.ForEachIntegerRow(sql + " FORCE INDEX (PRIMARY)" + where + " AND (" + stretches.join(" OR ") +
-                           ") GROUP BY COD ORDER BY NULL",
-                       values, add);
-  return sums;
-}
-
 ByCode<Quantity> UnreportedSales(db::Connection& db) {
-  return StockGoodsOnly(db, SumSold(db, UnreportedPeriods(db), std::nullopt, std::nullopt).inPeriods);
+  return StockGoodsOnly(db, SumSold(db, UnreportedPeriods(db), std::nullopt));
 }
 
 ByCode<Quantity> UnreportedSales(db::Connection& db, std::span<const int> codes) {
-  return StockGoodsOnly(db, SumSold(db, UnreportedPeriods(db), std::nullopt, codes).inPeriods, codes);
+  return StockGoodsOnly(db, SumSold(db, UnreportedPeriods(db), codes), codes);
 }
 
 // The balances and the sales are read as they stood at one moment, so that a daily report posted meanwhile

@@ -39,17 +39,6 @@ MomentCondition WithinPeriods(std::span<const Period> periods);
 /// The business day whose shift runs at `now`: before the start hour, the one that began the day before.
 Period RunningShift(const QDateTime& now, int startHour);
 
-/// Of each code, services included, the sum of its sold lines in `periods` and that in `shift`.
-struct SoldSums {
-  ByCode<Quantity> inPeriods;
-  ByCode<Quantity> inShift;
-};
-/// Reads each of those lines once, in a plan that no statistics can turn: those of all goods, or of many
-/// `codes`, in one pass through the lines' index on time, those of a few `codes` through their index on
-/// goods.
-SoldSums SumSold(db::Connection& db, std::span<const Period> periods, const std::optional<Period>& shift,
-                 std::optional<std::span<const int>> codes);
-
 /// The unreported sales of stock goods, of all or of `codes`; a service's sales never come off its balance.
 ByCode<Quantity> UnreportedSales(db::Connection& db);
 ByCode<Quantity> UnreportedSales(db::Connection& db, std::span<const int> codes);
