@@ -10,8 +10,6 @@
 namespace backoffice {
 namespace {
 
-constexpr int kSecondsPerDay = 24 * 60 * 60;
-
 /// The sold lines of `held`, grouped as a report's lines are, with `columns` before the grouping's own.
 QString GroupsOfSales(const QString& columns, const QString& having = {}) {
   return "SELECT " + columns +
@@ -26,18 +24,6 @@ DailyReport::DailyReport(db::Connection& db, const JournalEntry& entry)
     : GoodsDocument(db, DocType::DailyReport, entry) {
   // Nobody knows which day the lines left by a crash were for.
   if (IsNew()) DeleteLines();
-}
-
-int DailyReport::CutOffMark(QDate day, const QDateTime& cutOff, const Period& shift) {
-  if (cutOff >= shift.to) return 0;
-  return Narrow<int>(day.daysTo(cutOff.date()) * kSecondsPerDay +
-                     cutOff.time().msecsSinceStartOfDay() / 1000);
-}
-
-std::optional<QDateTime> DailyReport::CutOffOf(QDate day, int mark) {
-  if (mark <= 0) return std::nullopt;
-  return QDateTime(day.addDays(mark / kSecondsPerDay),
-                   QTime::fromMSecsSinceStartOfDay(mark % kSecondsPerDay * 1000));
 }
 
 void DailyReport::Fill(QDate day, int shiftHour, const QDateTime& now) {
@@ -77,7 +63,7 @@ QString DailyReport::FirstNote(const JournalEntry& entry, const QDateTime& now) 
 }
 
 int DailyReport::JournalRez() const {
-  return filled_ ? CutOffMark(filled_->day, filled_->cutOff, filled_->shift) : 0;
+  return filled_ ? common::CutOffMark(filled_->day, filled_->cutOff, filled_->shift) : 0;
 }
 
 LaterDocuments DailyReport::Apply() {
@@ -126,8 +112,9 @@ bool DailyReport::HasPostedReport(QDate day) const {
 }
 
 std::optional<QDateTime> DailyReport::SavedCutOff() const {
-  return CutOffOf(Entry().DocDate.date(),
-                  db_.Query("SELECT IFNULL(REZ,0) FROM JOURNAL WHERE ID=?", {Entry().DocNum}).Scalar().Int());
+  return common::CutOffOf(
+      Entry().DocDate.date(),
+      db_.Query("SELECT IFNULL(REZ,0) FROM JOURNAL WHERE ID=?", {Entry().DocNum}).Scalar().Int());
 }
 
 std::vector<DailyReport::Group> DailyReport::HeldGroups(const Period& held) const {

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "backoffice/stock/goods_document.h"
+#include "common/register_periods.h"
 #include "platform/values/dates.h"
 
 namespace backoffice {
@@ -16,14 +17,7 @@ class DailyReport : public GoodsDocument {
   explicit DailyReport(db::Connection& db, const JournalEntry& entry = {});
 
   /// The report of a day is dated so, whenever the shift starts.
-  static QDateTime DateOf(QDate day) { return {day, QTime(23, 0)}; }
-  /// JOURNAL.REZ of a report of `day` that holds its shift up to `cutOff`: the seconds from the day's
-  /// midnight, as the clock counts them, or 0 when it holds its shift whole, as all reports of other
-  /// programs.
-  static int CutOffMark(QDate day, const QDateTime& cutOff, const Period& shift);
-  /// The moment that a mark records; nothing for a report that holds its shift whole.
-  static std::optional<QDateTime> CutOffOf(QDate day, int mark);
-
+  static QDateTime DateOf(QDate day) { return common::DailyReportDate(day); }
   /// Replaces the lines of a new report by the shift's sales up to `now`, and those that the day before's
   /// report left after its own fill: one for each goods item, price and card. Throws when the day already has
   /// a posted report.

@@ -1,11 +1,13 @@
 #include "backoffice/stock/document_types.h"
 
+#include "common/register_periods.h"
+
 namespace backoffice {
 namespace {
 
 constexpr const char* kJournalTexts[kDocTypeCount] = {
-    "Дневной Отчёт",  "Приходная накладная", "Расходная накладная", "Списание товара",
-    "ИНВЕНТАРИЗАЦИЯ", "Переоценка",          "Перемещение ПРИХОД",  "Перемещение РАСХОД",
+    common::kDailyReportText, "Приходная накладная", "Расходная накладная", "Списание товара",
+    "ИНВЕНТАРИЗАЦИЯ",         "Переоценка",          "Перемещение ПРИХОД",  "Перемещение РАСХОД",
 };
 
 }  // namespace

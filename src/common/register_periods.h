@@ -1,0 +1,52 @@
+// Which sold lines the stock register holds. A business day's sold lines come off the register's balances
+// when its daily report is posted; until then they are unreported. Which lines those are follows from the
+// posted daily reports, the shift start hour and the register's start alone, in whatever order the shop
+// closes its days. Both programs need it: the back office to show and count the stock, and either to keep a
+// purge of old sales from deleting lines that the register has still to take.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "platform/db/connection.h"
+#include "platform/values/dates.h"
+
+namespace common {
+
+/// JOURNAL.DTYPE of a daily report.
+inline constexpr const char* kDailyReportText = "Дневной Отчёт";
+
+/// The report of a day is dated so, whenever the shift starts.
+inline QDateTime DailyReportDate(QDate day) { return {day, QTime(23, 0)}; }
+/// JOURNAL.REZ of a report of `day` that holds its shift up to `cutOff`: the seconds from the day's midnight,
+/// as the clock counts them, or 0 when it holds its shift whole, as all reports of other programs.
+int CutOffMark(QDate day, const QDateTime& cutOff, const Period& shift);
+/// The moment that a mark records; nothing for a report that holds its shift whole.
+std::optional<QDateTime> CutOffOf(QDate day, int mark);
+
+/// A condition on the moments of sold lines, their DATETIME, with its values.
+struct MomentCondition {
+  QString sql;
+  db::Values values;
+};
+
+/// The register's earliest posted moment. What was sold before it, before the register was begun or begun
+/// again, left the shelf before the register counted what is there, so it is not the register's to take.
+/// Nothing while no row is posted, or without a register.
+std::optional<QDateTime> RegisterStart(db::Connection& db);
+
+/// The stretches of time whose sold lines no posted daily report holds: around and between the stretches that
+/// the posted reports hold, from the register's start on. Without a posted row, none.
+std::vector<Period> UnreportedPeriods(db::Connection& db);
+/// The sold lines that a daily report of `day` holds when it holds its own shift up to `cutOff`: from where
+/// the posted report of the day before stopped, if that one was posted before its shift had ended, else from
+/// the shift's start. So the next day's report takes what an earlier one left, as a later closing does.
+Period HeldSales(db::Connection& db, QDate day, int startHour, const QDateTime& cutOff);
+/// "(DATETIME>=? AND DATETIME<? OR …)": the moments that lie in one of `periods`, which do not overlap.
+MomentCondition WithinPeriods(std::span<const Period> periods);
+
+/// The business day whose shift runs at `now`: before the start hour, the one that began the day before.
+Period RunningShift(const QDateTime& now, int startHour);
+
+}  // namespace common
