@@ -1,5 +1,6 @@
 #include "common/schema.h"
 
+#include <optional>
 #include <vector>
 
 #include "common/shop_settings.h"
@@ -101,18 +102,31 @@ void Structure4(db::Connection& db) {
 
 void Rows4(db::Connection& db, Upgrader) { db.Execute("UPDATE TOVAR SET UKT='' WHERE UKT IS NULL"); }
 
+/// The sold lines' indexes that a shop installed before them lacks. The reports find a period's receipts
+/// through the second, and the journal keeps the first for its order by time and ID; a shorter one is made
+/// first, or the longer would stand for it. The stock finds a few goods' sales through the third. The desks
+/// go on selling while the server builds them. A program that starts meanwhile leaves them to the one at
+/// work: the server would build a second copy of each beside the first.
+void AddSoldLinesIndexes(db::Connection& db) {
+  const Error building("");
+  std::optional<db::NamedLock> alone;
+  try {
+    alone.emplace(db, "PROD indexes", 0, building);
+  } catch (const db::Error&) {
+    throw;
+  } catch (const Error&) {
+    return;  // another program is building them
+  }
+  for (const char* columns : {"DATETIME", "DATETIME,TER,NUM", "COD,DATETIME"})
+    db::AddMissingIndex(db, "PROD", columns);
+}
+
 /// Columns that came after version 4, which a database in use gets at the next start of either program.
 void StructureSince4(db::Connection& db) {
   // The hash of the secret on the staff member's password card; NULL until a card is issued.
   db::AddMissingColumns(db, "PERSON", {"CARD varchar(255)"});
-  // The reports find a period's receipts through the second index, and the journal keeps the first for its
-  // order by time and ID; a shorter one is made first, or the longer would stand for it. A shop installed
-  // before it had them gets them once; the desks go on selling while the server builds them. A missing table
-  // is the business of those that read it.
-  if (db::HasTable(db, "PROD")) {
-    db::AddMissingIndex(db, "PROD", "DATETIME");
-    db::AddMissingIndex(db, "PROD", "DATETIME,TER,NUM");
-  }
+  // A missing table is the business of those that read it.
+  if (db::HasTable(db, "PROD")) AddSoldLinesIndexes(db);
 }
 
 /// A change of structure commits by itself, so it adds only what is missing; the rows and the new version

@@ -44,6 +44,31 @@ TEST(Upgrade, EitherProgramBringsVersion0To4) {
   }
 }
 
+// A shop installed before the sold lines' indexes gets them at a start of either program, once: a program
+// that starts while another builds them leaves them to it, as the server would build a second copy.
+TEST(Upgrade, AShopInstalledBeforeTheSoldLinesIndexesGetsThemOnce) {
+  Shop shop(Shop::Schema::Version0);
+  ScriptedPrompts prompts("");
+  const auto indexes = [&] {
+    return shop.Value(
+        "SELECT GROUP_CONCAT(COLUMN_NAME ORDER BY SEQ_IN_INDEX) AS COLUMNS FROM information_schema.STATISTICS"
+        " WHERE TABLE_SCHEMA=DATABASE() AND TABLE_NAME='PROD' AND INDEX_NAME<>'PRIMARY' GROUP BY INDEX_NAME"
+        " ORDER BY COLUMNS");
+  };
+  {
+    db::Connection building(shop.ConnectionString());
+    const db::NamedLock held(building, "PROD indexes", 0, Error("busy"));
+    EXPECT_TRUE(common::UpdateDataBase(shop.db, Upgrader::CashDesk, prompts));
+    EXPECT_EQ(prompts.TakeMessages().size(), 4);
+    EXPECT_EQ(indexes(), "");
+  }
+  for (int start = 1; start <= 2; ++start) {
+    EXPECT_TRUE(common::UpdateDataBase(shop.db, Upgrader::BackOffice, prompts));
+    EXPECT_EQ(indexes(), "COD,DATETIME; DATETIME; DATETIME,TER,NUM") << start;
+  }
+  EXPECT_EQ(db::ForceIndex(shop.db, "PROD", "COD,DATETIME"), " FORCE INDEX (`COD`)");
+}
+
 TEST(Upgrade, AFailedStepIsCompletedByTheNextStart) {
   Shop shop(Shop::Schema::Version0);
   ScriptedPrompts prompts("");

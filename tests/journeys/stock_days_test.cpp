@@ -190,6 +190,36 @@ TEST_F(StockDays, GoodsReceivedOrWrittenOffAfterTheMorningsReportAreShownWithThe
   EXPECT_EQ(Shown(kMilkCode), "6,000");
 }
 
+// A deleted item's sold lines and register rows keep its code: a new card takes a code beyond them, so the
+// new goods begin with no stock and no sales.
+TEST_F(StockDays, ANewItemTakesNoCodeThatADeletedOneLeftBehind) {
+  constexpr int kBagCode = 6;  // the highest code of the catalog
+  GoTo("04.03.2024 10:00:00");
+  Move("mnuDocPN", "frmDocPrN", kBag, "10", "1");
+  Sell("04.03.2024 12:00:00", kBagCode, "2");
+  RefreshCatalog();
+  EXPECT_EQ(Shown(kBagCode), "8,000");
+
+  QWidget* const page = Child(office.window, "FrameSprav");
+  auto* const grid = Child<forms::DataGrid>(page, "DataGrid1");
+  for (int row = 0; row < grid->RowCount(); ++row) {
+    if (grid->Text(row, 0) == QString::number(kBagCode)) ClickRow(grid, row);
+  }
+  office.prompts.WillConfirm();
+  Click(page, "CmdDelPLU");
+  EXPECT_EQ(office.prompts.lastBox.text, "Удалить товар 'Пакет', код 6?");
+
+  Click(page, "CmdNew");
+  QWidget* const card = Window("frmPLU");
+  EXPECT_EQ(TextOf(card, "LabelCod"), "7");
+  Type("Пакет большой");
+  Fill(card, "TextPrise", "2");
+  Click(card, "OKButton");
+  RefreshCatalog();
+  EXPECT_EQ(Shown(7), "0,000");
+  EXPECT_EQ(Shown(kBagCode), "");
+}
+
 TEST_F(StockDays, TheCatalogRefreshedBeforeYesterdaysReportOrAReportReopenedLoseNoSale) {
   shop.Set(common::setting::kShiftHour, 8);
   Sell("04.03.2024 12:00:00", kBreadCode, "3");

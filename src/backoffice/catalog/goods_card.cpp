@@ -10,7 +10,10 @@
 namespace backoffice {
 namespace {
 
-constexpr Numbering kGoodsCodes{"TOVAR", "COD"};
+// A deleted item leaves its sold lines and its register rows behind: an item that took its code would take
+// its stock and its sales with it.
+constexpr const char* kGoodsCodesKeptIn[] = {"PROD", "REGISTR"};
+constexpr Numbering kGoodsCodes{"TOVAR", "COD", kGoodsCodesKeptIn};
 constexpr const char* kNoBarcode = "0";
 constexpr int kHighestTaxRate = 255;
 

@@ -61,6 +61,7 @@ int GetAkzCode(const QString& excise);
 /// The item other than `exceptCode` that has this barcode; 0 when there is none.
 int GetCodByBarcode(db::Connection& db, const QString& barcode, int exceptCode = 0);
 
+/// A new item's code lies beyond every code that the catalog, the sold lines and the register hold.
 GoodsCard NewGoodsCard(db::Connection& db);
 /// These two give nothing when the catalog has no such code. A copy has a new code and no barcode.
 std::optional<GoodsCard> ReadGoodsCard(db::Connection& db, int code);

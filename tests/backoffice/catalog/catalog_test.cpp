@@ -234,6 +234,15 @@ TEST_F(CatalogTab, ANewItemNeverReplacesOneCreatedMeanwhile) {
   Click(card, "OKButton");
   EXPECT_EQ(shop.Value("SELECT COD,NAME,PRISE FROM TOVAR ORDER BY COD"),
             "1|Хлеб|1000; 2|Хлеб|1000; 3|Квас|-500");
+
+  // Meanwhile an item 4 was made elsewhere, sold and deleted: its sold line keeps the code.
+  Card("CmdNew");
+  EXPECT_EQ(TextOf(card, "LabelCod"), "4");
+  Type("Морс");
+  Fill(card, "TextPrise", "9");
+  shop.db.Execute("INSERT INTO PROD (COD,NAME,KOL) VALUES (4,'Сок',1000)");
+  Click(card, "OKButton");
+  EXPECT_EQ(shop.Value("SELECT MAX(COD),COUNT(*) FROM TOVAR WHERE NAME='Морс'"), "5|1");
 }
 
 TEST_F(CatalogTab, DeletingAsksFirstAndAnEmptyListIgnoresTheItemButtons) {
