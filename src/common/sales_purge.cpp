@@ -83,4 +83,8 @@ QString UnreportedSalesMessage(QDate day, const std::function<QString(const QStr
          translate("Перед удалением продаж необходимо провести Дневной Отчёт");
 }
 
+bool MayBePurgedFrom(db::Connection& db, const QDateTime& from) {
+  return db.Query("SELECT 1 FROM PROD WHERE DATETIME<? LIMIT 1", {CalendarDay(from.date()).to}).Empty();
+}
+
 }  // namespace common

@@ -36,4 +36,8 @@ struct SalesPurge {
 /// What both programs say of a purge refused for `day`, each text through `translate`.
 QString UnreportedSalesMessage(QDate day, const std::function<QString(const QString&)>& translate);
 
+/// Whether a purge may have deleted lines sold from `from` on. A purge deletes whole calendar days, so it
+/// leaves no line before the end of the day that such a line was sold on.
+bool MayBePurgedFrom(db::Connection& db, const QDateTime& from);
+
 }  // namespace common

@@ -377,6 +377,32 @@ TEST_F(StockDays, ARefusedPurgeNamesTheReportThatWillTakeTheFirstLineOfGoods) {
   EXPECT_EQ(shop.Count("PROD"), 4);
 }
 
+// A report whose sales were purged since it was posted stays posted: unposted, they would come back on the
+// stock for good, since without them it could not be posted again. One whose lines are all there unposts.
+TEST_F(StockDays, AReportWhoseSalesWerePurgedIsNotUnposted) {
+  shop.Set(common::setting::kShiftHour, 8);
+  Sell("04.03.2024 12:00:00", kBreadCode, "2");
+  Sell("05.03.2024 07:30:00", kBreadCode, "1");  // in the shift of the 4th, after the purge's end
+  Sell("05.03.2024 12:00:00", kMilkCode, "1");
+  GoTo("06.03.2024 09:00:00");
+  CloseDay(QDate(2024, 3, 4));
+  CloseDay(QDate(2024, 3, 5));
+  EXPECT_EQ(Purge({2024, 3, 4}), "Удалены записи по 23:59:59 04.03.2024");
+
+  EXPECT_EQ(Unpost({2024, 3, 4}),
+            "Продажи смены удалены очисткой таблицы продаж!\n\rБез них отчёт не провести заново, поэтому его "
+            "проведение не отменяется");
+  EXPECT_EQ(shop.Count("JOURNAL WHERE RUN IS NOT NULL"), 3);
+  RefreshCatalog();
+  EXPECT_EQ(Register(kBreadCode), "7.000");
+  EXPECT_EQ(Shown(kBreadCode), "7,000");
+
+  EXPECT_EQ(Unpost({2024, 3, 5}), "");
+  RefreshCatalog();
+  EXPECT_EQ(Register(kMilkCode), "10.000");
+  EXPECT_EQ(Shown(kMilkCode), "9,000");
+}
+
 // Another back office that would unpost the report while the purge deletes its sales waits for the purge, and
 // then finds them gone.
 TEST_F(StockDays, AReportIsNotUnpostedWhileThePurgeDeletesItsSales) {
@@ -399,7 +425,9 @@ TEST_F(StockDays, AReportIsNotUnpostedWhileThePurgeDeletesItsSales) {
   EXPECT_EQ(Purge({2024, 3, 4}), "Удалены записи по 23:59:59 04.03.2024");
   office.State().db.Observe({});
   EXPECT_TRUE(unposting && unposting->contains("Lock wait timeout")) << unposting.value_or("not tried");
-  EXPECT_EQ(shop.Count("JOURNAL WHERE RUN IS NOT NULL"), 2);
+  EXPECT_EQ(Unpost({2024, 3, 4}),
+            "Продажи смены удалены очисткой таблицы продаж!\n\rБез них отчёт не провести заново, поэтому его "
+            "проведение не отменяется");
   RefreshCatalog();
   EXPECT_EQ(Register(kBreadCode), "8.000");
   EXPECT_EQ(Shown(kBreadCode), "8,000");
