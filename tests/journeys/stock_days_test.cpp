@@ -4,6 +4,7 @@
 #include "backoffice/stock/goods_document.h"
 #include "backoffice/stock/journal.h"
 #include "journeys/stock_grocery.h"
+#include "platform/system/text_file.h"
 
 namespace {
 
@@ -112,7 +113,8 @@ class StockDays : public StockGrocery {
     return office.prompts.TakeMessage();
   }
   /// The same from the desk's "Настройка сервера".
-  QString PurgeAtTheDesk(QDate day) {
+  QString PurgeAtTheDesk(QDate day) { return PurgeAt(desk, day); }
+  static QString PurgeAt(CashDesk& desk, QDate day) {
     desk.Choose("mnuSkvis");
     QWidget* const dialog = Window("Dialog5");
     Fill(dialog, "TextDate", FormatDate(day));
@@ -353,6 +355,22 @@ TEST_F(StockDays, TheDesksPurgeKeepsTheSalesThatTheRegisterHasStillToTake) {
   RefreshCatalog();
   EXPECT_EQ(Shown(kBreadCode), "8,000");
   EXPECT_EQ(Register(kBreadCode), "8.000");
+}
+
+// A desk that speaks another language says why in it, as it says its other messages.
+TEST_F(StockDays, TheDeskSaysWhyThePurgeIsRefusedInItsOwnLanguage) {
+  Sell("04.03.2024 12:00:00", kBreadCode, "2");
+  shop.Set(common::setting::kLanguage, 1);
+  CashDesk english(shop);
+  sys::WriteLines(
+      english.machine.home.Path("TRANSLATE.csv"),
+      {"Продажи за;Sales of;;;;", "не закрыты проведённым Дневным Отчётом!;are not closed;;;;",
+       "Перед удалением продаж необходимо провести Дневной Отчёт;Post their daily report first;;;;"});
+  english.LogInAs();
+  english.prompts.TakeMessages();
+  EXPECT_EQ(PurgeAt(english, {2024, 3, 4}),
+            "Sales of 04.03.2024 are not closed\n\rPost their daily report first");
+  EXPECT_EQ(shop.Count("PROD"), 1);
 }
 
 // A refused purge names the day whose report will take the first line still to take: after the small-hours
