@@ -407,9 +407,9 @@ TEST_F(StockDays, AReportWhoseSalesWerePurgedIsNotUnposted) {
   CloseDay(QDate(2024, 3, 5));
   EXPECT_EQ(Purge({2024, 3, 4}), "Удалены записи по 23:59:59 04.03.2024");
 
-  EXPECT_EQ(Unpost({2024, 3, 4}),
-            "Продажи смены удалены очисткой таблицы продаж!\n\rБез них отчёт не провести заново, поэтому его "
-            "проведение не отменяется");
+  EXPECT_EQ(
+      Unpost({2024, 3, 4}),
+      "Продажи смены удалены очисткой таблицы продаж!\n\rОтменить проведение нельзя: без них отчёт не провести заново");
   EXPECT_EQ(shop.Count("JOURNAL WHERE RUN IS NOT NULL"), 3);
   RefreshCatalog();
   EXPECT_EQ(Register(kBreadCode), "7.000");
@@ -443,9 +443,9 @@ TEST_F(StockDays, AReportIsNotUnpostedWhileThePurgeDeletesItsSales) {
   EXPECT_EQ(Purge({2024, 3, 4}), "Удалены записи по 23:59:59 04.03.2024");
   office.State().db.Observe({});
   EXPECT_TRUE(unposting && unposting->contains("Lock wait timeout")) << unposting.value_or("not tried");
-  EXPECT_EQ(Unpost({2024, 3, 4}),
-            "Продажи смены удалены очисткой таблицы продаж!\n\rБез них отчёт не провести заново, поэтому его "
-            "проведение не отменяется");
+  EXPECT_EQ(
+      Unpost({2024, 3, 4}),
+      "Продажи смены удалены очисткой таблицы продаж!\n\rОтменить проведение нельзя: без них отчёт не провести заново");
   RefreshCatalog();
   EXPECT_EQ(Register(kBreadCode), "8.000");
   EXPECT_EQ(Shown(kBreadCode), "8,000");

@@ -98,8 +98,7 @@ void DailyReport::RefuseUnposting() const {
   const Period held = common::ReportHolds(db_, day, SavedMark());
   if (common::MayBePurgedFrom(db_, held.from) && HeldGroups(held) != SavedGroups()) {
     throw Error(
-        "Продажи смены удалены очисткой таблицы продаж!\n\rБез них отчёт не провести заново, поэтому его "
-        "проведение не отменяется");
+        "Продажи смены удалены очисткой таблицы продаж!\n\rОтменить проведение нельзя: без них отчёт не провести заново");
   }
 }
 
