@@ -107,6 +107,18 @@ Period HeldSales(db::Connection& db, QDate day, int startHour, const QDateTime& 
   return HeldWindow(day, startHour, dayBefore.empty() ? nullptr : &dayBefore.front(), cutOff);
 }
 
+Period ReportHolds(db::Connection& db, QDate day, int mark) {
+  const int startHour = ShopSettings(db).ShiftHour();
+  return HeldSales(db, day, startHour, CutOffOf(day, mark).value_or(BusinessDay(day, startHour).to));
+}
+
+QDate ReportDayOf(db::Connection& db, const QDateTime& sold) {
+  const QDate day = RunningShift(sold, ShopSettings(db).ShiftHour()).from.date();
+  const std::vector<ReportedDay> report = ReportedDays(db, day);
+  const bool leftOver = !report.empty() && report.front().cutOff && *report.front().cutOff <= sold;
+  return leftOver ? day.addDays(1) : day;
+}
+
 MomentCondition WithinPeriods(std::span<const Period> periods) {
   QStringList stretches;
   MomentCondition condition;

@@ -43,6 +43,13 @@ std::vector<Period> UnreportedPeriods(db::Connection& db);
 /// the posted report of the day before stopped, if that one was posted before its shift had ended, else from
 /// the shift's start. So the next day's report takes what an earlier one left, as a later closing does.
 Period HeldSales(db::Connection& db, QDate day, int startHour, const QDateTime& cutOff);
+/// The sold lines that the saved report of `day` holds, whose JOURNAL.REZ is `mark`: its shift up to its
+/// cut-off, from where the posted report of the day before stopped.
+Period ReportHolds(db::Connection& db, QDate day, int mark);
+/// The day whose daily report takes a line sold at `sold` that no posted report holds: the line's business
+/// day's, unless that day's report is posted already, filled before the line was sold; then the next day's,
+/// which takes what that one left.
+QDate ReportDayOf(db::Connection& db, const QDateTime& sold);
 /// "(DATETIME>=? AND DATETIME<? OR …)": the moments that lie in one of `periods`, which do not overlap.
 MomentCondition WithinPeriods(std::span<const Period> periods);
 

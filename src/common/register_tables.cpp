@@ -45,6 +45,12 @@ const RegisterTable kTables[] = {
 
 bool HasRegisterTables(db::Connection& db) { return db::HasTable(db, "REGISTR"); }
 
+void LockRegister(db::Connection& db) { db.Query("SELECT ID FROM JOURNAL ORDER BY ID LIMIT 1 FOR UPDATE"); }
+
+void HoldRegister(db::Connection& db) {
+  db.Query("SELECT ID FROM JOURNAL ORDER BY ID LIMIT 1 LOCK IN SHARE MODE");
+}
+
 bool IsRegisterTable(const QString& table) {
   return std::ranges::any_of(kTables, [&](const RegisterTable& known) { return table == known.name; });
 }

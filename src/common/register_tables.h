@@ -10,6 +10,13 @@ namespace common {
 bool HasRegisterTables(db::Connection& db);
 bool IsRegisterTable(const QString& table);
 
+/// The first statement of every transaction that writes the journal or the register. Back offices on one
+/// database then take turns, and each sees all that the one before it wrote. The cash desks never take it.
+void LockRegister(db::Connection& db);
+/// Keeps the journal and the register as they stand until the transaction ends, for one that relies on them
+/// without writing them: other such readers go on, the writers wait.
+void HoldRegister(db::Connection& db);
+
 /// Creates the tables and indexes that are missing; existing rows stay. `engineSuffix` ends each CREATE
 /// TABLE.
 void CreateRegisterTables(db::Connection& db, const QString& engineSuffix);

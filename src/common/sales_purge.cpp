@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "common/register_periods.h"
+#include "common/register_tables.h"
 #include "platform/db/sql.h"
 #include "platform/db/structure.h"
 #include "platform/values/dates.h"
@@ -33,23 +35,56 @@ void TrimAnnulmentLog(db::Connection& db) {
   db.Execute("DELETE FROM SPION WHERE REZ=1");
 }
 
+/// The first line of goods sold before `end` that the register has still to take. A service's lines never
+/// come off the stock.
+std::optional<QDateTime> FirstUnreportedGoods(db::Connection& db, const QDateTime& end) {
+  const MomentCondition unreported = WithinPeriods(UnreportedPeriods(db));
+  db::Values values = unreported.values;
+  values.emplace_back(end);
+  const db::Recordset first = db.Query(
+      "SELECT DATETIME FROM PROD WHERE " + unreported.sql +
+          " AND DATETIME<? AND NOT EXISTS (SELECT 1 FROM TOVAR WHERE TOVAR.COD=PROD.COD AND N6 IS NOT NULL)"
+          " ORDER BY DATETIME LIMIT 1",
+      values);
+  if (first.Empty()) return std::nullopt;
+  return first[0][0].DateTime();
+}
+
 }  // namespace
 
 SalesExtent SoldLinesExtent(db::Connection& db) { return ExtentOf(db, "PROD", "DATETIME"); }
 
 SalesExtent CashRowsExtent(db::Connection& db) { return ExtentOf(db, "KASSA", "DAT"); }
 
-void DeleteOldSales(db::Connection& db, const SalesPurge& purge) {
+std::optional<QDate> DeleteOldSales(db::Connection& db, const SalesPurge& purge) {
   const QDateTime end = CalendarDay(purge.lastDay).to;
   const bool stampsRecorded = db::HasTable(db, "AKZMARK");
+  const bool keepsRegister = purge.soldLines && HasRegisterTables(db);
   // At the usual level a long deletion also locks the end of each table, where the desks add their receipts.
   db.Execute("SET TRANSACTION ISOLATION LEVEL READ COMMITTED");
   db::Transaction transaction(db);
+  if (keepsRegister) {
+    // A back office that would unpost a report meanwhile waits until the lines it holds are gone, and then
+    // sees that they are. The desks never take this lock.
+    HoldRegister(db);
+    if (const std::optional<QDateTime> first = FirstUnreportedGoods(db, end)) return ReportDayOf(db, *first);
+  }
   if (purge.soldLines) db.Execute("DELETE FROM PROD WHERE DATETIME < ?", {end});
   db.Execute("DELETE FROM KASSA WHERE DAT < ?", {end});
   if (purge.exciseStamps && stampsRecorded) db.Execute("DELETE FROM AKZMARK WHERE DAT < ?", {end});
   if (purge.annulmentLog) TrimAnnulmentLog(db);
   transaction.Commit();
+  return std::nullopt;
+}
+
+QString UnreportedSalesMessage(QDate day, const std::function<QString(const QString&)>& translate) {
+  return translate("Продажи за") + ' ' + FormatDate(day) + ' ' +
+         translate("не закрыты проведённым Дневным Отчётом!") + "\n\r" +
+         translate("Перед удалением продаж необходимо провести Дневной Отчёт");
+}
+
+bool MayBePurgedFrom(db::Connection& db, const QDateTime& from) {
+  return db.Query("SELECT 1 FROM PROD WHERE DATETIME<? LIMIT 1", {CalendarDay(from.date()).to}).Empty();
 }
 
 }  // namespace common

@@ -3,6 +3,9 @@
 
 #include <QDateTime>
 
+#include <functional>
+#include <optional>
+
 #include "platform/db/connection.h"
 
 namespace common {
@@ -25,7 +28,16 @@ struct SalesPurge {
   bool annulmentLog = false;
 };
 
-/// All or nothing. The cash desks go on selling meanwhile.
-void DeleteOldSales(db::Connection& db, const SalesPurge& purge);
+/// All or nothing. The cash desks go on selling meanwhile. In a shop that keeps its register, sold lines go
+/// only once the register holds them, or was begun after them: a line of goods that no posted daily report
+/// holds has still to come off the stock, and once deleted it would come off nothing. Then nothing is
+/// deleted, and the day whose report must be posted first is returned.
+[[nodiscard]] std::optional<QDate> DeleteOldSales(db::Connection& db, const SalesPurge& purge);
+/// What both programs say of a purge refused for `day`, each text through `translate`.
+QString UnreportedSalesMessage(QDate day, const std::function<QString(const QString&)>& translate);
+
+/// Whether a purge may have deleted lines sold from `from` on. A purge deletes whole calendar days, so it
+/// leaves no line before the end of the day that such a line was sold on.
+bool MayBePurgedFrom(db::Connection& db, const QDateTime& from);
 
 }  // namespace common

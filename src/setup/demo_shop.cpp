@@ -7,6 +7,7 @@
 #include "common/register_tables.h"
 #include "common/shop_settings.h"
 #include "platform/db/structure.h"
+#include "platform/values/dates.h"
 #include "setup/demo_goods.h"
 #include "setup/demo_sales.h"
 #include "setup/demo_stock.h"
@@ -223,7 +224,12 @@ QString DemoOfficeHints(db::Connection& db) {
     hints +=
         "Its stock is kept in the register, and the week's documents are in \"Журнал документов\". A purchase\n"
         "invoice (\"Документы\", \"Приходная накладная\"), once posted, adds to the stock that the desks show\n"
-        "after \"Обновить на Кассе\".\n";
+        "after \"Обновить на Кассе\".\n"
+        "The sales of " +
+        FormatDate(DemoDayToClose(db)) +
+        " are not closed yet: \"Документы\", \"Дневной Отчёт (реализация)\" proposes\n"
+        "yesterday (\"...\" picks another day), \"ВЫБРАТЬ ЗА СМЕНУ\" fills it, and \"ПРОВЕСТИ\" takes the sales\n"
+        "into the register.\n";
   }
   return hints;
 }

@@ -3,6 +3,7 @@
 #include "backoffice/stock/catalog_stock.h"
 #include "backoffice/stock/daily_report.h"
 #include "backoffice/stock/register_setup.h"
+#include "common/register_periods.h"
 #include "common/shop_settings.h"
 #include "setup/demo_goods.h"
 #include "setup/demo_sales.h"
@@ -46,8 +47,19 @@ void AddDemoStock(db::Connection& db, const QDateTime& now) {
   const QDate first = FirstDemoDay(now);
   ReceiveOpeningStock(db, first);
   const int shiftHour = common::ShopSettings(db).ShiftHour();
-  for (QDate day = first; day < now.date(); day = day.addDays(1)) CloseSales(db, day, shiftHour);
+  // Yesterday is left for the user to close, as the hints say.
+  for (QDate day = first; day < now.date().addDays(-1); day = day.addDays(1)) CloseSales(db, day, shiftHour);
   backoffice::RefreshTovOst(db, now);
+}
+
+QDate DemoDayToClose(db::Connection& db) {
+  return db
+      .Query("SELECT MAX(DATEDOC) FROM JOURNAL WHERE DTYPE=BINARY ? AND RUN IS NOT NULL",
+             {QString(common::kDailyReportText)})
+      .Scalar()
+      .DateTime()
+      .date()
+      .addDays(1);
 }
 
 }  // namespace setup

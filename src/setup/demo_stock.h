@@ -9,8 +9,11 @@
 namespace setup {
 
 /// After the sales up to `now`: receives the opening stock of every goods item the evening before the first
-/// day, closes the sales of each past day in a daily report, posts them all in date order, and gives the
-/// catalog its stock from the register, as the back office's refresh does. The register's tables must exist.
+/// day, closes the sales of each day before yesterday in a daily report, posts them all in date order, and
+/// gives the catalog its stock from the register, as the back office's refresh does. Yesterday is left for a
+/// new user to close, as the daily report window proposes it. The register's tables must exist.
 void AddDemoStock(db::Connection& db, const QDateTime& now);
+/// The first day whose sales the demo left unreported: the one after its last posted daily report.
+QDate DemoDayToClose(db::Connection& db);
 
 }  // namespace setup

@@ -22,14 +22,15 @@ class SalesPurge : public testing::Test {
 TEST_F(SalesPurge, CutsALongAnnulmentLogToTheTimesOfItsLastHundredRows) {
   LogAnnulments(1, 1000);
   shop.db.Execute("DROP TABLE AKZMARK");
-  common::DeleteOldSales(db, {.lastDay = lastDay, .exciseStamps = true, .annulmentLog = true});
+  EXPECT_EQ(common::DeleteOldSales(db, {.lastDay = lastDay, .exciseStamps = true, .annulmentLog = true}),
+            std::nullopt);
   EXPECT_EQ(shop.Count("SPION WHERE REZ=5"), 1000);
 
   LogAnnulments(1001, 1001);
   shop.db.Execute("UPDATE SPION SET DATETIME='время 950.' WHERE COD=3");
-  common::DeleteOldSales(db, {.lastDay = lastDay});
+  EXPECT_EQ(common::DeleteOldSales(db, {.lastDay = lastDay}), std::nullopt);
   EXPECT_EQ(shop.Count("SPION"), 1001);
-  common::DeleteOldSales(db, {.lastDay = lastDay, .annulmentLog = true});
+  EXPECT_EQ(common::DeleteOldSales(db, {.lastDay = lastDay, .annulmentLog = true}), std::nullopt);
   EXPECT_EQ(shop.Value("SELECT COUNT(*),MAX(REZ) FROM SPION"), "101|0");
   EXPECT_EQ(shop.Value("SELECT COD FROM SPION LIMIT 2"), "3; 902");
 }
@@ -43,7 +44,7 @@ TEST_F(SalesPurge, NeitherHoldsUpNorLosesWhatADeskWritesMeanwhile) {
     shop.db.Execute("INSERT INTO PROD (DATETIME) VALUES (NOW())");
     shop.db.Execute("INSERT INTO SPION (COD,DATETIME,REZ) VALUES (0,?,0)", {++written});
   });
-  common::DeleteOldSales(db, {.lastDay = lastDay, .annulmentLog = true});
+  EXPECT_EQ(common::DeleteOldSales(db, {.lastDay = lastDay, .annulmentLog = true}), std::nullopt);
   EXPECT_EQ(shop.Count("PROD"), written);
   EXPECT_EQ(shop.Count("SPION WHERE COD=0"), written);
 }

@@ -76,4 +76,19 @@ TEST_F(DemoShop, GoodsReceivedAddToTheStockThatTheCatalogShows) {
   EXPECT_EQ(without, QStringList({"Доставка по району", "Подарочная упаковка"}));
 }
 
+// The hints lead a new user to the day that the demo left open, which the daily report proposes and takes.
+TEST_F(DemoShop, TheDayThatTheHintsNameIsProposedAndTakenByTheDailyReport) {
+  EXPECT_TRUE(setup::DemoOfficeHints(shop.db).contains("The sales of 09.03.2024 are not closed yet"));
+  const QString before = Stock(kKefir);
+  QWidget* const report = office.OpenWindow("mnuDocDO", "frmDocDO");
+  EXPECT_EQ(TextOf(report, "TextDate"), "09.03.2024");
+  Click(report, "CmdDat");
+  EXPECT_FALSE(GridRows(report, "DataGrid7").isEmpty());
+  office.prompts.WillConfirm();
+  Click(report, "RUNButton");
+  EXPECT_EQ(shop.Count("JOURNAL WHERE RUN IS NOT NULL"), 7);
+  Click(report, "CmdUpd");
+  EXPECT_EQ(Stock(kKefir), before);
+}
+
 }  // namespace

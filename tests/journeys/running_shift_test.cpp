@@ -127,13 +127,13 @@ TEST_F(ShiftsClosedWhileTheyRun, AReportFilledByABackOfficeAheadOfTheServerLeave
   EXPECT_EQ(Register(kBreadCode), "9.000");
 }
 
-TEST_F(ShiftsClosedWhileTheyRun, TheReportProposesTheLastShiftThatHasEnded) {
+TEST_F(ShiftsClosedWhileTheyRun, TheReportProposesYesterdayWhateverTheHour) {
   const struct {
     int hour;
     QString now;
     QString proposed;
   } cases[] = {
-      {8, "06.03.2024 07:30:00", "04.03.2024"},
+      {8, "06.03.2024 07:30:00", "05.03.2024"},
       {8, "06.03.2024 08:00:00", "05.03.2024"},
       {0, "06.03.2024 02:11:00", "05.03.2024"},
   };

@@ -1,7 +1,10 @@
 #include <functional>
 
+#include "backoffice/stock/daily_report.h"
 #include "backoffice/stock/goods_document.h"
+#include "backoffice/stock/journal.h"
 #include "journeys/stock_grocery.h"
+#include "platform/system/text_file.h"
 
 namespace {
 
@@ -84,8 +87,8 @@ class StockDays : public StockGrocery {
     Click(inventory, "CancelButton");
   }
 
-  /// Opens the day's daily report from the journal and unposts it.
-  void Unpost(QDate day) {
+  /// Opens the day's daily report from the journal and unposts it; returns what was said if it stays posted.
+  QString Unpost(QDate day) {
     office.OpenTab("jurn");
     auto* const journal = Child<forms::DataGrid>(office.window, "DataGrid6");
     const QStringList rows = GridRows(journal);
@@ -95,8 +98,10 @@ class StockDays : public StockGrocery {
     QWidget* const report = Window("frmDocDO");
     office.prompts.WillConfirm();
     Choose(report, "mnuUnRun");
-    office.prompts.WillConfirm(false);  // not saved again
+    const QString refused = office.prompts.TakeMessage();
+    if (refused.isEmpty()) office.prompts.WillConfirm(false);  // not saved again
     Click(report, "CancelButton");
+    return refused;
   }
 
   /// Purges the sales up to the end of `day` from its window, and returns what it said.
@@ -106,6 +111,16 @@ class StockDays : public StockGrocery {
     office.prompts.WillConfirm();
     Click(dialog, "CmdDel");
     return office.prompts.TakeMessage();
+  }
+  /// The same from the desk's "Настройка сервера".
+  QString PurgeAtTheDesk(QDate day) { return PurgeAt(desk, day); }
+  static QString PurgeAt(CashDesk& desk, QDate day) {
+    desk.Choose("mnuSkvis");
+    QWidget* const dialog = Window("Dialog5");
+    Fill(dialog, "TextDate", FormatDate(day));
+    desk.prompts.WillConfirm();
+    Click(dialog, "CmdDelSales");
+    return desk.prompts.TakeMessage();
   }
 
   /// Three loaves sold on the evening before the register is begun again, by `begin` on the next morning,
@@ -349,6 +364,121 @@ TEST_F(StockDays, OldSalesArePurgedOnlyOnceTheRegisterHoldsThem) {
   RefreshCatalog();
   EXPECT_EQ(Shown(kBreadCode), "7,000");
   EXPECT_EQ(Shown(kMilkCode), "9,000");
+}
+
+// The desk's purge keeps the same sales as the back office's, and says so in the same words.
+TEST_F(StockDays, TheDesksPurgeKeepsTheSalesThatTheRegisterHasStillToTake) {
+  Sell("04.03.2024 12:00:00", kBreadCode, "2");
+  GoTo("05.03.2024 09:00:00");
+  const QString refused =
+      "Продажи за 04.03.2024 не закрыты проведённым Дневным Отчётом!\n\r"
+      "Перед удалением продаж необходимо провести Дневной Отчёт";
+  EXPECT_EQ(PurgeAtTheDesk({2024, 3, 4}), refused);
+  EXPECT_EQ(Purge({2024, 3, 4}), refused);
+  EXPECT_EQ(shop.Count("PROD"), 1);
+  RefreshCatalog();
+  EXPECT_EQ(Shown(kBreadCode), "8,000");
+
+  CloseDay();
+  EXPECT_EQ(PurgeAtTheDesk({2024, 3, 4}), "Удалены записи по 23:59:59 04.03.2024");
+  EXPECT_EQ(shop.Count("PROD"), 0);
+  RefreshCatalog();
+  EXPECT_EQ(Shown(kBreadCode), "8,000");
+  EXPECT_EQ(Register(kBreadCode), "8.000");
+}
+
+// A desk that speaks another language says why in it, as it says its other messages.
+TEST_F(StockDays, TheDeskSaysWhyThePurgeIsRefusedInItsOwnLanguage) {
+  Sell("04.03.2024 12:00:00", kBreadCode, "2");
+  shop.Set(common::setting::kLanguage, 1);
+  CashDesk english(shop);
+  sys::WriteLines(
+      english.machine.home.Path("TRANSLATE.csv"),
+      {"Продажи за;Sales of;;;;", "не закрыты проведённым Дневным Отчётом!;are not closed;;;;",
+       "Перед удалением продаж необходимо провести Дневной Отчёт;Post their daily report first;;;;"});
+  english.LogInAs();
+  english.prompts.TakeMessages();
+  EXPECT_EQ(PurgeAt(english, {2024, 3, 4}),
+            "Sales of 04.03.2024 are not closed\n\rPost their daily report first");
+  EXPECT_EQ(shop.Count("PROD"), 1);
+}
+
+// A refused purge names the day whose report will take the first line still to take: after the small-hours
+// report of a day, the next day's. A service never comes off the stock, so its sales refuse nothing.
+TEST_F(StockDays, ARefusedPurgeNamesTheReportThatWillTakeTheFirstLineOfGoods) {
+  shop.Set(common::setting::kShiftHour, 0);
+  shop.AddGoods({.code = 7, .name = "Доставка", .price = "50", .barcode = "487"});
+  shop.db.Execute("UPDATE TOVAR SET N6=1 WHERE COD=7");
+  Sell("03.03.2024 19:00:00", 7, "1");  // on a day never reported
+  EXPECT_EQ(Purge({2024, 3, 3}), "Удалены записи по 23:59:59 03.03.2024");
+
+  Sell("04.03.2024 12:00:00", kBreadCode, "1");
+  Sell("05.03.2024 00:05:00", kBreadCode, "1");
+  GoTo("05.03.2024 00:10:00");
+  CloseDay(QDate(2024, 3, 4));
+  CloseDay(QDate(2024, 3, 5));
+  Sell("05.03.2024 00:12:00", 7, "1");
+  Sell("05.03.2024 00:15:00", kBreadCode, "1");
+  EXPECT_EQ(Purge({2024, 3, 5}),
+            "Продажи за 06.03.2024 не закрыты проведённым Дневным Отчётом!\n\r"
+            "Перед удалением продаж необходимо провести Дневной Отчёт");
+  EXPECT_EQ(shop.Count("PROD"), 4);
+}
+
+// A report whose sales were purged since it was posted stays posted: unposted, they would come back on the
+// stock for good, since without them it could not be posted again. One whose lines are all there unposts.
+TEST_F(StockDays, AReportWhoseSalesWerePurgedIsNotUnposted) {
+  shop.Set(common::setting::kShiftHour, 8);
+  Sell("04.03.2024 12:00:00", kBreadCode, "2");
+  Sell("05.03.2024 07:30:00", kBreadCode, "1");  // in the shift of the 4th, after the purge's end
+  Sell("05.03.2024 12:00:00", kMilkCode, "1");
+  GoTo("06.03.2024 09:00:00");
+  CloseDay(QDate(2024, 3, 4));
+  CloseDay(QDate(2024, 3, 5));
+  EXPECT_EQ(Purge({2024, 3, 4}), "Удалены записи по 23:59:59 04.03.2024");
+
+  EXPECT_EQ(
+      Unpost({2024, 3, 4}),
+      "Продажи смены удалены очисткой таблицы продаж!\n\rОтменить проведение нельзя: без них отчёт не провести заново");
+  EXPECT_EQ(shop.Count("JOURNAL WHERE RUN IS NOT NULL"), 3);
+  RefreshCatalog();
+  EXPECT_EQ(Register(kBreadCode), "7.000");
+  EXPECT_EQ(Shown(kBreadCode), "7,000");
+
+  EXPECT_EQ(Unpost({2024, 3, 5}), "");
+  RefreshCatalog();
+  EXPECT_EQ(Register(kMilkCode), "10.000");
+  EXPECT_EQ(Shown(kMilkCode), "9,000");
+}
+
+// Another back office that would unpost the report while the purge deletes its sales waits for the purge, and
+// then finds them gone.
+TEST_F(StockDays, AReportIsNotUnpostedWhileThePurgeDeletesItsSales) {
+  Sell("04.03.2024 12:00:00", kBreadCode, "2");
+  GoTo("05.03.2024 09:00:00");
+  CloseDay();
+  const backoffice::JournalEntry report =
+      backoffice::FindDocument(shop.db, shop.Value("SELECT MAX(ID) FROM JOURNAL").toInt()).value();
+  shop.db.Execute("SET SESSION innodb_lock_wait_timeout=1");
+  std::optional<QString> unposting;
+  office.State().db.Observe([&](const QString& sql) {
+    if (unposting || !sql.startsWith("DELETE FROM PROD")) return;
+    try {
+      backoffice::DailyReport(shop.db, report).Unpost();
+      unposting = "unposted";
+    } catch (const std::exception& error) {
+      unposting = error.what();
+    }
+  });
+  EXPECT_EQ(Purge({2024, 3, 4}), "Удалены записи по 23:59:59 04.03.2024");
+  office.State().db.Observe({});
+  EXPECT_TRUE(unposting && unposting->contains("Lock wait timeout")) << unposting.value_or("not tried");
+  EXPECT_EQ(
+      Unpost({2024, 3, 4}),
+      "Продажи смены удалены очисткой таблицы продаж!\n\rОтменить проведение нельзя: без них отчёт не провести заново");
+  RefreshCatalog();
+  EXPECT_EQ(Register(kBreadCode), "8.000");
+  EXPECT_EQ(Shown(kBreadCode), "8,000");
 }
 
 }  // namespace

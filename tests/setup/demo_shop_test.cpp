@@ -29,7 +29,7 @@ TEST(DemoShop, ItsBooksAgree) {
   EXPECT_EQ(
       shop.Value("SELECT DTYPE,MIN(DATEDOC),MAX(DATEDOC),COUNT(*) FROM JOURNAL GROUP BY DTYPE ORDER BY 2"),
       "Приходная накладная|2024-03-03 18:00:00|2024-03-03 18:00:00|1; "
-      "Дневной Отчёт|2024-03-04 23:00:00|2024-03-09 23:00:00|6");
+      "Дневной Отчёт|2024-03-04 23:00:00|2024-03-08 23:00:00|5");
 
   const char* faults[] = {
       "PROD WHERE SUM2<>KOL*PRISE/1000-SKID OR (TER,NUM,DATETIME) NOT IN (SELECT TER,NUM,DAT FROM KASSA)",
@@ -39,10 +39,12 @@ TEST(DemoShop, ItsBooksAgree) {
       "KASSA WHERE (N4 IS NULL)<>(DAT>='2024-03-10')",
       "(SELECT 1 FROM KASSA WHERE N4=10 GROUP BY TER,DATE(DAT) HAVING SUM(SUM2+PLUS-MINUS)<>0) Drawers",
       "CONST WHERE N4<>(SELECT COUNT(*) FROM KASSA WHERE TER=COD AND NUM>0)",
-      // The opening stock and the closed days are in the register, today's sales in the sold counters.
+      // The opening stock and the closed days are in the register; the sold counters hold the sales that no
+      // report holds yet, yesterday's and today's, and a service's those of today's shift.
       "TOVAR T WHERE N6 IS NULL AND OST-KOL<>150000-(SELECT IFNULL(SUM(P.KOL),0) FROM PROD P WHERE P.COD=T.COD)",
       "TOVAR T WHERE NOT OST<=>(SELECT IFNULL(SUM(R.KOL),0) FROM REGISTR R WHERE R.COD=T.COD AND R.RUN=1)",
-      "TOVAR T WHERE KOL<>(SELECT IFNULL(SUM(P.KOL),0) FROM PROD P WHERE P.COD=T.COD AND P.DATETIME>='2024-03-10')",
+      "TOVAR T WHERE KOL<>(SELECT IFNULL(SUM(P.KOL),0) FROM PROD P WHERE P.COD=T.COD"
+      " AND P.DATETIME>=IF(T.N6 IS NULL,'2024-03-09','2024-03-10'))",
       "REGISTR R WHERE RUN=1 AND OSTKOL<>(SELECT SUM(S.KOL) FROM REGISTR S"
       " WHERE S.COD=R.COD AND S.RUN=1 AND S.DATEDOC<=R.DATEDOC)",
       kMisLinked,

@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QPushButton>
 
-#include "backoffice/exchange/sales_purge_check.h"
 #include "common/sales_purge.h"
 #include "platform/forms/month_view.h"
 #include "platform/values/dates.h"
@@ -69,19 +68,17 @@ void PurgeDialog::ClearProdTable() {
     return forms::FocusAndSelect(Text4);
   }
   if (!prompts_.Confirm("Удалить записи по 23:59:59 " + typed + " ?", kBoxTitle)) return;
-  // The Plim mode keeps no sold lines, and cash rows never come off the stock.
-  const std::optional<QDate> unreported = isPlim_ ? std::nullopt : FirstUnreportedDay(office_.db, *lastDay);
-  if (unreported) {
-    return prompts_.Alert(QString("Продажи за %1 не закрыты проведённым Дневным Отчётом!\n\r"
-                                  "Перед удалением продаж необходимо провести Дневной Отчёт")
-                              .arg(FormatDate(*unreported)),
-                          kBoxTitle);
-  }
 
-  common::DeleteOldSales(office_.db, {.lastDay = *lastDay,
-                                      .soldLines = !isPlim_,
-                                      .exciseStamps = Check1 && Check1->isChecked(),
-                                      .annulmentLog = Check2 && Check2->isChecked()});
+  // The Plim mode keeps no sold lines, and cash rows never come off the stock.
+  const std::optional<QDate> unreported =
+      common::DeleteOldSales(office_.db, {.lastDay = *lastDay,
+                                          .soldLines = !isPlim_,
+                                          .exciseStamps = Check1 && Check1->isChecked(),
+                                          .annulmentLog = Check2 && Check2->isChecked()});
+  if (unreported) {
+    return prompts_.Alert(
+        common::UnreportedSalesMessage(*unreported, [](const QString& text) { return text; }), kBoxTitle);
+  }
   prompts_.Guard([this] { ShowCount(true); });  // the sales are gone even if the count fails
   prompts_.Warn("Удалены записи по 23:59:59 " + typed, kBoxTitle);
   hide();

@@ -4,8 +4,8 @@
 
 #include "backoffice/stock/catalog_stock.h"
 #include "backoffice/stock/unreported_sales.h"
+#include "common/sales_purge.h"
 #include "common/schema.h"
-#include "common/shop_settings.h"
 
 namespace backoffice {
 namespace {
@@ -69,20 +69,14 @@ int DailyReport::JournalRez() const {
 LaterDocuments DailyReport::Apply() {
   const QDate day = Entry().DocDate.date();
   RefuseSecondReport(day);
-  const std::optional<QDateTime> cutOff = SavedCutOff();
-  const int startHour = common::ShopSettings(db_).ShiftHour();
   // Since the fill, a sale of its last second may have come in late, or the report of the day before been
   // posted or unposted, which moves where this one starts. Then the lines are not what it holds.
-  std::vector<Group> saved;
-  for (const db::Row row : db_.Query("SELECT COD,KARD,-KOL,-SUMM FROM REGISTR WHERE DOC=?", {Entry().DocNum}))
-    saved.emplace_back(row[0].Int(), row[1].Int(), row[2].Int64(), row[3].Int64());
-  std::ranges::sort(saved);
-  if (HeldGroups(HeldSales(db_, day, startHour, cutOff.value_or(BusinessDay(day, startHour).to))) != saved) {
+  if (HeldGroups(common::ReportHolds(db_, day, SavedMark())) != SavedGroups()) {
     throw Error(
         "Продажи смены изменились после заполнения Дневного Отчёта!\n\rУдалите этот отчёт и заполните его заново");
   }
   // The next day's report was filled from this shift's end on, so it would miss what this one leaves.
-  if (cutOff && HasPostedReport(day.addDays(1))) {
+  if (SavedCutOff() && HasPostedReport(day.addDays(1))) {
     throw Error(QString("Существует проведённый Дневной Отчёт за %1!\n\rЭтот отчёт заполнен до конца смены:"
                         " удалите его и заполните заново")
                     .arg(FormatDate(day.addDays(1))));
@@ -98,6 +92,14 @@ void DailyReport::RefuseUnposting() const {
         QString("Остаток смены взял проведённый Дневной Отчёт за %1!\n\rСначала отмените его проведение")
             .arg(FormatDate(day.addDays(1))));
   }
+  // Lines that a purge deleted would come back on the stock for good: posted again, the report would not find
+  // them. A purge leaves no line before the end of the last day it deletes, and a sale that came in late only
+  // adds lines, so lines both changed and gone from the shift's first day on were purged.
+  const Period held = common::ReportHolds(db_, day, SavedMark());
+  if (common::MayBePurgedFrom(db_, held.from) && HeldGroups(held) != SavedGroups()) {
+    throw Error(
+        "Продажи смены удалены очисткой таблицы продаж!\n\rОтменить проведение нельзя: без них отчёт не провести заново");
+  }
 }
 
 void DailyReport::RefuseSecondReport(QDate day) const {
@@ -111,10 +113,20 @@ bool DailyReport::HasPostedReport(QDate day) const {
               .Empty();
 }
 
+int DailyReport::SavedMark() const {
+  return db_.Query("SELECT IFNULL(REZ,0) FROM JOURNAL WHERE ID=?", {Entry().DocNum}).Scalar().Int();
+}
+
 std::optional<QDateTime> DailyReport::SavedCutOff() const {
-  return common::CutOffOf(
-      Entry().DocDate.date(),
-      db_.Query("SELECT IFNULL(REZ,0) FROM JOURNAL WHERE ID=?", {Entry().DocNum}).Scalar().Int());
+  return common::CutOffOf(Entry().DocDate.date(), SavedMark());
+}
+
+std::vector<DailyReport::Group> DailyReport::SavedGroups() const {
+  std::vector<Group> saved;
+  for (const db::Row row : db_.Query("SELECT COD,KARD,-KOL,-SUMM FROM REGISTR WHERE DOC=?", {Entry().DocNum}))
+    saved.emplace_back(row[0].Int(), row[1].Int(), row[2].Int64(), row[3].Int64());
+  std::ranges::sort(saved);
+  return saved;
 }
 
 std::vector<DailyReport::Group> DailyReport::HeldGroups(const Period& held) const {

@@ -39,7 +39,10 @@ class DailyReport : public GoodsDocument {
   void RefuseUnposting() const override;
   void RefuseSecondReport(QDate day) const;
   bool HasPostedReport(QDate day) const;
+  int SavedMark() const;
   std::optional<QDateTime> SavedCutOff() const;
+  /// The register rows as saved, and what the sold lines of `held` give now, in one order.
+  std::vector<Group> SavedGroups() const;
   std::vector<Group> HeldGroups(const Period& held) const;
 
   struct Filling {

@@ -4,7 +4,6 @@
 #include <QGroupBox>
 #include <QPushButton>
 
-#include "backoffice/stock/unreported_sales.h"
 #include "backoffice/stock/value_label.h"
 #include "platform/forms/month_view.h"
 #include "platform/values/number_text.h"
@@ -22,10 +21,10 @@ frmDocDO::frmDocDO(Office& office, GoodsPickers& pickers, const JournalEntry& en
       {QuantityColumn("Value", 1000), MoneyColumn("Price", 1000), MoneyColumn("Summ", 1000), {"Card", 750}});
   if (report_.IsNew()) {
     if (hour_.Combo1->currentText().isEmpty()) hour_.Combo1->setCurrentIndex(0);
-    // The last shift that has ended: before the start hour, yesterday's still runs.
-    const QDate lastEnded = RunningShift(Now(), hour_.Hour().value_or(0)).from.date().addDays(-1);
-    office.WorkDate = Now().addDays(Now().date().daysTo(lastEnded));
-    ShowDay(lastEnded);
+    // Yesterday, whatever the hour: a report of a shift that still runs holds it up to its fill, and the next
+    // day's report takes the rest.
+    office.WorkDate = Now().addDays(-1);
+    ShowDay(office.WorkDate.date());
   }
   ShowDocument();
 }

@@ -24,8 +24,6 @@ db::Recordset JournalList(db::Connection& db) {
   return db.Query("SELECT RUN,DTYPE,ID,DATEDOC,SUMM/1000,KLIENT,PRIM FROM JOURNAL ORDER BY DATEDOC,ID");
 }
 
-void LockRegister(db::Connection& db) { db.Query("SELECT ID FROM JOURNAL ORDER BY ID LIMIT 1 FOR UPDATE"); }
-
 JournalEntry LockDocument(db::Connection& db, int number) {
   LockRegister(db);
   if (std::optional<JournalEntry> entry = FindDocument(db, number)) return *std::move(entry);

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "common/register_tables.h"
 #include "platform/db/connection.h"
 
 namespace backoffice {
@@ -27,9 +28,7 @@ std::optional<JournalEntry> FindDocument(db::Connection& db, int number);
 /// Posted mark, type, number, date, sum, client and note of every document, the latest last.
 db::Recordset JournalList(db::Connection& db);
 
-/// The first statement of every transaction that writes the journal or the register. Back offices on one
-/// database then take turns, and each sees all that the one before it wrote.
-void LockRegister(db::Connection& db);
+using common::LockRegister;
 /// LockRegister, and the document as it is stored now. Throws when it has been deleted.
 JournalEntry LockDocument(db::Connection& db, int number);
 /// The same for a document about to be changed, which must not have been posted either.

@@ -230,7 +230,11 @@ void Dialog5::DeleteSales() {
   const QString shown = FormatDate(*day);
   if (!desk_.prompts.Confirm(desk_.Translate("Удалить записи по 23:59:59 ") + shown + " ?")) return;
   // This edition writes no sold lines of its own, and leaves those of the other desks alone.
-  common::DeleteOldSales(desk_.db, {.lastDay = *day, .soldLines = !desk_.settings.PlimMode});
+  if (const std::optional<QDate> unreported =
+          common::DeleteOldSales(desk_.db, {.lastDay = *day, .soldLines = !desk_.settings.PlimMode})) {
+    return desk_.prompts.Alert(common::UnreportedSalesMessage(
+        *unreported, [this](const QString& text) { return desk_.Translate(text); }));
+  }
   desk_.prompts.Warn(desk_.Translate("Удалены записи по 23:59:59 ") + shown);
 }
 
