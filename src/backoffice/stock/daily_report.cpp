@@ -49,7 +49,7 @@ void DailyReport::Fill(QDate day, int shiftHour, const QDateTime& now) {
     DeleteLines();
     InsertLines(kLineColumns, std::move(lines));
   });
-  filled_ = Filling{day, shift, cutOff};
+  filled_ = Filling{day, shift, cutOff, {shiftHour, held}};
 }
 
 std::optional<QDate> DailyReport::FilledDay() const {
@@ -66,28 +66,54 @@ int DailyReport::JournalRez() const {
   return filled_ ? common::CutOffMark(filled_->day, filled_->cutOff, filled_->shift) : 0;
 }
 
+void DailyReport::KeepWithJournalRow(int number) {
+  if (filled_) common::KeepStretch(db_, number, filled_->kept);
+}
+
 LaterDocuments DailyReport::Apply() {
   const QDate day = Entry().DocDate.date();
   RefuseSecondReport(day);
-  const std::optional<QDateTime> cutOff = SavedCutOff();
-  const int startHour = common::ShopSettings(db_).ShiftHour();
-  // Since the fill, a sale of its last second may have come in late, or the report of the day before been
-  // posted or unposted, which moves where this one starts. Then the lines are not what it holds.
+  const Period held = HeldOnPosting();
+  // Since the fill, a sale of its last second may have come in late, or lines been purged. Then the lines are
+  // not what it holds.
   std::vector<Group> saved;
   for (const db::Row row : db_.Query("SELECT COD,KARD,-KOL,-SUMM FROM REGISTR WHERE DOC=?", {Entry().DocNum}))
     saved.emplace_back(row[0].Int(), row[1].Int(), row[2].Int64(), row[3].Int64());
   std::ranges::sort(saved);
-  if (HeldGroups(HeldSales(db_, day, startHour, cutOff.value_or(BusinessDay(day, startHour).to))) != saved) {
-    throw Error(
-        "Продажи смены изменились после заполнения Дневного Отчёта!\n\rУдалите этот отчёт и заполните его заново");
-  }
-  // The next day's report was filled from this shift's end on, so it would miss what this one leaves.
-  if (cutOff && HasPostedReport(day.addDays(1))) {
-    throw Error(QString("Существует проведённый Дневной Отчёт за %1!\n\rЭтот отчёт заполнен до конца смены:"
-                        " удалите его и заполните заново")
-                    .arg(FormatDate(day.addDays(1))));
-  }
+  if (HeldGroups(held) != saved) throw StretchChanged();
   return GoodsDocument::Apply();
+}
+
+Period DailyReport::HeldOnPosting() const {
+  const QDate day = Entry().DocDate.date();
+  const std::optional<QDateTime> cutOff = SavedCutOff();
+  const std::optional<common::KeptStretch> kept = common::KeptStretchOf(db_, Entry().DocNum);
+  if (!kept) {
+    // Saved before reports kept their stretch: its shift at the shop's hour, from where the day before's
+    // stopped. The next day's report was filled from this shift's end on, so it would miss what this one
+    // leaves.
+    if (cutOff && HasPostedReport(day.addDays(1))) throw FilledBeforeItsEnd();
+    const int startHour = common::ShopSettings(db_).ShiftHour();
+    return common::LegacyHeldSales(db_, day, startHour, cutOff.value_or(BusinessDay(day, startHour).to));
+  }
+  // Both take the same stretch: the one of the fill, if a fill now would still give it. The report of a
+  // neighbouring day posted or unposted since, or the register's start moved, would make it another.
+  const Period now =
+      common::HeldSales(db_, day, kept->startHour, cutOff.value_or(BusinessDay(day, kept->startHour).to));
+  if (now.to > kept->held.to && HasPostedReport(day.addDays(1))) throw FilledBeforeItsEnd();
+  if (now.from != kept->held.from || now.to != kept->held.to) throw StretchChanged();
+  return kept->held;
+}
+
+Error DailyReport::StretchChanged() {
+  return Error(
+      "Продажи смены изменились после заполнения Дневного Отчёта!\n\rУдалите этот отчёт и заполните его заново");
+}
+
+Error DailyReport::FilledBeforeItsEnd() const {
+  return Error(QString("Существует проведённый Дневной Отчёт за %1!\n\rЭтот отчёт заполнен до конца смены:"
+                       " удалите его и заполните заново")
+                   .arg(FormatDate(Entry().DocDate.date().addDays(1))));
 }
 
 void DailyReport::RefuseUnposting() const {

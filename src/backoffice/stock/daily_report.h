@@ -35,7 +35,12 @@ class DailyReport : public GoodsDocument {
 
   QString FirstNote(const JournalEntry& entry, const QDateTime& now) const override;
   int JournalRez() const override;
+  void KeepWithJournalRow(int number) override;
   LaterDocuments Apply() override;
+  /// The sold lines that the report holds once posted, or why it may not be posted.
+  Period HeldOnPosting() const;
+  static Error StretchChanged();
+  Error FilledBeforeItsEnd() const;
   void RefuseUnposting() const override;
   void RefuseSecondReport(QDate day) const;
   bool HasPostedReport(QDate day) const;
@@ -46,6 +51,7 @@ class DailyReport : public GoodsDocument {
     QDate day;
     Period shift;
     QDateTime cutOff;
+    common::KeptStretch kept;
   };
   std::optional<Filling> filled_;
 };
