@@ -21,24 +21,33 @@ struct PostedReport {
   std::optional<Period> kept;
 };
 
+/// Whether a failure for a missing table came from that of the kept stretches alone: a register that an
+/// earlier version made lacks it until a back office of this one has started, and its reports kept none.
+bool LacksOnlyKeptStretches(db::Connection& db, const db::Error& error, const QString& table) {
+  return error.Is(db::Error::kNoSuchTable) && db::HasTable(db, table) && !db::HasTable(db, kStretchTable);
+}
+
 /// The posted daily reports in the order of their days.
-std::vector<PostedReport> PostedReports(db::Connection& db) {
+std::vector<PostedReport> PostedReports(db::Connection& db, bool keptStretches = true) {
   std::vector<PostedReport> reports;
   try {
-    for (const db::Row row : db.Query(QString("SELECT J.ID,J.DATEDOC,IFNULL(J.REZ,0),S.DATEFROM,S.DATETO"
-                                              " FROM JOURNAL J LEFT JOIN %1 S ON S.DOC=J.ID"
-                                              " WHERE J.DTYPE=BINARY ? AND J.RUN IS NOT NULL"
-                                              " ORDER BY J.DATEDOC,J.ID")
-                                          .arg(kStretchTable),
-                                      {QString(kDailyReportText)})) {
+    const QString kept =
+        keptStretches
+            ? QString("S.DATEFROM,S.DATETO FROM JOURNAL J LEFT JOIN %1 S ON S.DOC=J.ID").arg(kStretchTable)
+            : "NULL,NULL FROM JOURNAL J";
+    for (const db::Row row :
+         db.Query("SELECT J.ID,J.DATEDOC,IFNULL(J.REZ,0)," + kept +
+                      " WHERE J.DTYPE=BINARY ? AND J.RUN IS NOT NULL ORDER BY J.DATEDOC,J.ID",
+                  {QString(kDailyReportText)})) {
       // A day's report is known by the moment it is dated at, as the refusal of a second one knows it.
       const QDateTime moment = row[1].DateTime();
       if (moment != DailyReportDate(moment.date())) continue;
-      std::optional<Period> kept;
-      if (!row[3].IsNull()) kept = Period{row[3].DateTime(), row[4].DateTime()};
-      reports.push_back({row[0].Int(), moment.date(), row[2].Int(), kept});
+      std::optional<Period> held;
+      if (!row[3].IsNull()) held = Period{row[3].DateTime(), row[4].DateTime()};
+      reports.push_back({row[0].Int(), moment.date(), row[2].Int(), held});
     }
   } catch (const db::Error& error) {
+    if (keptStretches && LacksOnlyKeptStretches(db, error, "JOURNAL")) return PostedReports(db, false);
     if (!error.Is(db::Error::kNoSuchTable)) throw;
   }
   return reports;
@@ -86,7 +95,8 @@ std::optional<Period> HeldOnDay(const std::vector<PostedReport>& reports, QDate 
   return held;
 }
 
-std::optional<QDateTime> RegisterStart(db::Connection& db, const std::vector<PostedReport>& reports) {
+std::optional<QDateTime> RegisterStart(db::Connection& db, const std::vector<PostedReport>& reports,
+                                       bool keptStretches = true) {
   std::optional<QDateTime> kept;
   for (const PostedReport& report : reports) {
     if (report.kept && report.kept->from < report.kept->to)
@@ -95,14 +105,17 @@ std::optional<QDateTime> RegisterStart(db::Connection& db, const std::vector<Pos
   try {
     // The rows of a report that kept its stretch are dated by its day, not by its sales. Few rows lie before
     // the earliest such stretch but the register's first ones, so the walk along the index on date is short.
-    const QString beforeKept = kept ? " AND R.DATEDOC<?" : "";
+    const QString notKept =
+        keptStretches ? QString(" AND NOT EXISTS(SELECT 1 FROM %1 S WHERE S.DOC=R.DOC)").arg(kStretchTable)
+                      : "";
     const db::Recordset first =
-        db.Query(QString("SELECT R.DATEDOC FROM REGISTR R%1 WHERE R.RUN=1%2"
-                         " AND NOT EXISTS(SELECT 1 FROM %3 S WHERE S.DOC=R.DOC) ORDER BY R.DATEDOC LIMIT 1")
-                     .arg(db::ForceIndex(db, "REGISTR", "DATEDOC"), beforeKept, kStretchTable),
+        db.Query(QString("SELECT R.DATEDOC FROM REGISTR R%1 WHERE R.RUN=1%2%3 ORDER BY R.DATEDOC LIMIT 1")
+                     .arg(db::ForceIndex(db, "REGISTR", "DATEDOC"), kept ? " AND R.DATEDOC<?" : "", notKept),
                  kept ? db::Values{*kept} : db::Values{});
     if (!first.Empty()) return first[0][0].DateTime();
   } catch (const db::Error& error) {
+    if (keptStretches && LacksOnlyKeptStretches(db, error, "REGISTR"))
+      return RegisterStart(db, reports, false);
     if (!error.Is(db::Error::kNoSuchTable)) throw;
   }
   return kept;
