@@ -177,7 +177,14 @@ Period HeldSales(db::Connection& db, QDate day, int startHour, const QDateTime& 
   const std::optional<Period> dayAfter = HeldOnDay(reports, day.addDays(1), shopHour);
   QDateTime from = dayBefore ? dayBefore->to : BusinessDay(day, startHour).from;
   if (const std::optional<QDateTime> start = RegisterStart(db, reports)) from = std::max(from, *start);
-  const QDateTime to = dayAfter ? dayAfter->from : cutOff;
+  QDateTime to = cutOff;
+  if (dayAfter) {
+    // Up to where that one starts, when a start hour moved since leaves room between, but no further than the
+    // sales that the desks, by the server's clock, can have booked by now.
+    to = dayAfter->from <= cutOff
+             ? dayAfter->from
+             : std::min(dayAfter->from, std::max(cutOff, db.Query("SELECT NOW()").Scalar().DateTime()));
+  }
   return {from, std::max(from, to)};
 }
 

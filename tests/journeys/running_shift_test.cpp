@@ -56,7 +56,9 @@ class ShiftsClosedWhileTheyRun : public StockGrocery {
   void CloseDay(std::optional<QDate> day = {}, std::optional<bool> laterDocuments = {}) {
     PostDay(FillDay(day), laterDocuments);
   }
-  void CloseDayAt(QDate day, Hour how, int hour) { PostDay(FillDay(day, std::pair{how, hour})); }
+  void CloseDayAt(QDate day, Hour how, int hour, std::optional<bool> laterDocuments = {}) {
+    PostDay(FillDay(day, std::pair{how, hour}), laterDocuments);
+  }
 
   /// The report of the journal's row, the rows counted from the first document.
   QWidget* OpenFromJournal(int row) {
@@ -286,6 +288,21 @@ TEST_F(ShiftsClosedWhileTheyRun, AStartHourMovedAfterAReportLeavesWhatItHolds) {
     RefreshCatalog();
     EXPECT_EQ(Shown(kBreadCode), "7,000") << c.before;
   }
+}
+
+// Reported after the next day at another hour, a day's report reaches up to where the next day's starts: the
+// small hours between the two shifts are nobody else's.
+TEST_F(ShiftsClosedWhileTheyRun, ADayReportedAfterTheNextOneAtAnotherHourReachesWhereThatOneStarts) {
+  Sell("05.03.2024 12:00:00", kBreadCode, "1");
+  Sell("06.03.2024 03:00:00", kBreadCode, "1");
+  Sell("06.03.2024 12:00:00", kBreadCode, "1");
+  GoTo("07.03.2024 09:00:00");
+  CloseDayAt({2024, 3, 6}, Hour::Picked, 8);
+  EXPECT_EQ(Register(kBreadCode), "9.000");
+  CloseDayAt({2024, 3, 5}, Hour::Picked, 0, true);
+  EXPECT_EQ(Register(kBreadCode), "7.000");
+  RefreshCatalog();
+  EXPECT_EQ(Shown(kBreadCode), "7,000");
 }
 
 }  // namespace
