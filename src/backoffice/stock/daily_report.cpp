@@ -98,10 +98,10 @@ Period DailyReport::HeldOnPosting() const {
   }
   // Both take the same stretch: the one of the fill, if a fill now would still give it. The report of a
   // neighbouring day posted or unposted since, or the register's start moved, would make it another.
-  const Period now =
+  const Period refilled =
       common::HeldSales(db_, day, kept->startHour, cutOff.value_or(BusinessDay(day, kept->startHour).to));
-  if (now.to > kept->held.to && HasPostedReport(day.addDays(1))) throw FilledBeforeItsEnd();
-  if (now.from != kept->held.from || now.to != kept->held.to) throw StretchChanged();
+  if (refilled.to > kept->held.to && HasPostedReport(day.addDays(1))) throw FilledBeforeItsEnd();
+  if (refilled.from != kept->held.from || refilled.to != kept->held.to) throw StretchChanged();
   return kept->held;
 }
 
