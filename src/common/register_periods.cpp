@@ -106,7 +106,8 @@ std::optional<QDateTime> RegisterStart(db::Connection& db, const std::vector<Pos
     // The rows of a report that kept its stretch are dated by its day, not by its sales. Few rows lie before
     // the earliest such stretch but the register's first ones, so the walk along the index on date is short.
     const QString notKept =
-        keptStretches ? QString(" AND NOT EXISTS(SELECT 1 FROM %1 S WHERE S.DOC=R.DOC)").arg(kStretchTable)
+        keptStretches ? QString(" AND NOT (R.DOCTYP=0 AND EXISTS(SELECT 1 FROM %1 S WHERE S.DOC=R.DOC))")
+                            .arg(kStretchTable)
                       : "";
     const db::Recordset first =
         db.Query(QString("SELECT R.DATEDOC FROM REGISTR R%1 WHERE R.RUN=1%2%3 ORDER BY R.DATEDOC LIMIT 1")
@@ -136,7 +137,8 @@ std::optional<QDateTime> CutOffOf(QDate day, int mark) {
 }
 
 void KeepStretch(db::Connection& db, int report, const KeptStretch& kept) {
-  db.Execute(QString("INSERT INTO %1 (DOC,HOUR,DATEFROM,DATETO) VALUES (?,?,?,?)").arg(kStretchTable),
+  // A row that a program which keeps no stretches left behind when it deleted its report goes.
+  db.Execute(QString("REPLACE INTO %1 (DOC,HOUR,DATEFROM,DATETO) VALUES (?,?,?,?)").arg(kStretchTable),
              {report, kept.startHour, kept.held.from, kept.held.to});
 }
 
