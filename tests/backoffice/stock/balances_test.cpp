@@ -188,6 +188,13 @@ TEST_F(Register, AReportHoldsTheStretchItKeptOrElseItsShiftAtTheShopsHour) {
   EXPECT_EQ(Unreported(),
             "01.03.2024 0:00:00 - 04.03.2024 0:00:00; 05.03.2024 0:00:00 - 05.03.2024 8:00:00; "
             "06.03.2024 8:00:00 - 31.12.9999 0:00:00");
+  for (const auto& [report, held] : {std::pair{1, "04.03.2024 0:00:00 - 05.03.2024 0:00:00"},
+                                     {2, "05.03.2024 8:00:00 - 06.03.2024 8:00:00"}}) {
+    const std::optional<Period> stretch = common::PostedStretch(shop.db, report);
+    ASSERT_TRUE(stretch) << report;
+    EXPECT_EQ(FormatDateTime(stretch->from) + " - " + FormatDateTime(stretch->to), held);
+  }
+  EXPECT_FALSE(common::PostedStretch(shop.db, 3));
   shop.db.Execute("DROP TABLE DOCSTRETCH");
   EXPECT_EQ(Unreported(), "01.03.2024 0:00:00 - 04.03.2024 0:00:00; 06.03.2024 0:00:00 - 31.12.9999 0:00:00");
 }
