@@ -25,6 +25,20 @@ int CutOffMark(QDate day, const QDateTime& cutOff, const Period& shift);
 /// The moment that a mark records; nothing for a report that holds its shift whole.
 std::optional<QDateTime> CutOffOf(QDate day, int mark);
 
+/// The table that keeps with each daily report the stretch of sold lines that it holds, as its fill found it:
+/// a start hour moved since, or a report of a neighbouring day posted or unposted, leaves it as it was. A
+/// report saved before it was kept, or by another program, has no row and holds what its journal row says.
+inline constexpr const char* kStretchTable = "DOCSTRETCH";
+
+/// What a report keeps of its fill: the start hour that it was filled with, and the sold lines it holds.
+struct KeptStretch {
+  int startHour = 0;
+  Period held;
+};
+/// Written with the report's first journal row; nothing of one that kept none.
+void KeepStretch(db::Connection& db, int report, const KeptStretch& kept);
+std::optional<KeptStretch> KeptStretchOf(db::Connection& db, int report);
+
 /// A condition on the moments of sold lines, their DATETIME, with its values.
 struct MomentCondition {
   QString sql;
@@ -33,22 +47,29 @@ struct MomentCondition {
 
 /// The register's earliest posted moment. What was sold before it, before the register was begun or begun
 /// again, left the shelf before the register counted what is there, so it is not the register's to take.
-/// Nothing while no row is posted, or without a register.
+/// A daily report counts from where the sales it holds begin, not from its date, so a report of a day before
+/// the register began, filled afterwards, does not move the start back. Nothing while no row is posted, or
+/// without a register.
 std::optional<QDateTime> RegisterStart(db::Connection& db);
 
 /// The stretches of time whose sold lines no posted daily report holds: around and between the stretches that
 /// the posted reports hold, from the register's start on. Without a posted row, none.
 std::vector<Period> UnreportedPeriods(db::Connection& db);
-/// The sold lines that a daily report of `day` holds when it holds its own shift up to `cutOff`: from where
-/// the posted report of the day before stopped, if that one was posted before its shift had ended, else from
-/// the shift's start. So the next day's report takes what an earlier one left, as a later closing does.
+/// The sold lines that a daily report of `day` filled now holds, when its shift up to `cutOff` is to be
+/// closed: from where the posted report of the day before stopped, or else from the shift's start, but not
+/// before the register's start; and up to where the posted report of the next day starts, or else up to
+/// `cutOff`. So each line is held by one report at most, whatever hours the reports were filled with, and the
+/// next day's report takes what an earlier one left, as a later closing does.
 Period HeldSales(db::Connection& db, QDate day, int startHour, const QDateTime& cutOff);
-/// The sold lines that the saved report of `day` holds, whose JOURNAL.REZ is `mark`: its shift up to its
-/// cut-off, from where the posted report of the day before stopped.
-Period ReportHolds(db::Connection& db, QDate day, int mark);
+/// What a report of `day` that kept no stretch, as one saved before they were kept, holds up to `cutOff`: its
+/// shift at `startHour`, from where the posted report of the day before stopped if that one was filled before
+/// its shift had ended.
+Period LegacyHeldSales(db::Connection& db, QDate day, int startHour, const QDateTime& cutOff);
+/// The sold lines that the posted report `report` holds; nothing unless it is a posted daily report.
+std::optional<Period> PostedStretch(db::Connection& db, int report);
 /// The day whose daily report takes a line sold at `sold` that no posted report holds: the line's business
-/// day's, unless that day's report is posted already, filled before the line was sold; then the next day's,
-/// which takes what that one left.
+/// day's, unless that day's report is posted already and stops before the line; then the next day's, which
+/// takes what that one left.
 QDate ReportDayOf(db::Connection& db, const QDateTime& sold);
 /// "(DATETIME>=? AND DATETIME<? OR …)": the moments that lie in one of `periods`, which do not overlap.
 MomentCondition WithinPeriods(std::span<const Period> periods);

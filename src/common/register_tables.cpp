@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "common/register_periods.h"
 #include "platform/db/structure.h"
 
 namespace common {
@@ -13,6 +14,8 @@ struct RegisterTable {
   const char* name;
   const char* columns;
   QStringList indexes;
+  /// Came after the register's first tables, so a register that an earlier version made may lack it.
+  bool later = false;
 };
 
 const RegisterTable kTables[] = {
@@ -39,7 +42,18 @@ const RegisterTable kTables[] = {
      "ID bigint(20) NOT NULL AUTO_INCREMENT PRIMARY KEY, DOC int(11), COD mediumint(8), NAME varchar(50),"
      " PRC1 int(11), PRC2 int(11), REZ int(11)",
      {"DOC"}},
+    // Beside the journal, whose columns other programs read: a daily report's start hour and the sold lines
+    // it holds, by its number.
+    {kStretchTable,
+     "DOC int(11) NOT NULL PRIMARY KEY, HOUR tinyint(4), DATEFROM datetime, DATETO datetime",
+     {},
+     true},
 };
+
+void CreateRegisterTable(db::Connection& db, const RegisterTable& table, const QString& engineSuffix) {
+  db.Execute(QString("CREATE TABLE IF NOT EXISTS %1 (%2)%3").arg(table.name, table.columns, engineSuffix));
+  for (const QString& index : table.indexes) db::AddMissingIndex(db, table.name, index);
+}
 
 }  // namespace
 
@@ -56,9 +70,13 @@ bool IsRegisterTable(const QString& table) {
 }
 
 void CreateRegisterTables(db::Connection& db, const QString& engineSuffix) {
-  for (const auto& [name, columns, indexes] : kTables) {
-    db.Execute(QString("CREATE TABLE IF NOT EXISTS %1 (%2)%3").arg(name, columns, engineSuffix));
-    for (const QString& index : indexes) db::AddMissingIndex(db, name, index);
+  for (const RegisterTable& table : kTables) CreateRegisterTable(db, table, engineSuffix);
+}
+
+void CompleteRegisterTables(db::Connection& db) {
+  if (!HasRegisterTables(db)) return;
+  for (const RegisterTable& table : kTables) {
+    if (table.later) CreateRegisterTable(db, table, db::EngineSuffix(db));
   }
 }
 

@@ -1,4 +1,4 @@
-// The five tables of the stock register. A shop has them only once the back office was told to keep stock.
+// The tables of the stock register. A shop has them only once the back office was told to keep stock.
 #pragma once
 
 #include <QString>
@@ -21,6 +21,8 @@ void HoldRegister(db::Connection& db);
 /// TABLE.
 void CreateRegisterTables(db::Connection& db, const QString& engineSuffix);
 void CreateRegisterTables(db::Connection& db);
+/// Gives a register that an earlier version made the tables that came since; nothing without a register.
+void CompleteRegisterTables(db::Connection& db);
 
 /// Earlier versions kept the unsaved lines of a second back office apart by a slot number: `DOCUMENT.TYP`
 /// held the slot before the type code's digit, and a new sheet's `DOC` was -1 less the slot. Such lines

@@ -4,6 +4,7 @@
 
 #include "common/register_periods.h"
 #include "common/register_tables.h"
+#include "common/shop_settings.h"
 #include "platform/db/sql.h"
 #include "platform/db/structure.h"
 #include "platform/values/dates.h"
@@ -59,13 +60,17 @@ SalesExtent CashRowsExtent(db::Connection& db) { return ExtentOf(db, "KASSA", "D
 std::optional<QDate> DeleteOldSales(db::Connection& db, const SalesPurge& purge) {
   const QDateTime end = CalendarDay(purge.lastDay).to;
   const bool stampsRecorded = db::HasTable(db, "AKZMARK");
-  const bool keepsRegister = purge.soldLines && HasRegisterTables(db);
+  // A desk whose account may not read the register sees no register tables, but the shop's mode still says
+  // that it keeps one: then the check fails with the server's refusal, and nothing is deleted.
+  const bool keepsRegister =
+      purge.soldLines &&
+      (HasRegisterTables(db) || ShopSettings(db).Integer(setting::kOfficeMode) == setting::kRegisterKept);
   // At the usual level a long deletion also locks the end of each table, where the desks add their receipts.
   db.Execute("SET TRANSACTION ISOLATION LEVEL READ COMMITTED");
   db::Transaction transaction(db);
   if (keepsRegister) {
     // A back office that would unpost a report meanwhile waits until the lines it holds are gone, and then
-    // sees that they are. The desks never take this lock.
+    // sees that they are. The desks' bookings never take this lock.
     HoldRegister(db);
     if (const std::optional<QDateTime> first = FirstUnreportedGoods(db, end)) return ReportDayOf(db, *first);
   }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/register_tables.h"
 #include "common/shop_settings.h"
 #include "platform/db/structure.h"
 #include "platform/values/number_text.h"
@@ -182,6 +183,8 @@ void UpgradeSchema(db::Connection& db, Upgrader upgrader, const std::function<vo
     reached(version);
   }
   StructureSince4(db);
+  // A register that an earlier version made gets the tables that came since. The desks may not touch it.
+  if (upgrader == Upgrader::BackOffice) CompleteRegisterTables(db);
 }
 
 bool UpdateDataBase(db::Connection& db, Upgrader upgrader, forms::Prompts& prompts) {

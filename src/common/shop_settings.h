@@ -59,6 +59,7 @@ inline constexpr Setting kWeighedCodeDigits{6, "N9"};
 
 inline constexpr Setting kTouchMenuNames[] = {{7, "N1"}, {7, "N2"}};
 inline constexpr Setting kOfficeMode{7, "N3"};  ///< NULL not chosen, -1 stock register, 0 plain, 1 Plim
+inline constexpr int kRegisterKept = -1;        ///< kOfficeMode of a shop that keeps the stock register
 inline constexpr Setting kPriceEditAllowed{7, "N7"};
 
 inline constexpr Setting kCigarettePercent{8, "N2"};

@@ -220,7 +220,7 @@ bool AddDemoShop(db::Connection& db, const QDateTime& now, const QString& firstP
 QString DemoOfficeHints(db::Connection& db) {
   if (GoodsHints(db).isEmpty()) return {};
   QString hints = "This is the demo shop. The back office has no login: whoever can start it works in it.\n";
-  if (common::ShopSettings(db).Integer(setting::kOfficeMode) == -1) {
+  if (common::ShopSettings(db).Integer(setting::kOfficeMode) == setting::kRegisterKept) {
     hints +=
         "Its stock is kept in the register, and the week's documents are in \"Журнал документов\". A purchase\n"
         "invoice (\"Документы\", \"Приходная накладная\"), once posted, adds to the stock that the desks show\n"

@@ -119,9 +119,11 @@ QStringList DeskGrants(db::Connection& db, const QString& schema) {
   }
   QStringList grants;
   for (const QString& table : tables) {
-    if (common::IsRegisterTable(table)) continue;
     const QString on = " ON " + schema + '.' + Name(table) + " TO ";
-    if (table == "PERSON") {
+    if (common::IsRegisterTable(table)) {
+      // Read only: the desk's purge of old sales keeps the lines that the register has still to take.
+      grants << "SELECT" + on;
+    } else if (table == "PERSON") {
       QStringList columns = Rows(db,
                                  "SELECT COLUMN_NAME FROM information_schema.COLUMNS"
                                  " WHERE TABLE_SCHEMA=DATABASE() AND TABLE_NAME='PERSON'");

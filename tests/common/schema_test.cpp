@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "common/register_tables.h"
 #include "platform/db/structure.h"
 #include "support/shop.h"
 
@@ -89,6 +90,22 @@ TEST(Upgrade, AFailedStepIsCompletedByTheNextStart) {
   prompts.TakeMessages();
   EXPECT_GT(failures, 10);
   ExpectVersion4(shop);
+}
+
+// A register that an earlier version made gets the tables that came since from the back office, once; the
+// desks, which may not touch the register, leave it.
+TEST(Upgrade, TheBackOfficeCompletesARegisterOfAnEarlierVersion) {
+  Shop shop;
+  common::CreateRegisterTables(shop.db);
+  shop.db.Execute("DROP TABLE DOCSTRETCH");
+  ScriptedPrompts prompts("");
+  EXPECT_TRUE(common::UpdateDataBase(shop.db, Upgrader::CashDesk, prompts));
+  EXPECT_FALSE(db::HasTable(shop.db, "DOCSTRETCH"));
+  for (int start = 0; start < 2; ++start) {
+    EXPECT_TRUE(common::UpdateDataBase(shop.db, Upgrader::BackOffice, prompts));
+    EXPECT_EQ(db::ColumnNames(shop.db, "DOCSTRETCH").join(' '), "DOC HOUR DATEFROM DATETO");
+  }
+  EXPECT_EQ(prompts.TakeMessage(), "");
 }
 
 }  // namespace

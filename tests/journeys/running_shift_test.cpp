@@ -26,9 +26,17 @@ class ShiftsClosedWhileTheyRun : public StockGrocery {
     desk.LogInAs();
   }
 
-  /// Fills the daily report of `day`, or of the day proposed, in its window, which it leaves open.
-  QWidget* FillDay(std::optional<QDate> day = {}) {
+  /// How the report window's hour box gets an hour: typed for this report, or picked as the shop's.
+  enum class Hour { Typed, Picked };
+
+  /// Fills the daily report of `day`, or of the day proposed, in its window, which it leaves open; with the
+  /// shift starting at `hour` if one is given.
+  QWidget* FillDay(std::optional<QDate> day = {}, std::optional<std::pair<Hour, int>> hour = {}) {
     QWidget* const report = office.OpenWindow("mnuDocDO", "frmDocDO");
+    if (hour) {
+      const QString text = QString::number(hour->second);
+      hour->first == Hour::Typed ? Fill(report, "Combo1", text) : PickEntry(report, "Combo1", text);
+    }
     if (day) {
       Click(report, "CmdPlus");
       PickDate(report, "Month0", *day);
@@ -47,6 +55,9 @@ class ShiftsClosedWhileTheyRun : public StockGrocery {
   }
   void CloseDay(std::optional<QDate> day = {}, std::optional<bool> laterDocuments = {}) {
     PostDay(FillDay(day), laterDocuments);
+  }
+  void CloseDayAt(QDate day, Hour how, int hour, std::optional<bool> laterDocuments = {}) {
+    PostDay(FillDay(day, std::pair{how, hour}), laterDocuments);
   }
 
   /// The report of the journal's row, the rows counted from the first document.
@@ -222,6 +233,76 @@ TEST_F(ShiftsClosedWhileTheyRun, AReportFilledBeforeItsShiftEndedIsNotPostedAfte
   CloseDay(QDate(2024, 3, 4), true);
   EXPECT_EQ(Register(kBreadCode), "6.000");
   EXPECT_EQ(Shown(kBreadCode), "6,000");
+}
+
+// An hour typed into the report's box serves that report alone: it holds the shift from that hour, and is
+// posted as it was filled, while the shop's hour stays.
+TEST_F(ShiftsClosedWhileTheyRun, AReportFilledWithATypedHourIsPostedWithIt) {
+  shop.Set(common::setting::kShiftHour, 0);
+  Sell("04.03.2024 07:00:00", kBreadCode, "1");
+  Sell("04.03.2024 12:00:00", kBreadCode, "2");
+  Sell("05.03.2024 07:00:00", kBreadCode, "3");
+  GoTo("05.03.2024 09:00:00");
+  CloseDayAt({2024, 3, 4}, Hour::Typed, 8);
+  EXPECT_EQ(Register(kBreadCode), "5.000");
+  EXPECT_EQ(shop.Value("SELECT N8 FROM CONST WHERE COD=5"), "0");
+  RefreshCatalog();
+  EXPECT_EQ(Shown(kBreadCode), "4,000");
+}
+
+// A report holds the stretch that it was filled with. The shop's hour moved since, the posted report still
+// holds it, and the next day's report starts where it stopped: each sale comes off once.
+TEST_F(ShiftsClosedWhileTheyRun, AStartHourMovedAfterAReportLeavesWhatItHolds) {
+  const struct {
+    int before;
+    int after;
+    QString registerAfterTheFirst;
+  } cases[] = {{8, 0, "8.000"}, {0, 8, "9.000"}};
+  for (const auto& c : cases) {
+    shop.db.Execute("DELETE FROM PROD");
+    backoffice::ClearRegister(shop.db);
+    GoTo("03.03.2024 18:00:00");
+    backoffice::GoodsDocument opening(shop.db, backoffice::DocType::PurchaseInvoice);
+    opening.Add({kBreadCode, Units("10"), Sum("5")});
+    opening.Save({At("03.03.2024 18:00:00")}, At("03.03.2024 18:00:00"));
+    opening.Post();
+    Sell("05.03.2024 12:00:00", kBreadCode, "1");
+    Sell("06.03.2024 03:00:00", kBreadCode, "1");
+    Sell("06.03.2024 12:00:00", kBreadCode, "1");
+    GoTo("06.03.2024 09:00:00");
+    CloseDayAt({2024, 3, 5}, Hour::Picked, c.before);
+    EXPECT_EQ(Register(kBreadCode), c.registerAfterTheFirst) << c.before;
+
+    GoTo("06.03.2024 13:00:00");
+    QWidget* const report = office.OpenWindow("mnuDocDO", "frmDocDO");
+    PickEntry(report, "Combo1", QString::number(c.after));
+    EXPECT_EQ(shop.Value("SELECT N8 FROM CONST WHERE COD=5"), QString::number(c.after));
+    office.prompts.WillConfirm(false);  // not saved
+    Click(report, "CancelButton");
+    RefreshCatalog();
+    EXPECT_EQ(Shown(kBreadCode), "7,000") << c.before;
+
+    GoTo("07.03.2024 09:00:00");
+    CloseDayAt({2024, 3, 6}, Hour::Picked, c.after);
+    EXPECT_EQ(Register(kBreadCode), "7.000") << c.before;
+    RefreshCatalog();
+    EXPECT_EQ(Shown(kBreadCode), "7,000") << c.before;
+  }
+}
+
+// Reported after the next day at another hour, a day's report reaches up to where the next day's starts: the
+// small hours between the two shifts are nobody else's.
+TEST_F(ShiftsClosedWhileTheyRun, ADayReportedAfterTheNextOneAtAnotherHourReachesWhereThatOneStarts) {
+  Sell("05.03.2024 12:00:00", kBreadCode, "1");
+  Sell("06.03.2024 03:00:00", kBreadCode, "1");
+  Sell("06.03.2024 12:00:00", kBreadCode, "1");
+  GoTo("07.03.2024 09:00:00");
+  CloseDayAt({2024, 3, 6}, Hour::Picked, 8);
+  EXPECT_EQ(Register(kBreadCode), "9.000");
+  CloseDayAt({2024, 3, 5}, Hour::Picked, 0, true);
+  EXPECT_EQ(Register(kBreadCode), "7.000");
+  RefreshCatalog();
+  EXPECT_EQ(Shown(kBreadCode), "7,000");
 }
 
 }  // namespace

@@ -12,6 +12,9 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include "common/register_tables.h"
+#include "common/sales_purge.h"
+#include "common/shop_settings.h"
 #include "platform/system/data_access_file.h"
 #include "pos/admin/staff_list.h"
 #include "pos/core/translation.h"
@@ -86,6 +89,11 @@ TEST(SharedServer, TwoDesksAndABackOfficeWorkOverTlsWithAccountsOfTheirOwn) {
   setup::Install(shop.db);
   shop.AddGoods({.price = "12,50", .barcode = "481"});
   shop.AddPerson(5, "Анна", 1, "пароль");
+  // The shop keeps its register, begun an hour before the desks sell.
+  common::CreateRegisterTables(shop.db);
+  shop.db.Execute(
+      "INSERT INTO REGISTR (DOC,DOCTYP,COD,KOL,SUMM,OSTKOL,KARD,DATEDOC,RUN,REZ)"
+      " SELECT 1,1,COD,10000,0,10000,0,NOW()-INTERVAL 1 HOUR,1,0 FROM TOVAR");
   const int port = FreeLoopbackPort();
   const QString files = server.Path("shared");
   const auto share = [&](const setup::SharedServer& plan) {
@@ -159,6 +167,7 @@ TEST(SharedServer, TwoDesksAndABackOfficeWorkOverTlsWithAccountsOfTheirOwn) {
       {desk, "UPDATE PERSON SET ROLE=3 WHERE COD=5", false},
       {desk, "UPDATE TERMINAL SET SUMM=-1250,AUTH='000000' WHERE TER=1", false},
       {desk, "CREATE TABLE STOLEN (ID int)", false},
+      {desk, "DELETE FROM REGISTR", false},
       {desk, "UPDATE TERMINAL SET SUMM=1250 WHERE TER=1", true},
       {terminal, "UPDATE TERMINAL SET SUMM=-1250,AUTH='000000' WHERE TER=1", true},
       {terminal, "UPDATE KASSA SET SUM2=0", false},
@@ -171,6 +180,10 @@ TEST(SharedServer, TwoDesksAndABackOfficeWorkOverTlsWithAccountsOfTheirOwn) {
     }
   }
   EXPECT_EQ(shop.Value("SELECT ROLE FROM PERSON WHERE COD=5"), "1");
+  // The desk reads the register, so that its purge keeps the two sales that no daily report holds yet.
+  common::WriteSetting(shop.db, common::setting::kOfficeMode, common::setting::kRegisterKept);
+  EXPECT_TRUE(common::DeleteOldSales(desk, {.lastDay = QDate::currentDate()}));
+  EXPECT_EQ(shop.Value("SELECT COUNT(*) FROM PROD"), "2");
 
   EXPECT_THAT(share({.folder = files, .address = "127.0.0.1", .port = port, .desks = {"%"}, .anyHost = true}),
               ElementsAre("desk-%.udl", "terminal-%.udl"));

@@ -302,6 +302,28 @@ TEST_F(StockDays, ARegisterBegunAgainByAnInvoiceTakesOnlyTheSalesAfterIt) {
   BeginAgainAfterSales([this] { Move("mnuDocPN", "frmDocPrN", kBread, "7", "5"); });
 }
 
+// Begun again inside a shift, the register takes only that shift's sales after it: the day's report holds
+// those alone, of the goods counted and of the goods sold before the count.
+TEST_F(StockDays, ARegisterBegunAgainInsideAShiftTakesOnlyTheShiftsSalesAfterIt) {
+  Sell("04.03.2024 03:00:00", kMilkCode, "1");
+  Sell("04.03.2024 10:00:00", kBreadCode, "2");
+  GoTo("04.03.2024 10:30:00");
+  ClearRegister();
+  GoTo("04.03.2024 12:00:00");
+  Count(kBread, "7", "5");
+  GoTo("04.03.2024 12:01:00");
+  Count(kMilk, "9", "5");
+  Sell("04.03.2024 13:00:00", kBreadCode, "1");
+
+  GoTo("05.03.2024 09:00:00");
+  CloseDay();
+  EXPECT_EQ(Register(kBreadCode), "6.000");
+  EXPECT_EQ(Register(kMilkCode), "9.000");
+  RefreshCatalog();
+  EXPECT_EQ(Shown(kBreadCode), "6,000");
+  EXPECT_EQ(Shown(kMilkCode), "9,000");
+}
+
 TEST_F(StockDaysBeforeARegister, AnOpeningInvoiceIsShownLessOnlyTheSalesAfterIt) {
   Sell("02.03.2024 12:00:00", kBreadCode, "30");
   GoTo("03.03.2024 10:00:00");
@@ -309,6 +331,35 @@ TEST_F(StockDaysBeforeARegister, AnOpeningInvoiceIsShownLessOnlyTheSalesAfterIt)
   Move("mnuDocPN", "frmDocPrN", kBread, "10", "5");
   EXPECT_EQ(Shown(kBreadCode), "10,000");
   Sell("03.03.2024 12:00:00", kBreadCode, "2");
+  RefreshCatalog();
+  EXPECT_EQ(Shown(kBreadCode), "8,000");
+}
+
+// A day reported after the register was begun, as the window allows, holds only the sales since its start,
+// and none of a day wholly before it; posted, it does not move the start back to its own date.
+TEST_F(StockDaysBeforeARegister, ADayReportedAfterTheRegisterBeganHoldsOnlyTheSalesSinceItsStart) {
+  shop.Set(common::setting::kShiftHour, 8);
+  Sell("01.03.2024 12:00:00", kBreadCode, "3");
+  Sell("02.03.2024 12:00:00", kBreadCode, "2");
+  Sell("03.03.2024 06:00:00", kBreadCode, "1");  // in the 2nd's shift, before the opening
+  GoTo("03.03.2024 07:00:00");
+  office.Start(BackOffice::Mode::Register);
+  Move("mnuDocPN", "frmDocPrN", kBread, "10", "5");
+  Sell("03.03.2024 07:30:00", kBreadCode, "1");  // in the 2nd's shift, after it
+  Sell("03.03.2024 12:00:00", kBreadCode, "1");
+
+  GoTo("03.03.2024 13:00:00");
+  QWidget* const report = office.OpenWindow("mnuDocDO", "frmDocDO");
+  Click(report, "CmdPlus");
+  PickDate(report, "Month0", {2024, 3, 1});
+  Click(report, "CmdDat");
+  EXPECT_EQ(office.prompts.TakeMessage(), "Нет продаж!");
+  office.prompts.WillConfirm(false);  // not saved
+  Click(report, "CancelButton");
+
+  CloseDay(QDate(2024, 3, 2), true, true);
+  EXPECT_EQ(Register(kBreadCode), "9.000");
+  EXPECT_EQ(Shown(kBreadCode), "8,000");
   RefreshCatalog();
   EXPECT_EQ(Shown(kBreadCode), "8,000");
 }

@@ -6,6 +6,7 @@
 #include "backoffice/stock/unreported_sales.h"
 #include "common/sales_purge.h"
 #include "common/schema.h"
+#include "common/shop_settings.h"
 
 namespace backoffice {
 namespace {
@@ -49,7 +50,7 @@ void DailyReport::Fill(QDate day, int shiftHour, const QDateTime& now) {
     DeleteLines();
     InsertLines(kLineColumns, std::move(lines));
   });
-  filled_ = Filling{day, shift, cutOff};
+  filled_ = Filling{day, shift, cutOff, {shiftHour, held}};
 }
 
 std::optional<QDate> DailyReport::FilledDay() const {
@@ -66,22 +67,50 @@ int DailyReport::JournalRez() const {
   return filled_ ? common::CutOffMark(filled_->day, filled_->cutOff, filled_->shift) : 0;
 }
 
+void DailyReport::KeepWithJournalRow(int number) {
+  if (filled_) common::KeepStretch(db_, number, filled_->kept);
+}
+
 LaterDocuments DailyReport::Apply() {
   const QDate day = Entry().DocDate.date();
   RefuseSecondReport(day);
-  // Since the fill, a sale of its last second may have come in late, or the report of the day before been
-  // posted or unposted, which moves where this one starts. Then the lines are not what it holds.
-  if (HeldGroups(common::ReportHolds(db_, day, SavedMark())) != SavedGroups()) {
-    throw Error(
-        "Продажи смены изменились после заполнения Дневного Отчёта!\n\rУдалите этот отчёт и заполните его заново");
-  }
-  // The next day's report was filled from this shift's end on, so it would miss what this one leaves.
-  if (SavedCutOff() && HasPostedReport(day.addDays(1))) {
-    throw Error(QString("Существует проведённый Дневной Отчёт за %1!\n\rЭтот отчёт заполнен до конца смены:"
-                        " удалите его и заполните заново")
-                    .arg(FormatDate(day.addDays(1))));
-  }
+  const Period held = HeldOnPosting();
+  // Since the fill, a sale of its last second may have come in late, or lines been purged. Then the lines are
+  // not what it holds.
+  if (HeldGroups(held) != SavedGroups()) throw StretchChanged();
   return GoodsDocument::Apply();
+}
+
+Period DailyReport::HeldOnPosting() const {
+  const QDate day = Entry().DocDate.date();
+  const std::optional<QDateTime> cutOff = SavedCutOff();
+  const std::optional<common::KeptStretch> kept = common::KeptStretchOf(db_, Entry().DocNum);
+  if (!kept) {
+    // Saved before reports kept their stretch: its shift at the shop's hour, from where the day before's
+    // stopped. The next day's report was filled from this shift's end on, so it would miss what this one
+    // leaves.
+    if (cutOff && HasPostedReport(day.addDays(1))) throw FilledBeforeItsEnd();
+    const int startHour = common::ShopSettings(db_).ShiftHour();
+    return common::LegacyHeldSales(db_, day, startHour, cutOff.value_or(BusinessDay(day, startHour).to));
+  }
+  // Both take the same stretch: the one of the fill, if a fill now would still give it. The report of a
+  // neighbouring day posted or unposted since, or the register's start moved, would make it another.
+  const Period refilled =
+      common::HeldSales(db_, day, kept->startHour, cutOff.value_or(BusinessDay(day, kept->startHour).to));
+  if (refilled.to > kept->held.to && HasPostedReport(day.addDays(1))) throw FilledBeforeItsEnd();
+  if (refilled.from != kept->held.from || refilled.to != kept->held.to) throw StretchChanged();
+  return kept->held;
+}
+
+Error DailyReport::StretchChanged() {
+  return Error(
+      "Продажи смены изменились после заполнения Дневного Отчёта!\n\rУдалите этот отчёт и заполните его заново");
+}
+
+Error DailyReport::FilledBeforeItsEnd() const {
+  return Error(QString("Существует проведённый Дневной Отчёт за %1!\n\rЭтот отчёт заполнен до конца смены:"
+                       " удалите его и заполните заново")
+                   .arg(FormatDate(Entry().DocDate.date().addDays(1))));
 }
 
 void DailyReport::RefuseUnposting() const {
@@ -95,8 +124,8 @@ void DailyReport::RefuseUnposting() const {
   // Lines that a purge deleted would come back on the stock for good: posted again, the report would not find
   // them. A purge leaves no line before the end of the last day it deletes, and a sale that came in late only
   // adds lines, so lines both changed and gone from the shift's first day on were purged.
-  const Period held = common::ReportHolds(db_, day, SavedMark());
-  if (common::MayBePurgedFrom(db_, held.from) && HeldGroups(held) != SavedGroups()) {
+  const std::optional<Period> held = common::PostedStretch(db_, Entry().DocNum);
+  if (held && common::MayBePurgedFrom(db_, held->from) && HeldGroups(*held) != SavedGroups()) {
     throw Error(
         "Продажи смены удалены очисткой таблицы продаж!\n\rОтменить проведение нельзя: без них отчёт не провести заново");
   }
@@ -113,12 +142,10 @@ bool DailyReport::HasPostedReport(QDate day) const {
               .Empty();
 }
 
-int DailyReport::SavedMark() const {
-  return db_.Query("SELECT IFNULL(REZ,0) FROM JOURNAL WHERE ID=?", {Entry().DocNum}).Scalar().Int();
-}
-
 std::optional<QDateTime> DailyReport::SavedCutOff() const {
-  return common::CutOffOf(Entry().DocDate.date(), SavedMark());
+  return common::CutOffOf(
+      Entry().DocDate.date(),
+      db_.Query("SELECT IFNULL(REZ,0) FROM JOURNAL WHERE ID=?", {Entry().DocNum}).Scalar().Int());
 }
 
 std::vector<DailyReport::Group> DailyReport::SavedGroups() const {

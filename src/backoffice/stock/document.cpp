@@ -53,6 +53,7 @@ JournalEntry Document::WriteJournalRow(const Heading& heading, const QDateTime& 
     saved.DocNum = Narrow<int>(db_.Insert(
         "INSERT INTO JOURNAL (DTYPE,DATEDOC,SUMM,KLIENT,PRIM,CNTRL,RUN,REZ) VALUES (?,?,?,?,?,?,NULL,?)",
         {saved.typeText, saved.DocDate, sum, saved.DocKlient, saved.DocPrim, GetCntrl(now), JournalRez()}));
+    KeepWithJournalRow(saved.DocNum);
   } else {
     db_.Execute("UPDATE JOURNAL SET DATEDOC=?,SUMM=?,KLIENT=?,PRIM=? WHERE ID=?",
                 {saved.DocDate, sum, saved.DocKlient, saved.DocPrim, saved.DocNum});

@@ -83,6 +83,8 @@ class Document {
   }
   /// JOURNAL.REZ of the first save.
   virtual int JournalRez() const { return 0; }
+  /// Runs inside the first save's transaction, once the journal row has its number.
+  virtual void KeepWithJournalRow(int /*number*/) {}
   /// Runs inside the posting's transaction.
   virtual LaterDocuments Apply();
   /// Runs inside the unposting's transaction, before it; throws to keep the document posted.

@@ -1,6 +1,7 @@
 #include "backoffice/stock/journal.h"
 
 #include "backoffice/stock/document_types.h"
+#include "common/register_periods.h"
 
 namespace backoffice {
 namespace {
@@ -57,7 +58,7 @@ void DeleteDocument(db::Connection& db, int number) {
   LockRegister(db);
   CheckDeletable(db, number);
   db.Execute("DELETE FROM JOURNAL WHERE ID=?", {number});
-  for (const QString table : {"REGISTR", "DOCINVENT", "DOCPRICE"}) {
+  for (const QString table : {"REGISTR", "DOCINVENT", "DOCPRICE", common::kStretchTable}) {
     db.Execute("DELETE FROM " + table + " WHERE DOC=?", {number});
   }
   transaction.Commit();
@@ -66,7 +67,8 @@ void DeleteDocument(db::Connection& db, int number) {
 void ClearRegister(db::Connection& db) {
   db::Transaction transaction(db);
   LockRegister(db);
-  for (const QString table : {"JOURNAL", "REGISTR", "DOCUMENT", "DOCINVENT", "DOCPRICE"}) {
+  for (const QString table :
+       {"JOURNAL", "REGISTR", "DOCUMENT", "DOCINVENT", "DOCPRICE", common::kStretchTable}) {
     db.Execute("DELETE FROM " + table);
   }
   transaction.Commit();

@@ -22,7 +22,7 @@ void StoreRegisterChoice(db::Connection& db, bool enable) {
     db.Execute("UPDATE TOVAR SET N5=0 WHERE N5 IS NULL");
     db.Execute("UPDATE TOVAR SET N7=0 WHERE N7 IS NULL");
   }
-  common::WriteSetting(db, common::setting::kOfficeMode, enable ? -1 : 0);
+  common::WriteSetting(db, common::setting::kOfficeMode, enable ? common::setting::kRegisterKept : 0);
   transaction.Commit();
 }
 

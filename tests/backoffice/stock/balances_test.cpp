@@ -50,6 +50,14 @@ class Register : public testing::Test {
     shop.db.Execute("INSERT INTO REGISTR (COD,DOCTYP,DATEDOC,KOL,SUMM,OSTKOL,RUN) VALUES " + rows);
   }
   QString Mode() { return shop.Value("SELECT N3 FROM CONST WHERE COD=7"); }
+  /// The stretches whose sales no posted report holds.
+  QString Unreported() {
+    QStringList periods;
+    for (const Period& period : UnreportedPeriods(shop.db))
+      periods << FormatDateTime(period.from) + " - " + FormatDateTime(period.to);
+    return periods.join("; ");
+  }
+  static QDateTime At(const QString& moment) { return ParseDateTime(moment).value(); }
 
   support::Shop shop;
   support::ScriptedPrompts prompts{"ZENTOR"};
@@ -162,14 +170,33 @@ TEST_F(Register, AReportFilledBeforeItsShiftEndedHoldsItUpToItsFill) {
       "(?,'2024-03-05 23:00:00',0,NULL,0)",
       {JournalText(DocType::DailyReport), JournalText(DocType::DailyReport),
        JournalText(DocType::DailyReport), JournalText(DocType::DailyReport)});
-  // Where the first stretch starts is the register's business.
-  QStringList periods;
-  for (const Period& period : UnreportedPeriods(shop.db))
-    periods << (periods.isEmpty() ? QString() : FormatDateTime(period.from)) + " - " +
-                   FormatDateTime(period.to);
-  EXPECT_EQ(periods.join("; "),
-            " - 04.03.2024 8:00:00; 04.03.2024 21:30:00 - 06.03.2024 8:00:00; "
+  EXPECT_EQ(Unreported(),
+            "01.03.2024 0:00:00 - 04.03.2024 8:00:00; 04.03.2024 21:30:00 - 06.03.2024 8:00:00; "
             "08.03.2024 1:30:00 - 31.12.9999 0:00:00");
+}
+
+// A report that kept the stretch of its fill holds it whatever the shop's hour is now; one saved before
+// reports kept theirs holds its shift at the shop's hour, as it always did. So does every report on a
+// register that an earlier version made, until a back office of this one completes it.
+TEST_F(Register, AReportHoldsTheStretchItKeptOrElseItsShiftAtTheShopsHour) {
+  AddRows("(1,1,'2024-03-01 00:00:00',1000,1000,1000,1)");
+  shop.db.Execute(
+      "INSERT INTO JOURNAL (ID,DTYPE,DATEDOC,SUMM,RUN,REZ) VALUES (1,?,'2024-03-04 23:00:00',0,'OK',0),"
+      "(2,?,'2024-03-05 23:00:00',0,'OK',0)",
+      {JournalText(DocType::DailyReport), JournalText(DocType::DailyReport)});
+  common::KeepStretch(shop.db, 2, {8, {At("05.03.2024 8:00"), At("06.03.2024 8:00")}});
+  EXPECT_EQ(Unreported(),
+            "01.03.2024 0:00:00 - 04.03.2024 0:00:00; 05.03.2024 0:00:00 - 05.03.2024 8:00:00; "
+            "06.03.2024 8:00:00 - 31.12.9999 0:00:00");
+  for (const auto& [report, held] : {std::pair{1, "04.03.2024 0:00:00 - 05.03.2024 0:00:00"},
+                                     {2, "05.03.2024 8:00:00 - 06.03.2024 8:00:00"}}) {
+    const std::optional<Period> stretch = common::PostedStretch(shop.db, report);
+    ASSERT_TRUE(stretch) << report;
+    EXPECT_EQ(FormatDateTime(stretch->from) + " - " + FormatDateTime(stretch->to), held);
+  }
+  EXPECT_FALSE(common::PostedStretch(shop.db, 3));
+  shop.db.Execute("DROP TABLE DOCSTRETCH");
+  EXPECT_EQ(Unreported(), "01.03.2024 0:00:00 - 04.03.2024 0:00:00; 06.03.2024 0:00:00 - 31.12.9999 0:00:00");
 }
 
 // The days that the clocks change on are 23 and 25 hours long, and the hour skipped in spring starts no
