@@ -12,14 +12,26 @@
 
 namespace backoffice {
 
+/// How long a writer of the stock columns waits for another one to finish.
+inline constexpr int kStockLockWaitSeconds = 60;
+
 /// Held by each of the back office's writers of the catalog's stock columns around what it reads and writes,
-/// so that two of them never both add a difference to one counter; the desks never take it.
+/// so that two of them never both add a difference to one counter; the desks never take it. A connection lost
+/// meanwhile is not made again, so the writer fails rather than goes on without it.
 class CatalogStockLock {
  public:
-  explicit CatalogStockLock(db::Connection& db);
+  /// Throws, naming the holder's computer, when another program holds it for longer than `waitSeconds`.
+  explicit CatalogStockLock(db::Connection& db, int waitSeconds = kStockLockWaitSeconds);
 
  private:
   db::NamedLock lock_;
+};
+
+/// A write of the stock columns that failed after some of its parts: each of those is right by itself, and
+/// the rest is as it was. The catalog's list is to be read again, and a refresh mends the rest.
+class PartlyWritten : public Error {
+ public:
+  explicit PartlyWritten(const ::Error& cause);
 };
 
 /// Gives all goods their balances and, as sold counters, their unreported sales; a service counts the sales
