@@ -7,7 +7,6 @@
 #include "backoffice/stock/unreported_sales.h"
 #include "common/register_tables.h"
 #include "common/shop_settings.h"
-#include "platform/db/batches.h"
 #include "platform/db/sql.h"
 #include "platform/db/structure.h"
 #include "platform/values/dates.h"
@@ -165,36 +164,41 @@ void RefreshTovOst(db::Connection& db, const QDateTime& now, const Progress& pro
   WriteTargets(db, targets, rows, progress);
 }
 
-void CopyBalancesToCatalog(db::Connection& db, std::span<const int> codes, const QString& rows,
+void CopyBalancesToCatalog(db::Connection& db, const CodesQuery& goods, const QString& rows,
                            ServiceCounters services) {
   const CatalogStockLock lock(db);
+  // A few codes are named in the statement; the codes of more stay on the server, joined once from the query.
+  db::Values limited = goods.values;
+  limited.push_back(static_cast<int>(kCodesInList) + 1);
+  std::vector<int> codes;
+  for (const db::Row row :
+       db.Query("SELECT DISTINCT COD FROM (" + goods.sql + ") G ORDER BY COD LIMIT ?", limited))
+    codes.push_back(row[0].Int());
   const bool few = codes.size() <= kCodesInList;
-  const db::Values named(codes.begin(), codes.end());
+  const db::Values named = few ? db::Values(codes.begin(), codes.end()) : db::Values();
   // Whether T is a row of the codes, rather than of a service outside them.
   QString ofCodes = "FALSE";
   Clause among{" AND FALSE", {}};
-  Clause goods{" FROM TOVAR T", {}};
+  Clause table{" FROM TOVAR T", {}};
   if (few && !codes.empty()) {
     ofCodes = "T.COD IN " + db::Placeholders(codes.size());
     among = {" AND COD IN " + db::Placeholders(codes.size()), named};
   } else if (!few) {
-    db::FillKeyTable(db, "WANTED_GOODS", codes);
-    goods.sql += " LEFT JOIN WANTED_GOODS W ON W.COD=T.COD";
+    table += {" LEFT JOIN (SELECT DISTINCT COD FROM (" + goods.sql + ") G) W ON W.COD=T.COD", goods.values};
     ofCodes = "W.COD IS NOT NULL";
     among = {};
   }
-  const db::Values ofCodesValues = few ? named : db::Values();
-  goods += SalesOf(db, UnreportedPeriods(db), {}, among, few);
+  table += SalesOf(db, UnreportedPeriods(db), {}, among, few);
   // When the services' counters become 0, those of the services outside the codes are written too.
-  goods += {" WHERE (" + ofCodes + (services == ServiceCounters::Cleared ? " OR T.N6 IS NOT NULL)" : ")"),
-            ofCodesValues};
+  table +=
+      {" WHERE (" + ofCodes + (services == ServiceCounters::Cleared ? " OR T.N6 IS NOT NULL)" : ")"), named};
 
   const QString takesBalance = rows.isEmpty() ? ofCodes : ofCodes + " AND (" + rows + ") IS TRUE";
   Targets targets{.balance = "IF(" + takesBalance + "," + LatestBalance(db) + ",T.OST)",
                   .sold = "IF(T.N6 IS NULL,IFNULL(S.UNREPORTED,0)," +
                           QString(services == ServiceCounters::Cleared ? "0" : "T.KOL") + ")",
-                  .values = ofCodesValues};
-  WriteTargets(db, targets, goods, IgnoreProgress);
+                  .values = named};
+  WriteTargets(db, targets, table, IgnoreProgress);
 }
 
 }  // namespace backoffice

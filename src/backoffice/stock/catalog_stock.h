@@ -5,8 +5,6 @@
 
 #include <QDateTime>
 
-#include <span>
-
 #include "platform/db/connection.h"
 #include "platform/values/progress.h"
 
@@ -46,9 +44,17 @@ enum class ServiceCounters {
   Cleared,  ///< those of all services of the catalog become 0
 };
 
-/// Gives these goods their balances, and those of them that are stock goods their unreported sales; `codes`
-/// ascend. `rows`, when given, says which of an item's catalog rows take the balance.
-void CopyBalancesToCatalog(db::Connection& db, std::span<const int> codes, const QString& rows = {},
+/// A query whose rows' first column is a goods code, each as often as it likes ("SELECT COD FROM DOCUMENT
+/// WHERE TYP=?"), which the server runs itself: the codes of a large document never go to the back office
+/// and back.
+struct CodesQuery {
+  QString sql;
+  db::Values values;
+};
+
+/// Gives the goods that `goods` names their balances, and those of them that are stock goods their unreported
+/// sales. `rows`, when given, says which of an item's catalog rows take the balance.
+void CopyBalancesToCatalog(db::Connection& db, const CodesQuery& goods, const QString& rows = {},
                            ServiceCounters services = ServiceCounters::Kept);
 
 }  // namespace backoffice

@@ -290,8 +290,6 @@ TEST_F(Register, ASaleBookedDuringARefreshIsCountedOnce) {
 TEST_F(Register, ASaleBookedDuringADocumentsUpdateIsCountedOnce) {
   OpenWith(3000);
   shop.db.Execute("UPDATE TOVAR SET KOL=-1");
-  std::vector<int> codes;
-  for (int code = 1; code <= 3000; ++code) codes.push_back(code);
   db::Connection office(shop.ConnectionString());
   office.Execute("SET SESSION max_heap_table_size=16384, tmp_table_size=16384");
   // Before each transaction, and right after the read while its transaction is still open: it locks no sold
@@ -308,7 +306,7 @@ TEST_F(Register, ASaleBookedDuringADocumentsUpdateIsCountedOnce) {
       [&](const QString& sql) {
         if (sql.startsWith("INSERT INTO STOCK_TARGETS")) sell();
       });
-  CopyBalancesToCatalog(office, codes);
+  CopyBalancesToCatalog(office, {"SELECT COD FROM TOVAR WHERE COD<=?", {3000}});
   office.Observe({});
   EXPECT_GT(sales, 1);
   const QString sold = QString::number(sales * 1000);
@@ -377,7 +375,7 @@ TEST_F(Register, AnItemOfALargeOpeningInvoiceGetsItsBalance) {
   }
   EXPECT_EQ(some[2], Quantity());
 
-  CopyBalancesToCatalog(shop.db, codes);
+  CopyBalancesToCatalog(shop.db, {"SELECT COD FROM REGISTR WHERE COD MOD 3=1", {}});
   EXPECT_EQ(shop.Count("TOVAR WHERE OST=COD*1000 AND COD MOD 3=1"), 1000);
   EXPECT_EQ(shop.Count("TOVAR WHERE OST=0"), 2000);
 }
