@@ -171,9 +171,10 @@ void CopyBalancesToCatalog(db::Connection& db, const CodesQuery& goods, const QS
   db::Values limited = goods.values;
   limited.push_back(static_cast<int>(kCodesInList) + 1);
   std::vector<int> codes;
-  for (const db::Row row :
-       db.Query("SELECT DISTINCT COD FROM (" + goods.sql + ") G ORDER BY COD LIMIT ?", limited))
+  // Unordered, the server stops at the first codes past the few.
+  for (const db::Row row : db.Query("SELECT DISTINCT COD FROM (" + goods.sql + ") G LIMIT ?", limited))
     codes.push_back(row[0].Int());
+  std::ranges::sort(codes);
   const bool few = codes.size() <= kCodesInList;
   const db::Values named = few ? db::Values(codes.begin(), codes.end()) : db::Values();
   // Whether T is a row of the codes, rather than of a service outside them.
