@@ -130,6 +130,9 @@ class NamedLock {
   /// Throws what `busy` makes of the holder when another connection holds it for longer than `waitSeconds`.
   NamedLock(Connection& db, const QString& name, int waitSeconds,
             const std::function<::Error(const LockHolder& holder)>& busy);
+  /// Throws `busy` as it stands.
+  NamedLock(Connection& db, const QString& name, int waitSeconds, const ::Error& busy)
+      : NamedLock(db, name, waitSeconds, [&busy](const LockHolder&) { return busy; }) {}
   NamedLock(const NamedLock&) = delete;
   NamedLock& operator=(const NamedLock&) = delete;
   ~NamedLock();
