@@ -251,7 +251,8 @@ class PostedInvoice {
 const QString kCatalogStock = "SELECT COD,COD1,OST,KOL FROM TOVAR ORDER BY COD,COD1";
 
 /// The update of a document that holds every item of the catalog against its floor, from the worst case,
-/// every counter to be written: one pass of the unreported lines and one dive for each item's balance.
+/// every counter to be written: the least writer that lets no till wait, one read of the unreported lines
+/// and of a dive for each item's balance that locks nothing, and the rows written in parts.
 bench::Result UpdateOfAllGoods(Shop& shop, int goods, int runs) {
   QStringList updated;  // by the program, which the floor must give too
   std::optional<PostedInvoice> invoice;
@@ -260,15 +261,19 @@ bench::Result UpdateOfAllGoods(Shop& shop, int goods, int runs) {
     shop.db.Execute("UPDATE TOVAR SET KOL=-1");
     const bench::Duration time = invoice->Update();
     if (updated.isEmpty()) updated = shop.Rows(kCatalogStock);
+    EXPECT_EQ(shop.Rows(kCatalogStock), updated);
     return time;
   };
   const auto floor = [&](const bench::BareRun& run) {
-    EXPECT_EQ(shop.Rows(kCatalogStock), updated);
     shop.db.Execute("UPDATE TOVAR SET KOL=-1");
-    return run({bench::BareCatalogStock(shop)});
+    const bench::Duration time = run(bench::BareCatalogStockInParts(shop));
+    if (!updated.isEmpty()) {
+      EXPECT_EQ(shop.Rows(kCatalogStock), updated);
+    }
+    return time;
   };
   const bench::Medians medians = bench::MediansInTurn(shop, update, floor, runs);
-  EXPECT_EQ(shop.Rows(kCatalogStock), updated);
+  EXPECT_FALSE(updated.isEmpty());
   invoice.reset();
   return bench::Compare(medians, 2);
 }
@@ -310,7 +315,7 @@ const bench::Row kUpdateOpening("update-opening", [](bench::Shops& shops) {
     freshRegister();
     backoffice::RunDocument(shop->db, SaveInvoice(*shop, QDateTime::currentDateTime(), size.goods), true);
     shop->db.Execute("UPDATE TOVAR SET KOL=-1");
-    const bench::Duration time = run({bench::BareCatalogStock(*shop)});
+    const bench::Duration time = run(bench::BareCatalogStockInParts(*shop));
     EXPECT_EQ(shop->Rows(kCatalogStock), updated);
     return time;
   };

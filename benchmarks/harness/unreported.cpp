@@ -47,6 +47,29 @@ QString BareCatalogStock(support::Shop& shop) {
          ") S ON S.COD=T.COD SET T.KOL=IFNULL(S.SOLD,0),T.OST=" + BareLatestBalance(shop, "T.COD");
 }
 
+QStringList BareCatalogStockInParts(support::Shop& shop) {
+  constexpr int kCodesPerPart = 10'000;
+  QStringList statements{
+      "SET SESSION TRANSACTION ISOLATION LEVEL READ COMMITTED", "DROP TEMPORARY TABLE IF EXISTS BARE_TARGETS",
+      "CREATE TEMPORARY TABLE BARE_TARGETS (COD int NOT NULL, COD1 int NOT NULL, OST bigint, KOL bigint,"
+      " PRIMARY KEY (COD,COD1))",
+      // Made once, so that each row's balance is one dive.
+      "INSERT INTO BARE_TARGETS SELECT COD,COD1,NEW_OST,NEW_KOL-IFNULL(KOL,0) FROM (SELECT T.COD,T.COD1,T.OST,"
+      "T.KOL," +
+          BareLatestBalance(shop, "T.COD") +
+          " AS NEW_OST,IFNULL(S.SOLD,0) AS NEW_KOL FROM TOVAR T LEFT JOIN (" + BareUnreportedSales(shop) +
+          ") S ON S.COD=T.COD LIMIT 18446744073709551615) X WHERE NOT (OST<=>NEW_OST AND KOL<=>NEW_KOL)"};
+  const int codes = shop.Value("SELECT IFNULL(MAX(COD),0) FROM TOVAR").toInt();
+  for (int from = 0; from < codes; from += kCodesPerPart) {
+    statements << QString(
+                      "UPDATE BARE_TARGETS T STRAIGHT_JOIN TOVAR ON TOVAR.COD=T.COD AND TOVAR.COD1=T.COD1"
+                      " SET TOVAR.OST=T.OST,TOVAR.KOL=IFNULL(TOVAR.KOL,0)+T.KOL WHERE T.COD>%1 AND T.COD<=%2")
+                      .arg(from)
+                      .arg(from + kCodesPerPart);
+  }
+  return statements;
+}
+
 int UnreportedLines(support::Shop& shop) {
   return shop
       .Value("SELECT COUNT(*) FROM PROD FORCE INDEX (" + IndexOn(shop, "PROD", "DATETIME") + ") WHERE " +

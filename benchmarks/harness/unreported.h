@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -27,6 +28,12 @@ QString BareLatestBalance(support::Shop& shop, const QString& goods);
 /// unreported sales: BareUnreportedSales grouped once, and BareLatestBalance for each row. A row whose values
 /// are already these is not written. It gives no service its running shift's sales.
 QString BareCatalogStock(support::Shop& shop);
+
+/// The least work that gives the same catalog as BareCatalogStock and lets no till wait: the same sales and
+/// balances read once, at read committed, which locks no row, into a table of the connection's own, and the
+/// rows that differ written from it by key, each part of 10,000 codes (40 to 50 ms on the large shop) in a
+/// transaction of its own, as a desk that sells one of them can wait for.
+QStringList BareCatalogStockInParts(support::Shop& shop);
 
 /// The sold lines that are unreported now, by the program's stretches.
 int UnreportedLines(support::Shop& shop);

@@ -7,7 +7,10 @@
 namespace backoffice {
 
 Catalog::Catalog(Office& office) : office_(office), card_([this] { return MakeCard(); }) {
-  connect(&office, &Office::CatalogChanged, this, [this] { office_.prompts.Guard([this] { Requery(); }); });
+  // A list that no window has shown yet is read when one does.
+  connect(&office, &Office::CatalogChanged, this, [this] {
+    if (read_) office_.prompts.Guard([this] { Requery(); });
+  });
 }
 
 Catalog::~Catalog() = default;

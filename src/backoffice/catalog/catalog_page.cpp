@@ -119,7 +119,12 @@ void FrameSprav::RefreshStock() {
   if (!catalog_.Current()) return;
   ProgressBar1->show();
   const auto hideBar = qScopeGuard([this] { ProgressBar1->hide(); });
-  RefreshTovOst(office_.db, office_.machine.clock.Now(), forms::ProgressOn(ProgressBar1, prompts_));
+  try {
+    RefreshTovOst(office_.db, office_.machine.clock.Now(), forms::ProgressOn(ProgressBar1, prompts_));
+  } catch (const PartlyWritten&) {
+    emit office_.CatalogChanged();  // so that the list shows what was written
+    throw;
+  }
   emit office_.CatalogChanged();
 }
 

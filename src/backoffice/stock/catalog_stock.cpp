@@ -1,27 +1,27 @@
 #include "backoffice/stock/catalog_stock.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
 #include "backoffice/stock/unreported_sales.h"
 #include "common/register_tables.h"
 #include "common/shop_settings.h"
-#include "platform/db/batches.h"
 #include "platform/db/sql.h"
 #include "platform/db/structure.h"
+#include "platform/values/dates.h"
 
 namespace backoffice {
 namespace {
 
-/// How many catalog rows one short transaction writes, in about 15 ms on the large shop: a desk that sells
-/// one of them meanwhile waits for no more than that.
+/// About how many catalog rows one short transaction writes, in about 15 ms on the large shop: a desk that
+/// sells one of them meanwhile waits for no more than that. A part ends with all rows of the code that it
+/// reaches this many at, so that an item's main row and its barcode rows always get their stock together.
 constexpr int kRowsPerPart = 2500;
 /// Up to this many codes are named in the statement, and their lines found through the index on goods; more
 /// are handed to the server in a table of the connection's own, and the lines read in one pass through the
 /// index on time.
 constexpr size_t kCodesInList = 1000;
-/// How long a writer of the stock columns waits for another one to finish.
-constexpr int kLockWaitSeconds = 60;
 
 /// A part of a statement with its values.
 struct Clause {
@@ -73,54 +73,82 @@ QString LatestBalance(db::Connection& db) {
 /// those that differ. What they differ by is read in one statement at read committed, which reads every row
 /// as it stood when it began, in one consistent view, and locks none: a desk adds its lines at the end of the
 /// index on time, which a locking read would hold to its end, and every payment would wait. The targets go
-/// into a table of the connection's own, from which the rows are written in parts of a short transaction
-/// each, in key order as a desk locks those of a receipt, so that the two cannot deadlock. A counter is
-/// written relatively, by what it lacked of its target then: a sale that a desk booked since, which the sums
-/// do not hold and the counter does, is counted once. A balance, which the desks never write, as it is; a
-/// column already at its target is left alone.
+/// into a table of the connection's own, on the disk, since a table in memory holds only what the server
+/// allows it (16 MiB by default), and a catalog may be larger. From it the rows are written in parts of a
+/// short transaction each, in key order as a desk locks those of a receipt, so that the two cannot deadlock.
+/// A counter is written relatively, by what it lacked of its target then: a sale that a desk booked since,
+/// which the sums do not hold and the counter does, is counted once. A balance, which the desks never write,
+/// as it is; a column already at its target is left alone.
 /// Each row gets its own target, so every part written is right by itself, and after a failure a refresh
 /// mends the rest.
 void WriteTargets(db::Connection& db, const Targets& targets, const Clause& rows, const Progress& progress) {
+  db.Execute("DROP TEMPORARY TABLE IF EXISTS STOCK_TARGETS");
   db.Execute(
-      "CREATE TEMPORARY TABLE IF NOT EXISTS STOCK_TARGETS (PART int NOT NULL, COD int NOT NULL,"
-      " COD1 int NOT NULL, OST bigint, DIFFERENCE bigint, KEY USING BTREE (PART,COD,COD1)) ENGINE=MEMORY");
-  db.Execute("DELETE FROM STOCK_TARGETS");
+      "CREATE TEMPORARY TABLE STOCK_TARGETS (COD int NOT NULL, COD1 int NOT NULL, OST bigint,"
+      " DIFFERENCE bigint, PRIMARY KEY (COD,COD1))");
   Clause read{
-      "INSERT INTO STOCK_TARGETS (PART,COD,COD1,OST,DIFFERENCE) SELECT"
-      " (ROW_NUMBER() OVER (ORDER BY COD,COD1)-1) DIV ?,COD,COD1,IF(OST<=>NEW_OST,NULL,NEW_OST),"
+      "INSERT INTO STOCK_TARGETS (COD,COD1,OST,DIFFERENCE) SELECT COD,COD1,IF(OST<=>NEW_OST,NULL,NEW_OST),"
       "IF(KOL<=>NEW_KOL,NULL,NEW_KOL-IFNULL(KOL,0)) FROM"
       " (SELECT T.COD,T.COD1,T.OST,T.KOL," +
           targets.balance + " AS NEW_OST," + targets.sold + " AS NEW_KOL",
-      {kRowsPerPart}};
-  read.values.insert(read.values.end(), targets.values.begin(), targets.values.end());
+      targets.values};
   read += rows;
-  read.sql += ") X WHERE NOT (OST<=>NEW_OST AND KOL<=>NEW_KOL)";
+  // With a LIMIT the server makes the inner table once, and finds each row's balance by one dive; merged into
+  // the outer statement, it would dive again for each mention of it.
+  read.sql += " LIMIT 18446744073709551615) X WHERE NOT (OST<=>NEW_OST AND KOL<=>NEW_KOL)";
   // Inside a transaction of the caller's the level cannot change, and its reads are that one's.
   if (!db.InTransaction()) db.Execute("SET TRANSACTION ISOLATION LEVEL READ COMMITTED");
   db::Transaction reading(db);
-  db.Execute(read.sql, read.values);
+  const std::int64_t count = db.Execute(read.sql, read.values);
   reading.Commit();
 
-  const std::int64_t parts = db.Query("SELECT IFNULL(MAX(PART)+1,0) FROM STOCK_TARGETS").Scalar().Int64();
-  progress(0, std::max<std::int64_t>(parts, 1));
-  for (std::int64_t part = 0; part < parts; ++part) {
-    db::Transaction transaction(db);
-    db.Execute(
-        "UPDATE STOCK_TARGETS T STRAIGHT_JOIN TOVAR ON TOVAR.COD=T.COD AND TOVAR.COD1=T.COD1"
-        " SET TOVAR.OST=IFNULL(T.OST,TOVAR.OST),"
-        "TOVAR.KOL=IF(T.DIFFERENCE IS NULL,TOVAR.KOL,IFNULL(TOVAR.KOL,0)+T.DIFFERENCE) WHERE T.PART=?",
-        {part});
-    transaction.Commit();
-    progress(part + 1, parts);
+  const std::int64_t parts = std::max<std::int64_t>((count + kRowsPerPart - 1) / kRowsPerPart, 1);
+  progress(0, parts);
+  std::optional<int> after;  // the last code written
+  for (std::int64_t part = 0; count > 0; ++part) {
+    try {
+      Clause range{" WHERE TRUE", {}};
+      if (after) range += {" AND T.COD>?", {*after}};
+      Clause end = range;
+      end.values.push_back(kRowsPerPart - 1);
+      const db::Recordset last =
+          db.Query("SELECT COD FROM STOCK_TARGETS T" + end.sql + " ORDER BY COD,COD1 LIMIT ?,1", end.values);
+      if (!last.Empty()) range += {" AND T.COD<=?", {last.Scalar().Int()}};
+      db::Transaction transaction(db);
+      db.Execute(
+          "UPDATE STOCK_TARGETS T STRAIGHT_JOIN TOVAR ON TOVAR.COD=T.COD AND TOVAR.COD1=T.COD1"
+          " SET TOVAR.OST=IFNULL(T.OST,TOVAR.OST),"
+          "TOVAR.KOL=IF(T.DIFFERENCE IS NULL,TOVAR.KOL,IFNULL(TOVAR.KOL,0)+T.DIFFERENCE)" +
+              range.sql,
+          range.values);
+      transaction.Commit();
+      if (last.Empty()) break;
+      after = last.Scalar().Int();
+    } catch (const ::Error& error) {
+      if (part == 0) throw;
+      throw PartlyWritten(error);
+    }
+    progress(std::min(part + 1, parts), parts);
   }
-  if (parts == 0) progress(1, 1);
+  progress(parts, parts);
 }
 
 }  // namespace
 
-CatalogStockLock::CatalogStockLock(db::Connection& db)
-    : lock_(db, "TOVAR.OST,KOL", kLockWaitSeconds,
-            Error("Остатки на Кассе сейчас обновляет другая программа. Повторите позже.")) {}
+PartlyWritten::PartlyWritten(const ::Error& cause)
+    : Error(cause.Text() +
+            "\nЧасть справочника записана. Остальное исправит \"Обновить остатки из регистра\".") {}
+
+// A holder whose computer lost power keeps the lock until the server drops its connection, hours later: the
+// message names that computer.
+CatalogStockLock::CatalogStockLock(db::Connection& db, int waitSeconds)
+    : lock_(db, "TOVAR.OST,KOL", waitSeconds, [](const db::LockHolder& holder) {
+        QStringList about;
+        if (!holder.host.isEmpty()) about << "Её компьютер: " + holder.host + '.';
+        if (holder.since) about << "Последний её запрос: " + FormatDateTime(*holder.since) + '.';
+        return Error("Остатки на Кассе сейчас обновляет другая программа. Повторите позже." +
+                     (about.isEmpty() ? QString() : '\n' + about.join(' ')));
+      }) {}
 
 void RefreshTovOst(db::Connection& db, const QDateTime& now, const Progress& progress) {
   const CatalogStockLock lock(db);
@@ -136,36 +164,42 @@ void RefreshTovOst(db::Connection& db, const QDateTime& now, const Progress& pro
   WriteTargets(db, targets, rows, progress);
 }
 
-void CopyBalancesToCatalog(db::Connection& db, std::span<const int> codes, const QString& rows,
+void CopyBalancesToCatalog(db::Connection& db, const CodesQuery& goods, const QString& rows,
                            ServiceCounters services) {
   const CatalogStockLock lock(db);
+  // A few codes are named in the statement; the codes of more stay on the server, joined once from the query.
+  db::Values limited = goods.values;
+  limited.push_back(static_cast<int>(kCodesInList) + 1);
+  std::vector<int> codes;
+  // Unordered, the server stops at the first codes past the few.
+  for (const db::Row row : db.Query("SELECT DISTINCT COD FROM (" + goods.sql + ") G LIMIT ?", limited))
+    codes.push_back(row[0].Int());
+  std::ranges::sort(codes);
   const bool few = codes.size() <= kCodesInList;
-  const db::Values named(codes.begin(), codes.end());
+  const db::Values named = few ? db::Values(codes.begin(), codes.end()) : db::Values();
   // Whether T is a row of the codes, rather than of a service outside them.
   QString ofCodes = "FALSE";
   Clause among{" AND FALSE", {}};
-  Clause goods{" FROM TOVAR T", {}};
+  Clause table{" FROM TOVAR T", {}};
   if (few && !codes.empty()) {
     ofCodes = "T.COD IN " + db::Placeholders(codes.size());
     among = {" AND COD IN " + db::Placeholders(codes.size()), named};
   } else if (!few) {
-    db::FillKeyTable(db, "WANTED_GOODS", codes);
-    goods.sql += " LEFT JOIN WANTED_GOODS W ON W.COD=T.COD";
+    table += {" LEFT JOIN (SELECT DISTINCT COD FROM (" + goods.sql + ") G) W ON W.COD=T.COD", goods.values};
     ofCodes = "W.COD IS NOT NULL";
     among = {};
   }
-  const db::Values ofCodesValues = few ? named : db::Values();
-  goods += SalesOf(db, UnreportedPeriods(db), {}, among, few);
+  table += SalesOf(db, UnreportedPeriods(db), {}, among, few);
   // When the services' counters become 0, those of the services outside the codes are written too.
-  goods += {" WHERE (" + ofCodes + (services == ServiceCounters::Cleared ? " OR T.N6 IS NOT NULL)" : ")"),
-            ofCodesValues};
+  table +=
+      {" WHERE (" + ofCodes + (services == ServiceCounters::Cleared ? " OR T.N6 IS NOT NULL)" : ")"), named};
 
   const QString takesBalance = rows.isEmpty() ? ofCodes : ofCodes + " AND (" + rows + ") IS TRUE";
   Targets targets{.balance = "IF(" + takesBalance + "," + LatestBalance(db) + ",T.OST)",
                   .sold = "IF(T.N6 IS NULL,IFNULL(S.UNREPORTED,0)," +
                           QString(services == ServiceCounters::Cleared ? "0" : "T.KOL") + ")",
-                  .values = ofCodesValues};
-  WriteTargets(db, targets, goods, IgnoreProgress);
+                  .values = named};
+  WriteTargets(db, targets, table, IgnoreProgress);
 }
 
 }  // namespace backoffice

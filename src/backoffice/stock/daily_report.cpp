@@ -57,7 +57,9 @@ std::optional<QDate> DailyReport::FilledDay() const {
   return filled_ ? std::optional(filled_->day) : std::nullopt;
 }
 
-void DailyReport::UpdateDocument() { CopyBalancesToCatalog(db_, Codes(), {}, ServiceCounters::Cleared); }
+void DailyReport::UpdateDocument() {
+  CopyBalancesToCatalog(db_, CodesOfLines(), {}, ServiceCounters::Cleared);
+}
 
 QString DailyReport::FirstNote(const JournalEntry& entry, const QDateTime& now) const {
   return QString("Закрытие продаж %1 за %2").arg(FormatDateTime(now), FormatDate(entry.DocDate.date()));

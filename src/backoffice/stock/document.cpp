@@ -93,7 +93,7 @@ LaterDocuments Document::Unpost() {
   return later;
 }
 
-void Document::UpdateDocument() { CopyBalancesToCatalog(db_, Codes()); }
+void Document::UpdateDocument() { CopyBalancesToCatalog(db_, CodesOfLines()); }
 
 void Document::Close() noexcept {
   try {
@@ -140,6 +140,10 @@ std::vector<int> Document::Codes(const QString& condition) const {
   for (const db::Row row : SelectLines("DISTINCT COD", condition + " ORDER BY COD"))
     codes.push_back(row[0].Int());
   return codes;
+}
+
+CodesQuery Document::CodesOfLines() const {
+  return {"SELECT COD FROM " + QString(storage_.table) + OwnLines(), {Key()}};
 }
 
 Money Document::PriceOf(const PickedGoods& goods) const {

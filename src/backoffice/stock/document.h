@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "backoffice/stock/catalog_stock.h"
 #include "backoffice/stock/document_kinds.h"
 #include "backoffice/stock/goods_choice.h"
 #include "backoffice/stock/journal.h"
@@ -100,6 +101,8 @@ class Document {
   void DeleteLines();
   /// Of the lines that also meet `condition`: each once, ascending.
   std::vector<int> Codes(const QString& condition = {}) const;
+  /// The same as a query that the server runs itself, each code as often as the lines hold it.
+  CodesQuery CodesOfLines() const;
 
   /// The price that a picked item goes in at.
   Money PriceOf(const PickedGoods& goods) const;

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "backoffice/stock/catalog_stock.h"
 #include "backoffice/stock/document_window.h"
 #include "backoffice/stock/value_label.h"
 #include "platform/forms/month_view.h"
@@ -88,7 +89,12 @@ QBoxLayout* DocForm::BuildFoot() {
   auto* row = new QHBoxLayout;
   if (kind_.type != DocType::Repricing) {
     whilePosted_.push_back(AddButton(row, "CmdUpd", "Обновить на Кассе", [this] {
-      Doc().UpdateDocument();
+      try {
+        Doc().UpdateDocument();
+      } catch (const PartlyWritten&) {
+        emit office_.CatalogChanged();  // so that the list shows what was written
+        throw;
+      }
       emit office_.CatalogChanged();
     }));
   }

@@ -71,7 +71,7 @@ Money GoodsDocument::DocSum() const { return SelectLines("SUM(COST)", "").Scalar
 void GoodsDocument::UpdateDocument() {
   if (Kind().type != DocType::SalesInvoice) return Document::UpdateDocument();
   // Of each item, only the catalog rows of stock goods take the balance: a service's rows keep their stock.
-  CopyBalancesToCatalog(db_, Codes(), "N6 IS NULL");
+  CopyBalancesToCatalog(db_, CodesOfLines(), "N6 IS NULL");
 }
 
 std::vector<Document::Movement> GoodsDocument::Movements() const {

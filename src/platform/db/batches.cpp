@@ -15,9 +15,9 @@ bool Same(const Value& a, const Value& b) {
 }  // namespace
 
 void FillKeyTable(Connection& db, const QString& table, std::span<const int> keys) {
-  db.Execute("CREATE TEMPORARY TABLE IF NOT EXISTS " + table +
-             " (COD int NOT NULL PRIMARY KEY) ENGINE=MEMORY");
-  db.Execute("DELETE FROM " + table);
+  // On the disk: a table in memory holds only what the server allows it, about 200,000 keys by default.
+  db.Execute("DROP TEMPORARY TABLE IF EXISTS " + table);
+  db.Execute("CREATE TEMPORARY TABLE " + table + " (COD int NOT NULL PRIMARY KEY)");
   const std::set<int> distinct(keys.begin(), keys.end());
   std::vector<Values> rows;
   rows.reserve(distinct.size());

@@ -22,8 +22,8 @@ void InBatches(const Items& items, Work work) {
   }
 }
 
-/// Puts `keys` into `table`, a table of the connection's own with the one column COD, emptied first, so that
-/// a statement can join many keys without naming each.
+/// Puts `keys` into `table`, a table of the connection's own with the one column COD, made afresh, so that
+/// a statement can join any number of keys without naming each.
 void FillKeyTable(Connection& db, const QString& table, std::span<const int> keys);
 
 /// Updates the rows of `table` that have the given keys and meet `condition`, when one is given. `columns` is

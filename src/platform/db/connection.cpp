@@ -47,8 +47,9 @@ auto Connection::Send(const QString& sql, Call call) {
   try {
     if (observer_) observer_(sql);
     if (!session_) {
-      // The rest of a broken transaction must not run by itself on a new connection.
-      if (transactionDepth_ > 0) throw ConnectionLost();
+      // The rest of a broken transaction, or of what a lock that went with the connection guards, must not
+      // run by itself on a new connection.
+      if (transactionDepth_ > 0 || namedLocks_ > 0) throw ConnectionLost();
       session_ = Connect(connectionString_);
     }
     if constexpr (std::is_void_v<decltype(call(*session_))>) {
@@ -69,7 +70,7 @@ auto Connection::Send(const QString& sql, Call call) {
 // second try.
 template <class Call>
 auto Connection::SendRepeatable(const QString& sql, Call call, const bool* begun) {
-  const bool mayBeStale = session_ && transactionDepth_ == 0;
+  const bool mayBeStale = session_ && transactionDepth_ == 0 && namedLocks_ == 0;
   try {
     return Send(sql, call);
   } catch (const ConnectionLost&) {
@@ -182,19 +183,37 @@ void Snapshot::End() {
   db_.Execute("COMMIT");  // nothing was written: it only lets go of the view
 }
 
-NamedLock::NamedLock(Connection& db, const QString& name, int waitSeconds, const ::Error& busy)
+NamedLock::NamedLock(Connection& db, const QString& name, int waitSeconds,
+                     const std::function<::Error(const LockHolder& holder)>& busy)
     : db_(db), name_(name) {
   const QString sql = "SELECT GET_LOCK(" + QString(kLockName) + ",?)";
-  if (db_.Query(sql, {name_, waitSeconds}).Scalar().OptionalInt() != 1) throw busy;
+  if (db_.Query(sql, {name_, waitSeconds}).Scalar().OptionalInt() != 1) throw busy(Holder());
+  ++db_.namedLocks_;
 }
 
 NamedLock::~NamedLock() {
   try {
-    db_.Query("SELECT RELEASE_LOCK(" + QString(kLockName) + ')', {name_});
+    // A lock lost with its connection is the server's no longer.
+    if (db_.session_) db_.Query("SELECT RELEASE_LOCK(" + QString(kLockName) + ')', {name_});
   } catch (const Error&) {
     // Dropped, the connection lets go of the lock, and a transaction around this fails rather than commits.
     db_.session_.reset();
   }
+  --db_.namedLocks_;
+}
+
+// The server lists another user's connections only to a user with the right to see them; without it, or once
+// the holder has let go, nothing is known of it.
+LockHolder NamedLock::Holder() const {
+  const Recordset holder = db_.Query(
+      "SELECT HOST,NOW()-INTERVAL TIME SECOND FROM information_schema.PROCESSLIST WHERE ID=IS_USED_LOCK(" +
+          QString(kLockName) + ')',
+      {name_});
+  if (holder.Empty()) return {};
+  // Over the network the host ends in the port of the holder's side, which names no computer.
+  const QString host = holder[0][0].Text();
+  return {host.contains(':') ? host.section(':', 0, -2) : host,
+          holder[0][1].IsNull() ? std::nullopt : std::optional(holder[0][1].DateTime())};
 }
 
 }  // namespace db

@@ -1,12 +1,14 @@
 // A program's connection to the database, and transactions on it.
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 
 #include "platform/db/error.h"
@@ -22,7 +24,8 @@ class Session;
 }
 
 /// Every value is bound to a question mark; every failure throws db::Error. After a lost connection the next
-/// statement outside a transaction connects again. A read is then repeated by itself, a write never.
+/// statement outside a transaction and a named lock connects again. A read is then repeated by itself, a
+/// write never.
 class Connection {
  public:
   /// Not yet open: every statement fails with ConnectionLost.
@@ -70,6 +73,7 @@ class Connection {
   QString connectionString_;
   std::unique_ptr<odbc::Session> session_;
   int transactionDepth_ = 0;
+  int namedLocks_ = 0;
   std::function<void(const QString&)> observer_;
   std::function<void(const QString&)> answered_;
 };
@@ -112,17 +116,30 @@ class Snapshot {
   bool own_;
 };
 
+/// The connection that holds a named lock, as the server tells it.
+struct LockHolder {
+  QString host;  ///< its computer, as the server knows it; empty when the server does not say
+  std::optional<QDateTime> since;  ///< when it sent its last statement, or began the one that runs
+};
+
 /// A lock that the server holds by name, within the current database, for this connection, on no row, until
-/// it is released or the connection ends. A second hold of the same name by the same connection nests.
+/// it is released or the connection ends. A second hold of the same name by the same connection nests. While
+/// it is held, a lost connection is not made again: the rest of what the lock guards must not run without it.
 class NamedLock {
  public:
-  /// Throws `busy` when another connection holds it for longer than `waitSeconds`.
-  NamedLock(Connection& db, const QString& name, int waitSeconds, const ::Error& busy);
+  /// Throws what `busy` makes of the holder when another connection holds it for longer than `waitSeconds`.
+  NamedLock(Connection& db, const QString& name, int waitSeconds,
+            const std::function<::Error(const LockHolder& holder)>& busy);
+  /// Throws `busy` as it stands.
+  NamedLock(Connection& db, const QString& name, int waitSeconds, const ::Error& busy)
+      : NamedLock(db, name, waitSeconds, [&busy](const LockHolder&) { return busy; }) {}
   NamedLock(const NamedLock&) = delete;
   NamedLock& operator=(const NamedLock&) = delete;
   ~NamedLock();
 
  private:
+  LockHolder Holder() const;
+
   Connection& db_;
   QString name_;
 };

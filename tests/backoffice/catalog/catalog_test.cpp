@@ -3,6 +3,7 @@
 #include <QListWidget>
 #include <QTest>
 
+#include "common/register_tables.h"
 #include "support/office/back_office.h"
 
 namespace {
@@ -288,6 +289,43 @@ TEST_F(CatalogTab, TheStockRefreshShowsInTheListAndIsAbsentInPlimMode) {
 
   Open(BackOffice::Mode::Plim);
   EXPECT_FALSE(Child(page, "CmdRefrTov")->isVisible());
+}
+
+// A refresh writes its parts one after the other. One that fails after its first part says so, and the list
+// shows what it wrote; an item's barcode rows get their stock with its main row, and a second refresh mends
+// the rest. The server's memory for a table of a connection's own may be small: the catalog may be larger.
+TEST_F(CatalogTab, ARefreshThatFailsHalfwayShowsWhatItWroteAndTheNextMendsTheRest) {
+  constexpr int kGoods = 2600;  // past a part of 2,500 rows, with a second barcode on the 2,500th item
+  std::vector<db::Values> rows;
+  for (int code = 1; code <= kGoods; ++code)
+    rows.push_back({code, 1, QString("Товар %1").arg(code, 4, 10, QChar('0')), 0, 0});
+  rows.push_back({2500, 2, "Товар 2500", 0, 0});
+  shop.db.InsertRows("TOVAR", "COD,COD1,NAME,OST,KOL", rows);
+  common::CreateRegisterTables(shop.db);
+  shop.db.Execute(
+      "INSERT INTO REGISTR (DOC,COD,DOCTYP,DATEDOC,KOL,SUMM,OSTKOL,RUN) SELECT 1,COD,1,'2024-03-01 09:00:00',"
+      "COD*1000,0,COD*1000,1 FROM TOVAR WHERE COD1=1");
+  Open(BackOffice::Mode::Register);
+  db::Connection& db = office.State().db;
+  db.Execute("SET SESSION max_heap_table_size=16384, tmp_table_size=16384");
+  int parts = 0;
+  db.Observe([&](const QString& sql) {
+    if (sql.startsWith("UPDATE STOCK_TARGETS") && ++parts == 2) throw db::Error("injected failure");
+  });
+  Click(page, "CmdRefrTov");
+  db.Observe({});
+  EXPECT_EQ(prompts.TakeMessage(),
+            "Ошибка базы данных!\ninjected failure\n"
+            "Часть справочника записана. Остальное исправит \"Обновить остатки из регистра\".");
+  EXPECT_EQ(grid->Text(0, 3), "1,000");
+  EXPECT_EQ(grid->Text(kGoods - 1, 3), "0,000");
+  const QString unwritten = "TOVAR WHERE OST<>COD*1000";
+  EXPECT_GT(shop.Count(unwritten), 0);
+  EXPECT_EQ(shop.Count("(SELECT COD FROM TOVAR GROUP BY COD HAVING COUNT(DISTINCT OST)>1) X"), 0);
+
+  Click(page, "CmdRefrTov");
+  EXPECT_EQ(shop.Count(unwritten), 0);
+  EXPECT_EQ(grid->Text(kGoods - 1, 3), "2600,000");
 }
 
 }  // namespace

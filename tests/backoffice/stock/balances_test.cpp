@@ -12,6 +12,7 @@
 #include "backoffice/stock/register_setup.h"
 #include "backoffice/stock/unreported_sales.h"
 #include "common/register_tables.h"
+#include "platform/values/dates.h"
 #include "support/shop.h"
 
 namespace backoffice {
@@ -311,13 +312,13 @@ TEST_F(Register, ASaleBookedDuringARefreshIsCountedOnce) {
   EXPECT_EQ(shop.Count("TOVAR WHERE OST<>COD*1000"), 0);
 }
 
-// A document's update of the catalog does the same for its goods.
+// A document's update of the catalog does the same for its goods, however little memory the server gives a
+// table of a connection's own.
 TEST_F(Register, ASaleBookedDuringADocumentsUpdateIsCountedOnce) {
   OpenWith(3000);
   shop.db.Execute("UPDATE TOVAR SET KOL=-1");
-  std::vector<int> codes;
-  for (int code = 1; code <= 3000; ++code) codes.push_back(code);
   db::Connection office(shop.ConnectionString());
+  office.Execute("SET SESSION max_heap_table_size=16384, tmp_table_size=16384");
   // Before each transaction, and right after the read while its transaction is still open: it locks no sold
   // line and no catalog row, and each part only its own rows.
   int sales = 0;
@@ -332,12 +333,57 @@ TEST_F(Register, ASaleBookedDuringADocumentsUpdateIsCountedOnce) {
       [&](const QString& sql) {
         if (sql.startsWith("INSERT INTO STOCK_TARGETS")) sell();
       });
-  CopyBalancesToCatalog(office, codes);
+  CopyBalancesToCatalog(office, {"SELECT COD FROM TOVAR WHERE COD<=?", {3000}});
   office.Observe({});
   EXPECT_GT(sales, 1);
   const QString sold = QString::number(sales * 1000);
   EXPECT_EQ(shop.Value("SELECT COD,OST,KOL FROM TOVAR WHERE COD IN (4,5,2800) ORDER BY COD"),
             "4|4000|0; 5|5000|" + sold + "; 2800|2800000|" + sold);
+}
+
+// A writer's connection that drops after it took the lock has lost the lock with it: going on through a new
+// connection would write beside another writer. Once the lock is let go, the next writer connects again.
+TEST_F(Register, ARefreshWhoseConnectionDropsAfterItTookTheLockGoesNoFurther) {
+  OpenWith(10);
+  db::Connection office(shop.ConnectionString());
+  const QString id = office.Query("SELECT CONNECTION_ID()").Scalar().Text();
+  office.Observe({}, [&](const QString& sql) {
+    if (sql.contains("GET_LOCK")) shop.db.Execute("KILL " + id);
+  });
+  EXPECT_THROW(RefreshTovOst(office, {{2024, 3, 6}, {11, 0}}), db::ConnectionLost);
+  office.Observe({});
+  EXPECT_EQ(shop.Count("TOVAR WHERE OST<>0"), 0);
+
+  RefreshTovOst(office, {{2024, 3, 6}, {11, 0}});
+  EXPECT_EQ(shop.Count("TOVAR WHERE OST<>COD*1000"), 0);
+}
+
+// A holder whose computer lost power keeps the lock for hours: the message says which computer, and since
+// when it has said nothing.
+TEST_F(Register, AWriterThatFindsTheStockBusyNamesTheComputerThatHoldsIt) {
+  db::Connection other(shop.ConnectionString());
+  // Through a socket the server may know no host; over the network it gives the computer's address.
+  const QString host =
+      shop.Value("SELECT SUBSTRING_INDEX(HOST,':',1) FROM information_schema.PROCESSLIST WHERE ID=?",
+                 {other.Query("SELECT CONNECTION_ID()").Scalar().Int()});
+  {
+    const CatalogStockLock held(other);
+    const QDateTime now = shop.db.Query("SELECT NOW()").Scalar().DateTime();
+    try {
+      const CatalogStockLock refused(shop.db, 0);
+      FAIL() << "taken twice";
+    } catch (const Error& error) {
+      const QStringList lines = error.Text().split('\n');
+      ASSERT_EQ(lines.size(), 2) << error.Text();
+      EXPECT_EQ(lines[0], "Остатки на Кассе сейчас обновляет другая программа. Повторите позже.");
+      const QString computer = host.isEmpty() ? QString() : "Её компьютер: " + host + ". ";
+      ASSERT_TRUE(lines[1].startsWith(computer + "Последний её запрос: ")) << lines[1];
+      const QString since = lines[1].section(": ", -1).chopped(1);
+      ASSERT_TRUE(ParseDateTime(since)) << lines[1];
+      EXPECT_LE(std::abs(ParseDateTime(since)->secsTo(now)), 2) << lines[1];
+    }
+  }
+  const CatalogStockLock taken(shop.db, 0);
 }
 
 // A register just made by a large opening invoice has no statistics yet; each item still gets its own
@@ -356,7 +402,7 @@ TEST_F(Register, AnItemOfALargeOpeningInvoiceGetsItsBalance) {
   }
   EXPECT_EQ(some[2], Quantity());
 
-  CopyBalancesToCatalog(shop.db, codes);
+  CopyBalancesToCatalog(shop.db, {"SELECT COD FROM REGISTR WHERE COD MOD 3=1", {}});
   EXPECT_EQ(shop.Count("TOVAR WHERE OST=COD*1000 AND COD MOD 3=1"), 1000);
   EXPECT_EQ(shop.Count("TOVAR WHERE OST=0"), 2000);
 }
