@@ -154,6 +154,26 @@ ByCode<Money> LastPurchasePrices(db::Connection& db, std::span<const int> codes)
   return LatestOf(db, codes, Purchases(), PriceIn);
 }
 
+Expression LatestBalanceOf(db::Connection& db, const QString& code) {
+  const Condition none;
+  return {"IFNULL((SELECT OSTKOL FROM REGISTR" + IndexFor(db, none) + " WHERE COD=" + code +
+              " AND RUN=1 ORDER BY DATEDOC DESC,ID DESC LIMIT 1),0)",
+          {}};
+}
+
+// UnitPrice halved to even, in whole thousandths: the quotient, cut towards zero, moves away from zero when
+// the remainder is past a half, or is one and the quotient is odd.
+Expression LastPurchasePriceOf(db::Connection& db, const QString& code) {
+  const Condition purchases = Purchases();
+  const QString quotient = "SUMM*1000 DIV KOL";
+  const QString twiceTheRest = "2*ABS(SUMM*1000 MOD KOL)";
+  return {"IFNULL((SELECT IF(KOL=0,0," + quotient + "+IF(" + twiceTheRest + ">ABS(KOL) OR " + twiceTheRest +
+              "=ABS(KOL) AND " + quotient + " MOD 2<>0,SIGN(SUMM)*SIGN(KOL),0)) FROM REGISTR" +
+              IndexFor(db, purchases) + " WHERE COD=" + code + " AND RUN=1" + purchases.sql +
+              " ORDER BY DATEDOC DESC,ID DESC LIMIT 1),0)",
+          purchases.values};
+}
+
 Money UnitPrice(Money sum, Quantity quantity, Rounding rounding) {
   return quantity.IsZero() ? Money()
                            : Money::Round(sum.Exact().DividedBy(quantity, 3, rounding), 3, rounding);
