@@ -25,8 +25,9 @@ const RegisterTable kTables[] = {
      " DATENEXT datetime, RUN tinyint(4), REZ int(11)",
      // With KOL in it, the first index alone sums up an item's whole history; with DOC, it also finds the
      // documents that the history runs through, as re-posting does. With the type before the date, the
-     // second finds an item's latest purchase in one dive, where the first reads back along its rows.
-     {"COD,RUN,DATEDOC,ID,KOL,DOC", "COD,RUN,DOCTYP,DATEDOC,ID", "DOC", "DOCNEXT", "DATEDOC"}},
+     // second finds an item's latest purchase in one dive, where the first reads back along its rows, and
+     // with the sum and quantity it gives the price without the row.
+     {"COD,RUN,DATEDOC,ID,KOL,DOC", "COD,RUN,DOCTYP,DATEDOC,ID,SUMM,KOL", "DOC", "DOCNEXT", "DATEDOC"}},
     {"JOURNAL",
      "ID int(11) NOT NULL AUTO_INCREMENT PRIMARY KEY, DTYPE varchar(20), DATEDOC datetime, SUMM int(11),"
      " KLIENT varchar(50), PRIM varchar(50), CNTRL int(11), RUN varchar(2), REZ int(11)",

@@ -13,9 +13,9 @@ namespace backoffice {
 namespace {
 
 /// The register's first index, on goods, posting, date and ID, and the one that has the document type before
-/// the date.
+/// the date, and holds the sum and quantity of a purchase's price.
 constexpr const char* kFirstIndex = "COD,RUN,DATEDOC,ID";
-constexpr const char* kIndexByType = "COD,RUN,DOCTYP,DATEDOC,ID";
+constexpr const char* kIndexByType = "COD,RUN,DOCTYP,DATEDOC,ID,SUMM,KOL";
 
 /// Narrows the posted rows that count; its text starts with " AND". The rows that meet it lie in date order
 /// in `index`, the first index when it names none.
