@@ -314,6 +314,33 @@ TEST_F(Documents, AnInventoryFilledWhileAReportIsPostedTakesItsSalesOffOnce) {
   EXPECT_EQ(shop.Value("SELECT COD,OST FROM DOCINVENT"), "1|7000");
 }
 
+// The fill locks no row that a desk writes: a sale booked while its transaction is open, after the statement
+// that read the catalog and the sales, waits for nothing, and the sheet holds what stood before it.
+TEST_F(Documents, ADeskSellsWhileAnInventoryIsFilled) {
+  Post(DocType::PurchaseInvoice, "01.03.2024", {Line(kBread, "10", "12")});
+  Sell("(1,2000,31000,0,'2024-03-05 12:00:00')");
+  db::Connection desk(shop.ConnectionString());
+  desk.Execute("SET SESSION innodb_lock_wait_timeout=1");
+  bool written = false, sold = false;
+  shop.db.Observe([&](const QString& sql) {
+    if (sql.startsWith("INSERT INTO DOCINVENT")) {
+      written = true;  // the sale comes after it, while its transaction is open
+      return;
+    }
+    if (!written || sold) return;
+    sold = true;
+    db::Transaction sale(desk);
+    desk.Execute("INSERT INTO PROD (COD,KOL,DATETIME) VALUES (1,1000,'2024-03-05 13:00:00')");
+    desk.Execute("UPDATE TOVAR SET KOL=IFNULL(KOL,0)+1000 WHERE COD=1");
+    sale.Commit();
+  });
+  Inventory inventory(shop.db);
+  inventory.Fill(std::nullopt);
+  shop.db.Observe({});
+  EXPECT_TRUE(sold);
+  EXPECT_EQ(shop.Value("SELECT COD,OST FROM DOCINVENT"), "1|8000");
+}
+
 TEST_F(Documents, TakeFileRecordsOfKnownGoodsOnlyWhileUnposted) {
   Post(DocType::PurchaseInvoice, "01.03.2024", {Line(kCheese, "3", "150")});
   const CountedGoods records[] = {{kBread, "", Units("2")},
