@@ -5,8 +5,8 @@
 
 #include "harness/bench.h"
 #include "platform/system/data_access_file.h"
-#include "platform/system/sheet_writer.h"
 #include "support/office/back_office.h"
+#include "support/sheet_files.h"
 
 namespace {
 
@@ -14,29 +14,23 @@ using namespace support;
 
 constexpr int kRuns = 3;
 
-/// A price list of `goods` rows as an .xlsx, with numbers where they look like numbers. The program's own
-/// sheet writer makes it in about a second, where `ssconvert` took 25 s to write it from text.
-void SavePriceList(const QString& path, int goods) {
-  sys::SheetWriter sheet(path);
-  sys::SheetRow heading;
-  for (const QString& name :
-       QString("Код|Наименование|Цена|Штрихкод|Ст.Нал|Фиск|КатСк|Вес|Лок|УКТЗЕД|Группа").split('|'))
-    heading.emplace_back(name);
-  sheet.AddRow(heading);
-  const auto number = [](std::int64_t value) { return sys::SheetCell(Decimal(value)); };
+QStringList PriceListRows(int goods) {
+  QStringList rows{"Код|Наименование|Цена|Штрихкод|Ст.Нал|Фиск|КатСк|Вес|Лок|УКТЗЕД|Группа"};
   for (int code = 1; code <= goods; ++code) {
-    sheet.AddRow({number(code), QString("Печенье овсяное арт. %1").arg(code), number(500 + code % 9000),
-                  number(bench::GoodsBarcode(code).toLongLong()), number(1), number(0), number(code % 10),
-                  number(0), number(0), number(1905319900), "БАКАЛЕЯ"});
+    rows << QString("%1|Печенье овсяное арт. %1|%2|%3|1|0|%4|0|0|1905319900|БАКАЛЕЯ")
+                .arg(code)
+                .arg(500 + code % 9000)
+                .arg(bench::GoodsBarcode(code))
+                .arg(code % 10);
   }
-  sheet.Save();
+  return rows;
 }
 
 const bench::Row kImport("import", [](bench::Shops& shops) {
   Shop shop;
   BackOffice office(shop);
   const QString path = office.machine.home.Path("price.xlsx");
-  SavePriceList(path, shops.largeSize.goods);
+  SaveSheet(path, PriceListRows(shops.largeSize.goods));
   office.Start();
   office.OpenTab("sprav");
   const auto import = [&] {
