@@ -177,7 +177,8 @@ const bench::Row kDailyReport("daily-report", [](bench::Shops& shops) {
   return bench::Compare(PostDailyReport(shops.Large()), PostDailyReport(shops.Small()), 3);
 });
 
-/// All goods onto a new inventory's count sheet, against a bare fetch of the goods list.
+/// All goods onto a new inventory's count sheet, against a bare fetch of the goods list, their runs taken in
+/// turn.
 bench::Result InventoryFill(bench::Shops& shops, int runs) {
   BackOffice office(shops.Large());
   office.Launch();
@@ -186,17 +187,15 @@ bench::Result InventoryFill(bench::Shops& shops, int runs) {
   const int stocked = shop.Count("TOVAR T LEFT JOIN (" + bench::BareUnreportedSales(shop) +
                                  ") S ON S.COD=T.COD WHERE T.COD1=1 AND " +
                                  bench::BareLatestBalance(shop, "T.COD") + "<>IFNULL(S.SOLD,0)");
-  const bench::Duration fill = bench::MedianOf(
-      [&] {
-        QWidget* inventory = office.OpenWindow("mnuDocIN", "frmDocIN");
-        const bench::Duration time = bench::Time([&] { Click(inventory, "CmdDat"); });
-        EXPECT_EQ(Child<forms::DataGrid>(inventory, "DataGrid7")->RowCount(), stocked);
-        office.prompts.WillConfirm(false);
-        Click(inventory, "CancelButton");
-        return time;
-      },
-      runs);
-  return bench::Compare(fill, bench::BareGoodsList(shops.Large()), 10);
+  const auto fill = [&] {
+    QWidget* inventory = office.OpenWindow("mnuDocIN", "frmDocIN");
+    const bench::Duration time = bench::Time([&] { Click(inventory, "CmdDat"); });
+    EXPECT_EQ(Child<forms::DataGrid>(inventory, "DataGrid7")->RowCount(), stocked);
+    office.prompts.WillConfirm(false);
+    Click(inventory, "CancelButton");
+    return time;
+  };
+  return bench::Compare(bench::MediansInTurn(shop, fill, {bench::GoodsListQuery()}, runs), 10);
 }
 
 const bench::Row kInventoryFill("inventory-fill",

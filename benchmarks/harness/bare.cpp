@@ -96,11 +96,14 @@ Duration BareFetch(const support::Shop& shop, const QStringList& queries, int ru
   return Median(fetch, runs);
 }
 
-Duration BareGoodsList(const support::Shop& shop) {
-  return BareFetch(shop, QString("SELECT COD,NAME,ROUND((OST-KOL)/1000,3),ROUND(PRISE/100,2),BARCODE,NDS,REZ,"
-                                 "ROUND(ID/1000,3),N1,UKT FROM TOVAR WHERE COD1=1 ORDER BY %1,COD")
-                             .arg(db::Cyrillic("NAME")));
+QString GoodsListQuery() {
+  return QString(
+             "SELECT COD,NAME,ROUND((OST-KOL)/1000,3),ROUND(PRISE/100,2),BARCODE,NDS,REZ,"
+             "ROUND(ID/1000,3),N1,UKT FROM TOVAR WHERE COD1=1 ORDER BY %1,COD")
+      .arg(db::Cyrillic("NAME"));
 }
+
+Duration BareGoodsList(const support::Shop& shop) { return BareFetch(shop, GoodsListQuery()); }
 
 Duration BareInsert(support::Shop& shop, const QString& table, int runs) {
   const QString copy = "BARE_" + table;

@@ -20,7 +20,9 @@ inline QString Literal(const QDateTime& moment) {
   return '\'' + moment.toString("yyyy-MM-dd HH:mm:ss") + '\'';
 }
 
-/// Fetches the goods list as the cash desk shows it, in name order.
+/// The goods list as the cash desk shows it, in name order.
+QString GoodsListQuery();
+/// Fetches it.
 Duration BareGoodsList(const support::Shop& shop);
 
 /// Inserts the rows of `table` into an empty table like it, many to a statement, in one transaction.

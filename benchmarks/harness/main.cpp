@@ -78,10 +78,18 @@ bool Run(const QStringList& arguments) {
   }
   bench::Shops shops(options.isSet(tiny), options.isSet(keep));
   bool passed = true;
-  for (const Row* row : Chosen(options.positionalArguments())) {
-    shops.Settle();
-    passed &= MeasureAndPrint(*row, shops, !shops.tiny);
-  }
+  // Where a run's time goes, on the error output: the table stays as it is.
+  const auto seconds = [](bench::Duration time) { return QString::number(time.count() / 1000, 'f', 1); };
+  const bench::Duration whole = bench::Time([&] {
+    for (const Row* row : Chosen(options.positionalArguments())) {
+      const bench::Duration settled = bench::Time([&] { shops.Settle(); });
+      const bench::Duration measured =
+          bench::Time([&] { passed &= MeasureAndPrint(*row, shops, !shops.tiny); });
+      QTextStream(stderr) << row->name << " took " << seconds(measured) << " s, after " << seconds(settled)
+                          << " s of the server writing out pages\n";
+    }
+  });
+  QTextStream(stderr) << "The rows took " << seconds(whole) << " s\n";
   return passed;
 }
 

@@ -274,7 +274,15 @@ std::unique_ptr<support::Shop> Kept(const ShopSize& size) {
 void AwaitWrittenPages(support::Shop& shop) {
   constexpr int kFewPages = 200;
   constexpr int kPatienceMs = 60'000;
-  const QString usual = shop.Value("SELECT @@GLOBAL.innodb_max_dirty_pages_pct");
+  // Meanwhile it writes them as fast as the disk takes them: at its usual pace of 200 pages a second the
+  // pages of a refresh of the large shop took 7 to 13 s, and those of the rows of a full run minutes.
+  constexpr int kPagesPerSecond = 20'000;
+  const QStringList usual = shop.Value(
+                                    "SELECT @@GLOBAL.innodb_max_dirty_pages_pct,@@GLOBAL.innodb_io_capacity,"
+                                    "@@GLOBAL.innodb_io_capacity_max")
+                                .split('|');
+  shop.db.Execute(QString("SET GLOBAL innodb_io_capacity_max=%1").arg(2 * kPagesPerSecond));
+  shop.db.Execute(QString("SET GLOBAL innodb_io_capacity=%1").arg(kPagesPerSecond));
   shop.db.Execute("SET GLOBAL innodb_max_dirty_pages_pct=0");  // the server then writes them out at once
   QElapsedTimer waited;
   waited.start();
@@ -284,7 +292,9 @@ void AwaitWrittenPages(support::Shop& shop) {
          waited.elapsed() < kPatienceMs) {
     QThread::msleep(50);
   }
-  shop.db.Execute("SET GLOBAL innodb_max_dirty_pages_pct=" + usual);
+  shop.db.Execute("SET GLOBAL innodb_max_dirty_pages_pct=" + usual[0]);
+  shop.db.Execute("SET GLOBAL innodb_io_capacity=" + usual[1]);
+  shop.db.Execute("SET GLOBAL innodb_io_capacity_max=" + usual[2]);
 }
 
 }  // namespace

@@ -24,8 +24,10 @@ const RegisterTable kTables[] = {
      " KOL int(11), SUMM int(11), OSTKOL int(11), KARD int(11), DATEDOC datetime, DOCNEXT int(11),"
      " DATENEXT datetime, RUN tinyint(4), REZ int(11)",
      // With KOL in it, the first index alone sums up an item's whole history; with DOC, it also finds the
-     // documents that the history runs through, as re-posting does.
-     {"COD,RUN,DATEDOC,ID,KOL,DOC", "DOC", "DOCNEXT", "DATEDOC"}},
+     // documents that the history runs through, as re-posting does. With the type before the date, the
+     // second finds an item's latest purchase in one dive, where the first reads back along its rows, and
+     // with the sum and quantity it gives the price without the row.
+     {"COD,RUN,DATEDOC,ID,KOL,DOC", "COD,RUN,DOCTYP,DATEDOC,ID,SUMM,KOL", "DOC", "DOCNEXT", "DATEDOC"}},
     {"JOURNAL",
      "ID int(11) NOT NULL AUTO_INCREMENT PRIMARY KEY, DTYPE varchar(20), DATEDOC datetime, SUMM int(11),"
      " KLIENT varchar(50), PRIM varchar(50), CNTRL int(11), RUN varchar(2), REZ int(11)",
@@ -75,8 +77,9 @@ void CreateRegisterTables(db::Connection& db, const QString& engineSuffix) {
 
 void CompleteRegisterTables(db::Connection& db) {
   if (!HasRegisterTables(db)) return;
+  // Of the first tables, only those that are there get the indexes that came since.
   for (const RegisterTable& table : kTables) {
-    if (table.later) CreateRegisterTable(db, table, db::EngineSuffix(db));
+    if (table.later || db::HasTable(db, table.name)) CreateRegisterTable(db, table, db::EngineSuffix(db));
   }
 }
 

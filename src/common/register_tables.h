@@ -21,7 +21,8 @@ void HoldRegister(db::Connection& db);
 /// TABLE.
 void CreateRegisterTables(db::Connection& db, const QString& engineSuffix);
 void CreateRegisterTables(db::Connection& db);
-/// Gives a register that an earlier version made the tables that came since; nothing without a register.
+/// Gives a register that an earlier version made the tables and indexes that came since; nothing without a
+/// register.
 void CompleteRegisterTables(db::Connection& db);
 
 /// Earlier versions kept the unsaved lines of a second back office apart by a slot number: `DOCUMENT.TYP`

@@ -12,19 +12,26 @@
 namespace backoffice {
 namespace {
 
-/// Narrows the posted rows that count; its text starts with " AND".
+/// The register's first index, on goods, posting, date and ID, and the one that has the document type before
+/// the date, and holds the sum and quantity of a purchase's price.
+constexpr const char* kFirstIndex = "COD,RUN,DATEDOC,ID";
+constexpr const char* kIndexByType = "COD,RUN,DOCTYP,DATEDOC,ID,SUMM,KOL";
+
+/// Narrows the posted rows that count; its text starts with " AND". The rows that meet it lie in date order
+/// in `index`, the first index when it names none.
 struct Condition {
   QString sql;
   db::Values values;
+  const char* index = nullptr;
 
   Condition operator+(const Condition& other) const {
-    Condition both{sql + other.sql, values};
+    Condition both{sql + other.sql, values, other.index ? other.index : index};
     both.values.insert(both.values.end(), other.values.begin(), other.values.end());
     return both;
   }
 };
 
-Condition Purchases() { return {" AND DOCTYP=?", {Code(DocType::PurchaseInvoice)}}; }
+Condition Purchases() { return {" AND DOCTYP=?", {Code(DocType::PurchaseInvoice)}, kIndexByType}; }
 Condition UpTo(const QDateTime& moment) { return {" AND DATEDOC<=?", {moment}}; }
 /// Hands `take` each row of a query of the register; without a register there is none.
 void ForEachRegisterRow(db::Connection& db, const QString& sql, const db::Values& values,
@@ -43,11 +50,12 @@ Money PriceIn(const db::IntegerRow& row) {
   return UnitPrice(Money::FromThousandths(row[2]), Quantity::FromThousandths(row[3]), Rounding::HalfEven);
 }
 
-/// The register's first index, on goods, posting, date and ID, named: a register just made, or just grown by
-/// a large document, has statistics that would send the server through its index on date instead.
-QString FirstIndex(db::Connection& db) {
+/// The index that holds the rows of `condition` in date order, named: a register just made, or just grown by
+/// a large document, has statistics that would send the server through its index on date instead. Through
+/// the first index, an item's latest purchase would be found by reading back along its later rows.
+QString IndexFor(db::Connection& db, const Condition& condition) {
   try {
-    return db::ForceIndex(db, "REGISTR", "COD,RUN,DATEDOC,ID");
+    return db::ForceIndex(db, "REGISTR", condition.index ? condition.index : kFirstIndex);
   } catch (const db::Error& error) {
     if (!error.Is(db::Error::kNoSuchTable)) throw;
     return {};
@@ -55,7 +63,7 @@ QString FirstIndex(db::Connection& db) {
 }
 
 /// Of each code that `goods` selects, as COD, the latest posted row that meets `condition`: one dive into
-/// the first index for each, which reads that row's entry and no other. A balance is taken from the row in
+/// its index for each, which reads that row's entry and no other. A balance is taken from the row in
 /// the dive itself; the other columns from the row found again by its key.
 template <class A>
 void AddLatest(db::Connection& db, const QString& index, const QString& goods, const db::Values& goodsValues,
@@ -84,8 +92,8 @@ A Latest(db::Connection& db, int cod, const Condition& condition, A (*read)(cons
   const Condition where = Condition{" AND COD=?", {cod}} + condition;
   A amount{};
   ForEachRegisterRow(db,
-                     QString("SELECT ") + kColumns + " FROM REGISTR R" + FirstIndex(db) + " WHERE RUN=1" +
-                         where.sql + " ORDER BY DATEDOC DESC,ID DESC LIMIT 1",
+                     QString("SELECT ") + kColumns + " FROM REGISTR R" + IndexFor(db, where) +
+                         " WHERE RUN=1" + where.sql + " ORDER BY DATEDOC DESC,ID DESC LIMIT 1",
                      where.values, [&](const db::IntegerRow& row) { amount = read(row); });
   return amount;
 }
@@ -94,7 +102,7 @@ A Latest(db::Connection& db, int cod, const Condition& condition, A (*read)(cons
 template <class A>
 ByCode<A> LatestOfAll(db::Connection& db, const Condition& condition, A (*read)(const db::IntegerRow&)) {
   ByCode<A> amounts;
-  AddLatest(db, FirstIndex(db), "SELECT DISTINCT COD FROM TOVAR", {}, condition, read, amounts);
+  AddLatest(db, IndexFor(db, condition), "SELECT DISTINCT COD FROM TOVAR", {}, condition, read, amounts);
   return amounts;
 }
 
@@ -106,7 +114,7 @@ template <class A>
 ByCode<A> LatestOf(db::Connection& db, std::span<const int> codes, const Condition& condition,
                    A (*read)(const db::IntegerRow&)) {
   ByCode<A> amounts;
-  const QString index = FirstIndex(db);
+  const QString index = IndexFor(db, condition);
   if (codes.size() > kCodesInList) {
     db::FillKeyTable(db, "WANTED_GOODS", codes);
     AddLatest(db, index, "SELECT COD FROM WANTED_GOODS", {}, condition, read, amounts);
@@ -144,6 +152,26 @@ ByCode<Money> LastPurchasePrices(db::Connection& db) { return LatestOfAll(db, Pu
 
 ByCode<Money> LastPurchasePrices(db::Connection& db, std::span<const int> codes) {
   return LatestOf(db, codes, Purchases(), PriceIn);
+}
+
+Expression LatestBalanceOf(db::Connection& db, const QString& code) {
+  const Condition none;
+  return {"IFNULL((SELECT OSTKOL FROM REGISTR" + IndexFor(db, none) + " WHERE COD=" + code +
+              " AND RUN=1 ORDER BY DATEDOC DESC,ID DESC LIMIT 1),0)",
+          {}};
+}
+
+// UnitPrice halved to even, in whole thousandths: the quotient, cut towards zero, moves away from zero when
+// the remainder is past a half, or is one and the quotient is odd.
+Expression LastPurchasePriceOf(db::Connection& db, const QString& code) {
+  const Condition purchases = Purchases();
+  const QString quotient = "SUMM*1000 DIV KOL";
+  const QString twiceTheRest = "2*ABS(SUMM*1000 MOD KOL)";
+  return {"IFNULL((SELECT IF(KOL=0,0," + quotient + "+IF(" + twiceTheRest + ">ABS(KOL) OR " + twiceTheRest +
+              "=ABS(KOL) AND " + quotient + " MOD 2<>0,SIGN(SUMM)*SIGN(KOL),0)) FROM REGISTR" +
+              IndexFor(db, purchases) + " WHERE COD=" + code + " AND RUN=1" + purchases.sql +
+              " ORDER BY DATEDOC DESC,ID DESC LIMIT 1),0)",
+          purchases.values};
 }
 
 Money UnitPrice(Money sum, Quantity quantity, Rounding rounding) {

@@ -46,6 +46,17 @@ ByCode<Quantity> BalancesAt(db::Connection& db, const QDateTime& dateDoc);
 ByCode<Money> LastPurchasePrices(db::Connection& db);
 ByCode<Money> LastPurchasePrices(db::Connection& db, std::span<const int> codes);
 
+/// An expression of a statement, with the values that it binds.
+struct Expression {
+  QString sql;
+  db::Values values;
+};
+/// For a statement that writes what it reads, the two of an item whose code is `code`, an expression of the
+/// statement: its latest balance, and the price of its latest purchase as GetLastPurchasePrice gives it. Each
+/// is one dive into a named index. They need a register.
+Expression LatestBalanceOf(db::Connection& db, const QString& code);
+Expression LastPurchasePriceOf(db::Connection& db, const QString& code);
+
 /// The price of one unit of a line, to the thousandth; 0 when the line has no quantity.
 Money UnitPrice(Money sum, Quantity quantity, Rounding rounding);
 

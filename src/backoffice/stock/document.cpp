@@ -104,10 +104,13 @@ void Document::Close() noexcept {
   slot_.reset();
 }
 
-void Document::Edit(const std::function<void()>& change) {
+void Document::Edit(const std::function<void()>& change, Reading reading) {
   if (entry_.DocRun)
     throw Error("Документ проведён!\nПеред изменением необходимо отменить проведение документа");
   if (!slot_->Hold()) throw Error("Строки документа заняты другой программой!\nЗакройте документ");
+  // The level holds for the transaction that starts next; inside a caller's, that one's holds.
+  if (reading == Reading::Unlocked && !db_.InTransaction())
+    db_.Execute("SET TRANSACTION ISOLATION LEVEL READ COMMITTED");
   db::Transaction transaction(db_);
   if (!IsNew()) LockUnposted(db_, entry_.DocNum);
   change();

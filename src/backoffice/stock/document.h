@@ -91,8 +91,11 @@ class Document {
   /// Runs inside the unposting's transaction, before it; throws to keep the document posted.
   virtual void RefuseUnposting() const {}
 
+  /// How a change reads the shop: all in one view as it stood, or at read committed, where a statement that
+  /// writes what it reads locks none of it, so that no desk waits for the change.
+  enum class Reading { OneView, Unlocked };
   /// Runs a change of the lines as one transaction, if the document may still be changed.
-  void Edit(const std::function<void()>& change);
+  void Edit(const std::function<void()>& change, Reading reading = Reading::OneView);
   /// `clauses` follow the condition that picks this document's lines.
   db::Recordset SelectLines(const QString& columns, const QString& clauses = " ORDER BY ID",
                             db::Values values = {}) const;
@@ -113,12 +116,13 @@ class Document {
     return Narrow<int>(amount.Thousandths());
   }
   static std::vector<int> CodesOf(std::span<const CountedGoods> records);
+  /// What the lines of this document hold in their key column, DOC of a sheet and TYP of a working copy.
+  int Key() const;
 
   db::Connection& db_;
 
  private:
   QString KeyColumn() const { return storage_.sheet ? "DOC" : "TYP"; }
-  int Key() const;
   QString OwnLines() const { return " WHERE " + KeyColumn() + "=?"; }
   JournalEntry WriteJournalRow(const Heading& heading, const QDateTime& now);
   void WriteRegisterRows(const JournalEntry& entry);

@@ -1,7 +1,6 @@
 #include "backoffice/stock/inventory.h"
 
 #include <map>
-#include <unordered_set>
 
 #include "backoffice/stock/balances.h"
 #include "backoffice/stock/goods_lookup.h"
@@ -15,14 +14,6 @@ namespace {
 
 constexpr const char* kLineColumns = "COD,NAME,OST,KOL,PRC,PRCR";
 
-db::Recordset GoodsAt(db::Connection& db, std::optional<int> location) {
-  const QString select = "SELECT COD,NAME,PRISE FROM TOVAR";
-  const QString order = " ORDER BY COD,COD1";
-  if (!location) return db.Query(select + order);
-  // A workshop's code starts with its kitchen's digit.
-  return db.Query(select + " WHERE LEFT(N2,1)=?" + order, {QString::number(*location)});
-}
-
 }  // namespace
 
 Inventory::Inventory(db::Connection& db, const JournalEntry& entry)
@@ -32,24 +23,55 @@ Inventory::Inventory(db::Connection& db, const JournalEntry& entry)
                 .shownColumns = "OST/1000,KOL/1000,(KOL-OST)/1000,PRC/1000,PRCR/1000,"
                                 "(KOL-OST)*PRC*0.000001,(KOL-OST)*PRCR*0.000001"}) {}
 
+// The lines are made by one statement from what it reads, at read committed, so that it locks no row of the
+// catalog, the sales or the register and no desk waits for it, and no line goes to the program and back. That
+// statement reads them in one view; the stretches of unreported sales that it is given come from the posted
+// reports as they stood just before, so they are read again after it, and the lines made anew until both
+// agree: a report posted in between would otherwise come off the book balances twice.
 void Inventory::Fill(std::optional<int> location) {
-  Edit([&] {
-    const ByCode<Quantity> balances = BookBalances(db_);
-    const ByCode<Money> purchasePrices = LastPurchasePrices(db_);
-    // The sheet holds one line per goods item: a fill adds only those not on it yet, and an item's extra
-    // barcode rows do not add it twice.
-    const std::vector<int> onSheet = Codes();
-    std::unordered_set<int> taken(onSheet.begin(), onSheet.end());
-    std::vector<db::Values> lines;
-    for (const db::Row row : GoodsAt(db_, location)) {
-      const int code = row[0].Int();
-      if (balances[code].IsZero() || !taken.insert(code).second) continue;
-      const CatalogItem item{
-          .code = code, .name = row[1].Text().left(common::kNameLength), .price = row[2].Hundredths<Money>()};
-      lines.push_back(NewLine(item, balances[code], balances[code], purchasePrices[code]));
-    }
-    InsertLines(kLineColumns, std::move(lines));
-  });
+  Edit(
+      [&] {
+        for (std::vector<Period> periods = UnreportedPeriods(db_);;) {
+          db::Transaction attempt(db_);
+          InsertBookBalances(location, periods);
+          std::vector<Period> after = UnreportedPeriods(db_);
+          if (after == periods) {
+            attempt.Commit();
+            return;
+          }
+          periods = std::move(after);
+        }
+      },
+      Reading::Unlocked);
+}
+
+// The sheet holds one line per goods item: a fill adds only those not on it yet, and an item's extra barcode
+// rows do not add it twice; its line takes the name and price of its first row of the location, in the order
+// of COD1. It is a service when any row of it is one. The lines are added in the order of their codes.
+void Inventory::InsertBookBalances(std::optional<int> location, std::span<const Period> periods) {
+  const Expression balance = LatestBalanceOf(db_, "T.COD");
+  const Expression price = LastPurchasePriceOf(db_, "B.COD");
+  const Expression sold = SoldIn(db_, periods);
+  // A workshop's code starts with its kitchen's digit.
+  const QString ofLocation = location ? "LEFT(N2,1)=?" : "TRUE";
+  db::Values values = price.values;
+  values.insert(values.end(), {Key(), common::kNameLength});
+  values.insert(values.end(), balance.values.begin(), balance.values.end());
+  if (location) values.push_back(QString::number(*location));
+  values.push_back(Key());
+  values.insert(values.end(), sold.values.begin(), sold.values.end());
+  // DISTINCT keeps the server from merging the book balances into the statement around them, which would
+  // find each of them again for every use.
+  db_.Execute(
+      "INSERT INTO DOCINVENT (" + QString(kLineColumns) + ",DOC) SELECT COD,NAME,BOOK,BOOK," + price.sql +
+          ",IFNULL(PRISE,0)*10,? FROM (SELECT DISTINCT T.COD,LEFT(T.NAME,?) AS NAME,T.PRISE," + balance.sql +
+          "-IF(F.SERVICE,0,IFNULL(S.SOLD,0)) AS BOOK FROM (SELECT COD,MIN(IF(" + ofLocation +
+          ",COD1,NULL)) AS FIRST,MAX(N6 IS NOT NULL) AS SERVICE FROM TOVAR GROUP BY COD) F"
+          " STRAIGHT_JOIN TOVAR T ON T.COD=F.COD AND T.COD1=F.FIRST"
+          " LEFT JOIN (SELECT DISTINCT COD FROM DOCINVENT WHERE DOC=?) D ON D.COD=F.COD"
+          " LEFT JOIN (" +
+          sold.sql + ") S ON S.COD=F.COD WHERE D.COD IS NULL) B WHERE BOOK<>0 ORDER BY COD",
+      values);
 }
 
 void Inventory::Add(const PickedGoods& goods) {

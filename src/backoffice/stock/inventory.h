@@ -1,7 +1,10 @@
 // Inventory: a sheet of counted quantities, whose differences from the book balances go into the register.
 #pragma once
 
+#include <span>
+
 #include "backoffice/stock/document.h"
+#include "platform/values/dates.h"
 
 namespace backoffice {
 
@@ -41,6 +44,8 @@ class Inventory : public Document {
   std::vector<Movement> Movements() const override;
   QString FirstNote(const JournalEntry& entry, const QDateTime& now) const override;
 
+  /// The lines of Fill, with the sales in `periods` as the unreported ones.
+  void InsertBookBalances(std::optional<int> location, std::span<const Period> periods);
   static db::Values NewLine(const CatalogItem& item, Quantity balance, Quantity counted, Money purchasePrice);
 };
 

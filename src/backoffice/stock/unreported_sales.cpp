@@ -36,27 +36,35 @@ ByCode<Quantity> StockGoodsOnly(db::Connection& db, ByCode<Quantity> sold,
 /// the table, those of a few codes through their index on goods.
 ByCode<Quantity> SumSold(db::Connection& db, std::span<const Period> periods,
                          std::optional<std::span<const int>> codes) {
-  const MomentCondition inPeriods = WithinPeriods(periods);
-  const QString sql = "SELECT COD,SUM(KOL) FROM PROD";
-  const QString where = " WHERE " + inPeriods.sql;
-  db::Values values = inPeriods.values;
-
   ByCode<Quantity> sums;
   const auto add = [&](const db::IntegerRow& row) {
     sums.Set(static_cast<int>(row[0]), Quantity::FromThousandths(row[1]));
   };
-  // The grouped sums need no order.
   if (codes && codes->size() <= kFewCodes) {
-    const QString byGoods = sql + db::ForceIndex(db, "PROD", "COD,DATETIME") + where;
+    const MomentCondition inPeriods = WithinPeriods(periods);
+    const QString byGoods = "SELECT COD,SUM(KOL) FROM PROD" + db::ForceIndex(db, "PROD", "COD,DATETIME") +
+                            " WHERE " + inPeriods.sql;
     db::InBatches(*codes, [&](std::span<const int> batch) {
-      db::Values among = values;
+      db::Values among = inPeriods.values;
       among.insert(among.end(), batch.begin(), batch.end());
       db.ForEachIntegerRow(
+          // The grouped sums need no order.
           byGoods + " AND COD IN " + db::Placeholders(batch.size()) + " GROUP BY COD ORDER BY NULL", among,
           add);
     });
     return sums;
   }
+  const Expression sold = SoldIn(db, periods);
+  db.ForEachIntegerRow(sold.sql, sold.values, add);
+  return sums;
+}
+
+}  // namespace
+
+Expression SoldIn(db::Connection& db, std::span<const Period> periods) {
+  const MomentCondition inPeriods = WithinPeriods(periods);
+  Expression sold{"SELECT COD,SUM(KOL) AS SOLD FROM PROD FORCE INDEX (PRIMARY) WHERE " + inPeriods.sql,
+                  inPeriods.values};
   // A period's lines were added in about their order, so they lie together in the table: the least and
   // greatest ID among them come from the index on time alone, and that stretch is read once by the table's
   // key, which costs a third of finding each line's row from the index on time.
@@ -68,16 +76,13 @@ ByCode<Quantity> SumSold(db::Connection& db, std::span<const Period> periods,
                  {period.from, period.to});
     if (ids[0][0].IsNull()) continue;
     stretches << "ID BETWEEN ? AND ?";
-    values.insert(values.end(), {ids[0][0].Int64(), ids[0][1].Int64()});
+    sold.values.insert(sold.values.end(), {ids[0][0].Int64(), ids[0][1].Int64()});
   }
-  if (stretches.isEmpty()) return sums;
-  db.ForEachIntegerRow(sql + " FORCE INDEX (PRIMARY)" + where + " AND (" + stretches.join(" OR ") +
-                           ") GROUP BY COD ORDER BY NULL",
-                       values, add);
-  return sums;
+  // The grouped sums need no order.
+  sold.sql += " AND (" + (stretches.isEmpty() ? QString("FALSE") : stretches.join(" OR ")) +
+              ") GROUP BY COD ORDER BY NULL";
+  return sold;
 }
-
-}  // namespace
 
 ByCode<Quantity> UnreportedSales(db::Connection& db) {
   return StockGoodsOnly(db, SumSold(db, UnreportedPeriods(db), std::nullopt));

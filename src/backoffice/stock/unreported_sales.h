@@ -18,6 +18,10 @@ using common::RunningShift;
 using common::UnreportedPeriods;
 using common::WithinPeriods;
 
+/// "SELECT COD,SOLD …": the sales of each code in `periods`, services included, for a statement to join. Each
+/// line is read once, in one pass through the table.
+Expression SoldIn(db::Connection& db, std::span<const Period> periods);
+
 /// The unreported sales of stock goods, of all or of `codes`; a service's sales never come off its balance.
 ByCode<Quantity> UnreportedSales(db::Connection& db);
 ByCode<Quantity> UnreportedSales(db::Connection& db, std::span<const int> codes);

@@ -28,6 +28,8 @@ std::optional<QDateTime> ParseDateTime(const QString& text);
 struct Period {
   QDateTime from;
   QDateTime to;
+
+  friend bool operator==(const Period&, const Period&) = default;
 };
 
 /// The days `first` to `last`, each starting at `startHour`.

@@ -12,6 +12,7 @@
 #include "backoffice/stock/register_setup.h"
 #include "backoffice/stock/unreported_sales.h"
 #include "common/register_tables.h"
+#include "common/schema.h"
 #include "platform/values/dates.h"
 #include "support/shop.h"
 
@@ -388,6 +389,28 @@ TEST_F(Register, AWriterThatFindsTheStockBusyNamesTheComputerThatHoldsIt) {
 
 // A register just made by a large opening invoice has no statistics yet; each item still gets its own
 // balance and price.
+// An item's latest purchase is found through an index that holds the document type: a register made before
+// it gets it at the next start of the back office, and its answers stay.
+TEST_F(Register, MadeBeforeTheIndexOfPurchasesGetsItAtTheNextStart) {
+  shop.AddGoods({.code = 1});
+  AddRows("(1,1,'2024-03-01 10:00:00',2000,9000,2000,1),(1,2,'2024-03-02 10:00:00',-1000,-7000,1000,1)");
+  const auto byType = [&] {
+    return shop.Value(
+        "SELECT INDEX_NAME FROM information_schema.STATISTICS WHERE TABLE_SCHEMA=DATABASE()"
+        " AND TABLE_NAME='REGISTR' GROUP BY INDEX_NAME"
+        " HAVING GROUP_CONCAT(COLUMN_NAME ORDER BY SEQ_IN_INDEX)='COD,RUN,DOCTYP,DATEDOC,ID,SUMM,KOL'");
+  };
+  ASSERT_NE(byType(), "");
+  shop.db.Execute("ALTER TABLE REGISTR DROP INDEX `" + byType() + '`');
+  EXPECT_EQ(GetLastPurchasePrice(shop.db, 1), Sum("4,5"));
+
+  EXPECT_TRUE(common::UpdateDataBase(shop.db, common::Upgrader::BackOffice, prompts));
+  EXPECT_NE(byType(), "");
+  EXPECT_EQ(GetLastPurchasePrice(shop.db, 1), Sum("4,5"));
+  EXPECT_EQ(LastPurchasePrices(shop.db)[1], Sum("4,5"));
+  EXPECT_EQ(prompts.TakeMessage(), "");
+}
+
 TEST_F(Register, AnItemOfALargeOpeningInvoiceGetsItsBalance) {
   OpenWith(3000);
   std::vector<int> codes;

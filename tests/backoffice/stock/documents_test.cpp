@@ -271,6 +271,76 @@ TEST_F(Documents, AnInventorysBookBalanceLeavesOutTheSalesThatNoPostedReportHold
   }
 }
 
+// The fill takes each item's latest purchase price as GetLastPurchasePrice does: to the thousandth, halves
+// to the even one, and 0 for a line of no quantity.
+TEST_F(Documents, AnInventorysPurchasePricesAreTheRegistersHalvedToEven) {
+  const struct {
+    int summ;
+    int kol;
+    int price;
+  } cases[] = {{25, 2000, 12},   {35, 2000, 18},   {10, 3000, 3},    {20, 3000, 7},
+               {-35, 2000, -18}, {35, -2000, -18}, {-25, -2000, 12}, {5, 0, 0}};
+  QStringList rows, expected;
+  for (int code = 11; const auto& c : cases) {
+    shop.AddGoods({.code = code, .name = "Товар"});
+    rows << QString("(%1,1,'2024-03-01 10:00:00',%2,%3,1000,1)").arg(code).arg(c.kol).arg(c.summ);
+    expected << QString("%1|%2").arg(code++).arg(c.price);
+  }
+  shop.db.Execute("INSERT INTO REGISTR (COD,DOCTYP,DATEDOC,KOL,SUMM,OSTKOL,RUN) VALUES " + rows.join(','));
+  Inventory inventory(shop.db);
+  inventory.Fill(std::nullopt);
+  EXPECT_EQ(shop.Value("SELECT COD,PRC FROM DOCINVENT ORDER BY ID"), expected.join("; "));
+  for (int code = 11; const auto& c : cases)
+    EXPECT_EQ(GetLastPurchasePrice(shop.db, code++), Money::FromThousandths(c.price))
+        << c.summ << '/' << c.kol;
+}
+
+// A daily report posted by another back office while the fill reads comes off the book balance once.
+TEST_F(Documents, AnInventoryFilledWhileAReportIsPostedTakesItsSalesOffOnce) {
+  Post(DocType::PurchaseInvoice, "01.03.2024", {Line(kBread, "10", "12")});
+  Sell("(1,2000,31000,0,'2024-03-04 12:00:00'),(1,1000,15500,0,'2024-03-05 12:00:00')");
+  db::Connection otherOffice(shop.ConnectionString());
+  DailyReport report(otherOffice);
+  report.Fill({2024, 3, 4}, 0, now);
+  report.Save({DailyReport::DateOf({2024, 3, 4})}, now);
+  // Once the fill has read which sales are unreported, just before the statement that reads the balances.
+  shop.db.Observe([&](const QString& sql) {
+    if (sql.startsWith("INSERT INTO DOCINVENT") && !report.Entry().DocRun) report.Post();
+  });
+  Inventory inventory(shop.db);
+  inventory.Fill(std::nullopt);
+  shop.db.Observe({});
+  EXPECT_TRUE(report.Entry().DocRun);
+  EXPECT_EQ(shop.Value("SELECT COD,OST FROM DOCINVENT"), "1|7000");
+}
+
+// The fill locks no row that a desk writes: a sale booked while its transaction is open, after the statement
+// that read the catalog and the sales, waits for nothing, and the sheet holds what stood before it.
+TEST_F(Documents, ADeskSellsWhileAnInventoryIsFilled) {
+  Post(DocType::PurchaseInvoice, "01.03.2024", {Line(kBread, "10", "12")});
+  Sell("(1,2000,31000,0,'2024-03-05 12:00:00')");
+  db::Connection desk(shop.ConnectionString());
+  desk.Execute("SET SESSION innodb_lock_wait_timeout=1");
+  bool written = false, sold = false;
+  shop.db.Observe([&](const QString& sql) {
+    if (sql.startsWith("INSERT INTO DOCINVENT")) {
+      written = true;  // the sale comes after it, while its transaction is open
+      return;
+    }
+    if (!written || sold) return;
+    sold = true;
+    db::Transaction sale(desk);
+    desk.Execute("INSERT INTO PROD (COD,KOL,DATETIME) VALUES (1,1000,'2024-03-05 13:00:00')");
+    desk.Execute("UPDATE TOVAR SET KOL=IFNULL(KOL,0)+1000 WHERE COD=1");
+    sale.Commit();
+  });
+  Inventory inventory(shop.db);
+  inventory.Fill(std::nullopt);
+  shop.db.Observe({});
+  EXPECT_TRUE(sold);
+  EXPECT_EQ(shop.Value("SELECT COD,OST FROM DOCINVENT"), "1|8000");
+}
+
 TEST_F(Documents, TakeFileRecordsOfKnownGoodsOnlyWhileUnposted) {
   Post(DocType::PurchaseInvoice, "01.03.2024", {Line(kCheese, "3", "150")});
   const CountedGoods records[] = {{kBread, "", Units("2")},
