@@ -114,6 +114,13 @@ class StockDays : public StockGrocery {
   }
   /// The same from the desk's "Настройка сервера".
   QString PurgeAtTheDesk(QDate day) { return PurgeAt(desk, day); }
+  /// What either purge says when the register has still to take the sales of `day`.
+  static QString Refused(const char* day) {
+    return QString(
+               "Продажи за %1 не закрыты проведённым Дневным Отчётом!\n\r"
+               "Перед удалением продаж необходимо провести Дневной Отчёт")
+        .arg(day);
+  }
   static QString PurgeAt(CashDesk& desk, QDate day) {
     desk.Choose("mnuSkvis");
     QWidget* const dialog = Window("Dialog5");
@@ -406,9 +413,7 @@ TEST_F(StockDays, OldSalesArePurgedOnlyOnceTheRegisterHoldsThem) {
   EXPECT_EQ(Shown(kBreadCode), "7,000");
   EXPECT_EQ(Shown(kMilkCode), "9,000");
 
-  EXPECT_EQ(Purge({2024, 3, 6}),
-            "Продажи за 05.03.2024 не закрыты проведённым Дневным Отчётом!\n\r"
-            "Перед удалением продаж необходимо провести Дневной Отчёт");
+  EXPECT_EQ(Purge({2024, 3, 6}), Refused("05.03.2024"));
   EXPECT_EQ(shop.Count("PROD"), 4);
   EXPECT_EQ(Purge({2024, 3, 5}), "Удалены записи по 23:59:59 05.03.2024");
   EXPECT_EQ(shop.Count("PROD"), 1);
@@ -421,9 +426,7 @@ TEST_F(StockDays, OldSalesArePurgedOnlyOnceTheRegisterHoldsThem) {
 TEST_F(StockDays, TheDesksPurgeKeepsTheSalesThatTheRegisterHasStillToTake) {
   Sell("04.03.2024 12:00:00", kBreadCode, "2");
   GoTo("05.03.2024 09:00:00");
-  const QString refused =
-      "Продажи за 04.03.2024 не закрыты проведённым Дневным Отчётом!\n\r"
-      "Перед удалением продаж необходимо провести Дневной Отчёт";
+  const QString refused = Refused("04.03.2024");
   EXPECT_EQ(PurgeAtTheDesk({2024, 3, 4}), refused);
   EXPECT_EQ(Purge({2024, 3, 4}), refused);
   EXPECT_EQ(shop.Count("PROD"), 1);
@@ -470,9 +473,7 @@ TEST_F(StockDays, ARefusedPurgeNamesTheReportThatWillTakeTheFirstLineOfGoods) {
   CloseDay(QDate(2024, 3, 5));
   Sell("05.03.2024 00:12:00", 7, "1");
   Sell("05.03.2024 00:15:00", kBreadCode, "1");
-  EXPECT_EQ(Purge({2024, 3, 5}),
-            "Продажи за 06.03.2024 не закрыты проведённым Дневным Отчётом!\n\r"
-            "Перед удалением продаж необходимо провести Дневной Отчёт");
+  EXPECT_EQ(Purge({2024, 3, 5}), Refused("06.03.2024"));
   EXPECT_EQ(shop.Count("PROD"), 4);
 }
 
