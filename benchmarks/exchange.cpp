@@ -42,11 +42,19 @@ const bench::Row kImport("import", [](bench::Shops& shops) {
     EXPECT_EQ(office.prompts.TakeMessage(), "Загрузка справочника завершена!");
     return time;
   };
-  const bench::Duration measured = bench::MedianOf(import, kRuns);
+  // The bare side converts the sheet and inserts the rows that the first import wrote, each run of it in turn
+  // with one of the import's.
+  std::function<bench::Duration()> insert;
+  const auto convertAndInsert = [&] {
+    const bench::Duration convert = bench::Time([&] {
+      EXPECT_EQ(QProcess::execute("ssconvert", {path, path + ".csv"}), 0);
+    });
+    if (!insert) insert = bench::BareInsertRun(shop, "TOVAR");
+    return convert + insert();
+  };
+  const bench::Medians medians = bench::InTurn(import, convertAndInsert, kRuns);
   EXPECT_EQ(shop.Count("TOVAR"), shops.largeSize.goods);
-
-  const auto convert = [&] { EXPECT_EQ(QProcess::execute("ssconvert", {path, path + ".csv"}), 0); };
-  return bench::Compare(measured, bench::Median(convert, kRuns) + bench::BareInsert(shop, "TOVAR", kRuns), 2);
+  return bench::Compare(medians, 2);
 });
 
 const bench::Row kStorageCopy("storage-copy", [](bench::Shops& shops) {

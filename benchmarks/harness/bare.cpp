@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -105,21 +106,29 @@ QString GoodsListQuery() {
 
 Duration BareGoodsList(const support::Shop& shop) { return BareFetch(shop, GoodsListQuery()); }
 
-Duration BareInsert(support::Shop& shop, const QString& table, int runs) {
+std::function<Duration()> BareInsertRun(support::Shop& shop, const QString& table) {
+  struct Insertion {
+    Insertion(support::Shop& shop, const QString& table, const QString& copy)
+        : statements(InsertStatements(shop.db, table, copy)), bare(shop) {}
+    QByteArrayList statements;
+    BareConnection bare;
+  };
   const QString copy = "BARE_" + table;
-  const QByteArrayList statements = InsertStatements(shop.db, table, copy);
-  BareConnection bare(shop);
-  const auto insert = [&] {
+  const auto insertion = std::make_shared<Insertion>(shop, table, copy);
+  return [&shop, table, copy, insertion] {
     shop.db.Execute("CREATE TABLE " + copy + " LIKE " + table);
     const Duration time = Time([&] {
-      bare.Run("START TRANSACTION");
-      for (const QByteArray& statement : statements) bare.Run(statement);
-      bare.Run("COMMIT");
+      insertion->bare.Run("START TRANSACTION");
+      for (const QByteArray& statement : insertion->statements) insertion->bare.Run(statement);
+      insertion->bare.Run("COMMIT");
     });
     shop.db.Execute("DROP TABLE " + copy);
     return time;
   };
-  return MedianOf(insert, runs);
+}
+
+Duration BareInsert(support::Shop& shop, const QString& table, int runs) {
+  return MedianOf(BareInsertRun(shop, table), runs);
 }
 
 Duration BareMedianOf(const support::Shop& shop, const std::function<Duration(const BareRun&)>& sample,

@@ -27,6 +27,9 @@ Duration BareGoodsList(const support::Shop& shop);
 
 /// Inserts the rows of `table` into an empty table like it, many to a statement, in one transaction.
 Duration BareInsert(support::Shop& shop, const QString& table, int runs = kUsualRuns);
+/// Times one run of that insert, of the rows as they stand now, at each call: for runs taken in turn with
+/// another side's.
+std::function<Duration()> BareInsertRun(support::Shop& shop, const QString& table);
 
 /// Times one run of the statements, fetching what they select.
 using BareRun = std::function<Duration(const QStringList& statements)>;

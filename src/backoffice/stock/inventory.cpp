@@ -57,21 +57,24 @@ void Inventory::InsertBookBalances(std::optional<int> location, std::span<const 
   db::Values values = price.values;
   values.insert(values.end(), {Key(), common::kNameLength});
   values.insert(values.end(), balance.values.begin(), balance.values.end());
-  if (location) values.push_back(QString::number(*location));
+  for (int mention = 0; location && mention < 2; ++mention) values.push_back(QString::number(*location));
   values.push_back(Key());
   values.insert(values.end(), sold.values.begin(), sold.values.end());
-  // DISTINCT keeps the server from merging the book balances into the statement around them, which would
-  // find each of them again for every use.
-  db_.Execute(
-      "INSERT INTO DOCINVENT (" + QString(kLineColumns) + ",DOC) SELECT COD,NAME,BOOK,BOOK," + price.sql +
-          ",IFNULL(PRISE,0)*10,? FROM (SELECT DISTINCT T.COD,LEFT(T.NAME,?) AS NAME,T.PRISE," + balance.sql +
-          "-IF(F.SERVICE,0,IFNULL(S.SOLD,0)) AS BOOK FROM (SELECT COD,MIN(IF(" + ofLocation +
-          ",COD1,NULL)) AS FIRST,MAX(N6 IS NOT NULL) AS SERVICE FROM TOVAR GROUP BY COD) F"
-          " STRAIGHT_JOIN TOVAR T ON T.COD=F.COD AND T.COD1=F.FIRST"
-          " LEFT JOIN (SELECT DISTINCT COD FROM DOCINVENT WHERE DOC=?) D ON D.COD=F.COD"
-          " LEFT JOIN (" +
-          sold.sql + ") S ON S.COD=F.COD WHERE D.COD IS NULL) B WHERE BOOK<>0 ORDER BY COD",
-      values);
+  // Each item's rows are numbered in one pass over the catalog sorted by code, its rows of the location
+  // first, which costs the server less than grouping the catalog and finding each first row again by its key.
+  // With a LIMIT the server makes the inner table once, rather than merge the book balances into the
+  // statement around them and find each of them again for every use.
+  db_.Execute("INSERT INTO DOCINVENT (" + QString(kLineColumns) + ",DOC) SELECT COD,NAME,BOOK,BOOK," +
+                  price.sql + ",IFNULL(PRISE,0)*10,? FROM (SELECT T.COD,LEFT(T.NAME,?) AS NAME,T.PRISE," +
+                  balance.sql + "-IF(T.SERVICE,0,IFNULL(S.SOLD,0)) AS BOOK FROM (SELECT COD,NAME,PRISE," +
+                  ofLocation + " AS HERE,ROW_NUMBER() OVER (PARTITION BY COD ORDER BY NOT " + ofLocation +
+                  ",COD1) AS NTH,MAX(N6 IS NOT NULL) OVER (PARTITION BY COD) AS SERVICE FROM TOVAR) T"
+                  " LEFT JOIN (SELECT DISTINCT COD FROM DOCINVENT WHERE DOC=?) D ON D.COD=T.COD"
+                  " LEFT JOIN (" +
+                  sold.sql +
+                  ") S ON S.COD=T.COD WHERE T.NTH=1 AND T.HERE AND D.COD IS NULL"
+                  " LIMIT 18446744073709551615) B WHERE BOOK<>0 ORDER BY COD",
+              values);
 }
 
 void Inventory::Add(const PickedGoods& goods) {

@@ -63,8 +63,11 @@ ByCode<Quantity> SumSold(db::Connection& db, std::span<const Period> periods,
 
 Expression SoldIn(db::Connection& db, std::span<const Period> periods) {
   const MomentCondition inPeriods = WithinPeriods(periods);
-  Expression sold{"SELECT COD,SUM(KOL) AS SOLD FROM PROD FORCE INDEX (PRIMARY) WHERE " + inPeriods.sql,
-                  inPeriods.values};
+  // The lines are sorted by goods and summed as they come (SQL_BIG_RESULT): at 500,000 lines that costs the
+  // server about a third less than a table of sums looked up and written again for each line.
+  Expression sold{
+      "SELECT SQL_BIG_RESULT COD,SUM(KOL) AS SOLD FROM PROD FORCE INDEX (PRIMARY) WHERE " + inPeriods.sql,
+      inPeriods.values};
   // A period's lines were added in about their order, so they lie together in the table: the least and
   // greatest ID among them come from the index on time alone, and that stretch is read once by the table's
   // key, which costs a third of finding each line's row from the index on time.
@@ -78,9 +81,7 @@ Expression SoldIn(db::Connection& db, std::span<const Period> periods) {
     stretches << "ID BETWEEN ? AND ?";
     sold.values.insert(sold.values.end(), {ids[0][0].Int64(), ids[0][1].Int64()});
   }
-  // The grouped sums need no order.
-  sold.sql += " AND (" + (stretches.isEmpty() ? QString("FALSE") : stretches.join(" OR ")) +
-              ") GROUP BY COD ORDER BY NULL";
+  sold.sql += " AND (" + (stretches.isEmpty() ? QString("FALSE") : stretches.join(" OR ")) + ") GROUP BY COD";
   return sold;
 }
 

@@ -241,6 +241,29 @@ TEST_F(Documents, InventoryIsFilledByLocationAndPostsEveryDifference) {
 
 // The register holds the bread's sales of the 4th; those of the 5th, whose report is not posted, have left
 // the shelf too. A service's sales never come off its balance.
+// An item's line comes from its first catalog row of the location, and its unreported sales stay on the
+// shelf when any of its rows, the first or not, is a service.
+TEST_F(Documents, AnInventoryLineTakesTheFirstRowOfItsItemInTheLocation) {
+  Post(DocType::PurchaseInvoice, "01.03.2024", {Line(kBread, "10", "12"), Line(kCheese, "3", "150")});
+  shop.db.Execute("UPDATE TOVAR SET N2=35,NAME='Хлеб ржаной',PRISE=1700,N6=1 WHERE COD=? AND COD1=2",
+                  {kBread});
+  Sell("(1,2000,31000,0,'2024-03-05 12:00:00'),(2,1000,200000,0,'2024-03-05 12:00:00')");
+  const QString sheet = "SELECT COD,NAME,OST,PRCR FROM DOCINVENT ORDER BY ID";
+  const struct {
+    std::optional<int> location;
+    QString lines;
+  } cases[] = {
+      {3, "1|Хлеб ржаной|10000|17000"},
+      {std::nullopt, "1|Хлеб|10000|15500; 2|Сыр д'Ор|2000|200000"},
+  };
+  for (const auto& c : cases) {
+    Inventory inventory(shop.db);
+    inventory.Fill(c.location);
+    EXPECT_EQ(shop.Value(sheet), c.lines) << c.lines;
+    inventory.Close();
+  }
+}
+
 TEST_F(Documents, AnInventorysBookBalanceLeavesOutTheSalesThatNoPostedReportHolds) {
   shop.Set(common::setting::kShiftHour, 8);
   Post(DocType::PurchaseInvoice, "01.03.2024", {Line(kBread, "10", "12"), Line(kDelivery, "4", "1")});
