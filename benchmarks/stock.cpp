@@ -179,7 +179,7 @@ const bench::Row kDailyReport("daily-report", [](bench::Shops& shops) {
 
 /// All goods onto a new inventory's count sheet, against a bare fetch of the goods list, their runs taken in
 /// turn.
-bench::Result InventoryFill(bench::Shops& shops, int runs) {
+bench::Result InventoryFill(bench::Shops& shops) {
   BackOffice office(shops.Large());
   office.Launch();
   // The sheet holds the goods whose book balance is not 0: the register's, less the unreported sales.
@@ -195,23 +195,19 @@ bench::Result InventoryFill(bench::Shops& shops, int runs) {
     Click(inventory, "CancelButton");
     return time;
   };
-  return bench::Compare(bench::MediansInTurn(shop, fill, {bench::GoodsListQuery()}, runs), 10);
+  return bench::Compare(bench::MediansInTurn(shop, fill, {bench::GoodsListQuery()}), 10);
 }
 
-const bench::Row kInventoryFill("inventory-fill",
-                                [](bench::Shops& shops) { return InventoryFill(shops, bench::kUsualRuns); });
-
-// A fill of 500,000 unreported lines takes up to nine seconds against today's code.
-constexpr int kLongFillRuns = 3;
+const bench::Row kInventoryFill("inventory-fill", InventoryFill);
 
 const bench::Row kInventoryFill100k("inventory-fill-100k", [](bench::Shops& shops) {
   const bench::MoreUnreported state(shops.Large(), bench::ScaledLines(shops, 100'000));
-  return InventoryFill(shops, kLongFillRuns);
+  return InventoryFill(shops);
 });
 
 const bench::Row kInventoryFill500k("inventory-fill-500k", [](bench::Shops& shops) {
   const bench::MoreUnreported state(shops.Large(), bench::ScaledLines(shops, 500'000));
-  return InventoryFill(shops, kLongFillRuns);
+  return InventoryFill(shops);
 });
 
 /// A posted purchase invoice of the goods from 1 to `goods`, dated after every other document, open in its
