@@ -28,10 +28,12 @@ struct SalesPurge {
   bool annulmentLog = false;
 };
 
-/// All or nothing. The cash desks go on selling meanwhile. In a shop that keeps its register, sold lines go
-/// only once the register holds them, or was begun after them: a line of goods that no posted daily report
-/// holds has still to come off the stock, and once deleted it would come off nothing. Then nothing is
-/// deleted, and the day whose report must be posted first is returned.
+/// A few days at a time, each part all or nothing: the cash desks go on selling and the back offices posting
+/// meanwhile. In a shop that keeps its register, sold lines go only once the register holds them, or was
+/// begun after them: a line of goods that no posted daily report holds has still to come off the stock, and
+/// once deleted it would come off nothing. When the purge's days hold one, nothing is deleted, and the day
+/// whose report must be posted first is returned. One that a desk books during the purge stays, with its
+/// receipt's cash row, and its day is returned too.
 [[nodiscard]] std::optional<QDate> DeleteOldSales(db::Connection& db, const SalesPurge& purge);
 /// What both programs say of a purge refused for `day`, each text through `translate`.
 QString UnreportedSalesMessage(QDate day, const std::function<QString(const QString&)>& translate);

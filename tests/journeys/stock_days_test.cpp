@@ -533,4 +533,75 @@ TEST_F(StockDays, AReportIsNotUnpostedWhileThePurgeDeletesItsSales) {
   EXPECT_EQ(Shown(kBreadCode), "8,000");
 }
 
+// A loaf that a desk books while a purge up to today deletes the day's sales stays, with its receipt's cash
+// row, until the day's report takes it; the purge says that the day is still to be reported.
+TEST_F(StockDays, ASaleBookedWhileThePurgeDeletesTodaysSalesStaysForItsReport) {
+  shop.Set(common::setting::kShiftHour, 0);
+  Sell("04.03.2024 12:00:00", kBreadCode, "2");
+  GoTo("05.03.2024 09:00:00");
+  CloseDay();
+  bool booked = false;
+  office.State().db.Observe([&](const QString& sql) {
+    if (booked || !sql.startsWith("DELETE FROM PROD")) return;
+    booked = true;
+    const QString before = shop.Value("SELECT MAX(ID) FROM KASSA");
+    Sell("05.03.2024 09:00:00", kBreadCode, "1");
+    shop.db.Execute("UPDATE KASSA SET DAT=?,TIM=? WHERE ID>?",
+                    {At("05.03.2024 09:00:00"), At("05.03.2024 09:00:00"), before.toLongLong()});
+  });
+  EXPECT_EQ(Purge({2024, 3, 5}), Refused("05.03.2024"));
+  office.State().db.Observe({});
+  EXPECT_TRUE(booked);
+  EXPECT_EQ(shop.Count("PROD"), 1);
+  EXPECT_EQ(shop.Count("KASSA WHERE DAT<'2024-03-06'"), 1);
+  RefreshCatalog();
+  EXPECT_EQ(Shown(kBreadCode), "7,000");
+
+  GoTo("06.03.2024 09:00:00");
+  CloseDay();
+  EXPECT_EQ(Register(kBreadCode), "7.000");
+  EXPECT_EQ(Purge({2024, 3, 5}), "Удалены записи по 23:59:59 05.03.2024");
+  EXPECT_EQ(shop.Count("PROD"), 0);
+  RefreshCatalog();
+  EXPECT_EQ(Shown(kBreadCode), "7,000");
+}
+
+// A large purge deletes a few days at a time, each part committed before the next begins: an invoice posted
+// meanwhile waits for one part at most, and the purge goes on under the register that the invoice left.
+TEST_F(StockDays, AnInvoiceIsPostedBetweenThePartsOfALargePurge) {
+  // More lines on the 1st than one part takes, and one on the 2nd, all sold before the register began.
+  shop.db.Execute(
+      "INSERT INTO PROD (COD,KOL,DATETIME) SELECT ?, 1000, '2024-03-01 10:00:00' FROM seq_1_to_20001",
+      {kMilkCode});
+  shop.db.Execute("INSERT INTO PROD (COD,KOL,DATETIME) VALUES (?, 1000, '2024-03-02 10:00:00')", {kMilkCode});
+  Sell("04.03.2024 12:00:00", kBreadCode, "2");
+  GoTo("05.03.2024 09:00:00");
+  CloseDay();
+  shop.db.Execute("SET SESSION innodb_lock_wait_timeout=1");
+  int holds = 0;
+  std::optional<QString> posting;
+  office.State().db.Observe([&](const QString& sql) {
+    // The first hold is the check's, the second the first part's; the third begins the second part.
+    if (posting || !sql.contains("LOCK IN SHARE MODE") || ++holds < 3) return;
+    EXPECT_EQ(shop.Count("PROD WHERE DATETIME<'2024-03-02'"), 0);
+    try {
+      const QDateTime now = At("05.03.2024 09:00:00");
+      backoffice::GoodsDocument invoice(shop.db, backoffice::DocType::PurchaseInvoice);
+      invoice.Add({kMilkCode, Units("5"), Sum("5")});
+      invoice.Save({now}, now);
+      invoice.Post();
+      posting = "posted";
+    } catch (const std::exception& error) {
+      posting = error.what();
+    }
+  });
+  EXPECT_EQ(Purge({2024, 3, 4}), "Удалены записи по 23:59:59 04.03.2024");
+  office.State().db.Observe({});
+  EXPECT_EQ(posting, "posted");
+  EXPECT_EQ(shop.Count("PROD"), 0);
+  RefreshCatalog();
+  EXPECT_EQ(Shown(kMilkCode), "15,000");
+  EXPECT_EQ(Shown(kBreadCode), "8,000");
+}
+
 }  // namespace

@@ -76,6 +76,9 @@ void PurgeDialog::ClearProdTable() {
                                           .exciseStamps = Check1 && Check1->isChecked(),
                                           .annulmentLog = Check2 && Check2->isChecked()});
   if (unreported) {
+    // The days before a sale that a desk booked meanwhile may be gone all the same.
+    prompts_.Guard([this] { ShowCount(false); });
+    emit office_.SalesChanged();
     return prompts_.Alert(
         common::UnreportedSalesMessage(*unreported, [](const QString& text) { return text; }), kBoxTitle);
   }
