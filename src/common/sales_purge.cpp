@@ -14,8 +14,8 @@ namespace {
 
 constexpr int kLongestUntrimmedLog = 1000;
 constexpr int kLogRowsKept = 100;
-/// The rows of a table that one part of a purge deletes, but for the rest of its last day: a posting waits
-/// for a part of this size at most.
+/// A part of a purge ends with the day on which it reaches this many rows of a table: a posting waits for
+/// about so many, or one day's, at most.
 constexpr int kLinesInAPart = 20000;
 /// A line of goods, not of a service: only those come off the stock.
 constexpr const char* kIsGoods =
