@@ -564,6 +564,20 @@ TEST_F(StockDays, ASaleBookedWhileThePurgeDeletesTodaysSalesStaysForItsReport) {
   EXPECT_EQ(shop.Count("PROD"), 0);
   RefreshCatalog();
   EXPECT_EQ(Shown(kBreadCode), "7,000");
+
+  // A purge from another desk's "Настройка сервера" keeps it the same way.
+  CashDesk admin(shop);
+  admin.LogInAs();
+  booked = false;
+  admin.State().db.Observe([&](const QString& sql) {
+    if (booked || !sql.startsWith("DELETE FROM PROD")) return;
+    booked = true;
+    Sell("06.03.2024 09:30:00", kBreadCode, "1");
+  });
+  EXPECT_EQ(PurgeAt(admin, {2024, 3, 6}), Refused("06.03.2024"));
+  admin.State().db.Observe({});
+  EXPECT_TRUE(booked);
+  EXPECT_EQ(shop.Count("PROD"), 1);
 }
 
 // A large purge deletes a few days at a time, each part committed before the next begins: an invoice posted
