@@ -87,15 +87,19 @@ class StockDays : public StockGrocery {
     Click(inventory, "CancelButton");
   }
 
-  /// Opens the day's daily report from the journal and unposts it; returns what was said if it stays posted.
-  QString Unpost(QDate day) {
+  /// Opens the day's daily report from the journal.
+  QWidget* OpenReport(QDate day) {
     office.OpenTab("jurn");
     auto* const journal = Child<forms::DataGrid>(office.window, "DataGrid6");
     const QStringList rows = GridRows(journal);
     for (int row = 0; row < rows.size(); ++row) {
       if (rows[row].contains(FormatDate(day) + " 23:00:00")) DoubleClickRow(journal, row);
     }
-    QWidget* const report = Window("frmDocDO");
+    return Window("frmDocDO");
+  }
+  /// Opens the day's daily report from the journal and unposts it; returns what was said if it stays posted.
+  QString Unpost(QDate day) {
+    QWidget* const report = OpenReport(day);
     office.prompts.WillConfirm();
     Choose(report, "mnuUnRun");
     const QString refused = office.prompts.TakeMessage();
@@ -531,6 +535,42 @@ TEST_F(StockDays, AReportIsNotUnpostedWhileThePurgeDeletesItsSales) {
   RefreshCatalog();
   EXPECT_EQ(Register(kBreadCode), "8.000");
   EXPECT_EQ(Shown(kBreadCode), "8,000");
+}
+
+// A day whose only sale came back takes nothing off the stock, yet its report closes it: posted as the window
+// shows it, unposted again from the journal, and once posted, the purge takes the day.
+TEST_F(StockDays, ADayWhoseOnlySaleCameBackIsClosedByItsReport) {
+  shop.Set(common::setting::kShiftHour, 0);
+  SellAndTakeBack("04.03.2024 10:00:00", kBreadCode, "1");
+  GoTo("05.03.2024 09:00:00");
+  const auto posted = [&](QWidget* report) {
+    return Child(report, "LblRun")->palette().color(QPalette::Window) == QColor(Qt::green);
+  };
+  const QString postedRows = "JOURNAL WHERE RUN IS NOT NULL AND DATEDOC='2024-03-04 23:00:00'";
+
+  QWidget* const report = office.OpenWindow("mnuDocDO", "frmDocDO");
+  Click(report, "CmdDat");
+  EXPECT_EQ(GridRows(report, "DataGrid7"), QStringList{"1|Хлеб белый|0,000|12,50|0,00|0"});
+  office.prompts.WillConfirm();
+  Click(report, "RUNButton");
+  EXPECT_TRUE(posted(report));
+  EXPECT_EQ(shop.Count(postedRows), 1);
+  Click(report, "CancelButton");
+
+  EXPECT_EQ(Unpost({2024, 3, 4}), "");
+  EXPECT_EQ(shop.Count(postedRows), 0);
+  QWidget* const reopened = OpenReport({2024, 3, 4});
+  EXPECT_FALSE(posted(reopened));
+  office.prompts.WillConfirm(false);  // not saved again
+  Click(reopened, "CancelButton");
+  EXPECT_EQ(Purge({2024, 3, 4}), Refused("04.03.2024"));
+
+  CloseDay();
+  EXPECT_EQ(Purge({2024, 3, 4}), "Удалены записи по 23:59:59 04.03.2024");
+  EXPECT_EQ(shop.Count("PROD"), 0);
+  RefreshCatalog();
+  EXPECT_EQ(Register(kBreadCode), "10.000");
+  EXPECT_EQ(Shown(kBreadCode), "10,000");
 }
 
 }  // namespace
