@@ -98,11 +98,20 @@ std::optional<Period> HeldOnDay(const std::vector<PostedReport>& reports, QDate 
 std::optional<QDateTime> RegisterStart(db::Connection& db, const std::vector<PostedReport>& reports,
                                        bool keptStretches = true) {
   std::optional<QDateTime> kept;
-  for (const PostedReport& report : reports) {
-    if (report.kept && report.kept->from < report.kept->to)
-      kept = std::min(kept.value_or(report.kept->from), report.kept->from);
-  }
   try {
+    // Only a report that posted a row begins the register: one of services alone, or of a day whose every
+    // sale came back, took nothing off it. Nearly always the earliest stretch is of such a row's report.
+    std::vector<const PostedReport*> keeping;
+    for (const PostedReport& report : reports) {
+      if (report.kept && report.kept->from < report.kept->to) keeping.push_back(&report);
+    }
+    std::ranges::stable_sort(keeping, {}, [](const PostedReport* report) { return report->kept->from; });
+    for (const PostedReport* report : keeping) {
+      if (!db.Query("SELECT 1 FROM REGISTR WHERE DOC=? AND RUN=1 LIMIT 1", {report->number}).Empty()) {
+        kept = report->kept->from;
+        break;
+      }
+    }
     // The rows of a report that kept its stretch are dated by its day, not by its sales. Few rows lie before
     // the earliest such stretch but the register's first ones, so the walk along the index on date is short.
     const QString notKept =

@@ -573,4 +573,29 @@ TEST_F(StockDays, ADayWhoseOnlySaleCameBackIsClosedByItsReport) {
   EXPECT_EQ(Shown(kBreadCode), "10,000");
 }
 
+// A report of services alone takes nothing off the stock, so it does not begin a register cleared before it:
+// an opening invoice does, and only the sales after it come off what it brought.
+TEST_F(StockDays, AReportOfServicesAloneDoesNotBeginTheRegister) {
+  shop.Set(common::setting::kShiftHour, 0);
+  shop.AddGoods({.code = 7, .name = "Доставка", .price = "50", .barcode = "487"});
+  shop.db.Execute("UPDATE TOVAR SET N6=1 WHERE COD=7");
+  Sell("04.03.2024 12:00:00", 7, "1");
+  GoTo("05.03.2024 08:00:00");
+  ClearRegister();
+  CloseDay();
+  EXPECT_EQ(shop.Count("REGISTR WHERE RUN=1"), 0);
+
+  Sell("05.03.2024 10:00:00", kBreadCode, "2");  // before the shelf was counted into the register
+  GoTo("05.03.2024 12:00:00");
+  Move("mnuDocPN", "frmDocPrN", kBread, "10", "5");
+  Sell("05.03.2024 13:00:00", kBreadCode, "1");
+  RefreshCatalog();
+  EXPECT_EQ(Shown(kBreadCode), "9,000");
+
+  GoTo("06.03.2024 09:00:00");
+  CloseDay();
+  EXPECT_EQ(Register(kBreadCode), "9.000");
+  EXPECT_EQ(Shown(kBreadCode), "9,000");
+}
+
 }  // namespace
