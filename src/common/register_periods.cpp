@@ -158,6 +158,14 @@ std::optional<KeptStretch> KeptStretchOf(db::Connection& db, int report) {
   return KeptStretch{row[0][0].Int(), {row[0][1].DateTime(), row[0][2].DateTime()}};
 }
 
+void KeepPostedStretches(db::Connection& db) {
+  const std::vector<PostedReport> reports = PostedReports(db);
+  const int startHour = ShopSettings(db).ShiftHour();
+  for (const PostedReport& report : reports) {
+    if (!report.kept) KeepStretch(db, report.number, {startHour, HeldBy(report, reports, startHour)});
+  }
+}
+
 std::optional<QDateTime> RegisterStart(db::Connection& db) { return RegisterStart(db, PostedReports(db)); }
 
 std::vector<Period> UnreportedPeriods(db::Connection& db) {

@@ -77,10 +77,18 @@ void CreateRegisterTables(db::Connection& db, const QString& engineSuffix) {
 
 void CompleteRegisterTables(db::Connection& db) {
   if (!HasRegisterTables(db)) return;
+  const bool keptStretches = db::HasTable(db, kStretchTable);
   // Of the first tables, only those that are there get the indexes that came since.
   for (const RegisterTable& table : kTables) {
     if (table.later || db::HasTable(db, table.name)) CreateRegisterTable(db, table, db::EngineSuffix(db));
   }
+  if (keptStretches) return;
+  // The reports that an earlier version posted hold their shifts at the shop's hour. Kept as they read now,
+  // once, they stay so whatever hour is picked since.
+  db::Transaction transaction(db);
+  LockRegister(db);
+  KeepPostedStretches(db);
+  transaction.Commit();
 }
 
 void CreateRegisterTables(db::Connection& db) { CreateRegisterTables(db, db::EngineSuffix(db)); }

@@ -598,4 +598,30 @@ TEST_F(StockDays, AReportOfServicesAloneDoesNotBeginTheRegister) {
   EXPECT_EQ(Shown(kBreadCode), "9,000");
 }
 
+// A report that an earlier version posted kept no stretch. The first start of this version keeps the one that
+// it holds at the shop's hour then, so a start hour picked since moves it no more than the reports after it.
+TEST_F(StockDays, AReportPostedBeforeTheUpgradeStaysWhereItWasWhenAnotherHourIsPicked) {
+  shop.Set(common::setting::kShiftHour, 8);
+  Sell("04.03.2024 12:00:00", kBreadCode, "1");
+  Sell("05.03.2024 03:00:00", kBreadCode, "1");  // in the shift of the 4th
+  Sell("05.03.2024 12:00:00", kBreadCode, "1");
+  GoTo("05.03.2024 09:00:00");
+  CloseDay();
+  // As the earlier version left its register.
+  shop.db.Execute("DROP TABLE DOCSTRETCH");
+  office.Launch();
+  office.prompts.TakeMessages();
+
+  GoTo("06.03.2024 09:00:00");
+  CloseDay();
+  EXPECT_EQ(Register(kBreadCode), "7.000");
+  QWidget* const report = office.OpenWindow("mnuDocDO", "frmDocDO");
+  PickEntry(report, "Combo1", "0");
+  office.prompts.WillConfirm(false);  // not saved
+  Click(report, "CancelButton");
+  RefreshCatalog();
+  EXPECT_EQ(Shown(kBreadCode), "7,000");
+  EXPECT_EQ(Purge({2024, 3, 5}), "Удалены записи по 23:59:59 05.03.2024");
+}
+
 }  // namespace
