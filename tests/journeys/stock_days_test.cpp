@@ -561,6 +561,7 @@ TEST_F(StockDays, ADayWhoseOnlySaleCameBackIsClosedByItsReport) {
   EXPECT_EQ(shop.Count(postedRows), 0);
   QWidget* const reopened = OpenReport({2024, 3, 4});
   EXPECT_FALSE(posted(reopened));
+  EXPECT_FALSE(Child(reopened, "RUNButton")->isEnabled()) << "it shows no lines to post";
   office.prompts.WillConfirm(false);  // not saved again
   Click(reopened, "CancelButton");
   EXPECT_EQ(Purge({2024, 3, 4}), Refused("04.03.2024"));
