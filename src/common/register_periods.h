@@ -27,7 +27,8 @@ std::optional<QDateTime> CutOffOf(QDate day, int mark);
 
 /// The table that keeps with each daily report the stretch of sold lines that it holds, as its fill found it:
 /// a start hour moved since, or a report of a neighbouring day posted or unposted, leaves it as it was. A
-/// report saved before it was kept, or by another program, has no row and holds what its journal row says.
+/// report that another program posted, or one saved before they were kept and not posted since, has no row
+/// and holds what its journal row says.
 inline constexpr const char* kStretchTable = "DOCSTRETCH";
 
 /// What a report keeps of its fill: the start hour that it was filled with, and the sold lines it holds.

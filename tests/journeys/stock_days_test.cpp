@@ -599,30 +599,48 @@ TEST_F(StockDays, AReportOfServicesAloneDoesNotBeginTheRegister) {
   EXPECT_EQ(Shown(kBreadCode), "9,000");
 }
 
-// A report that an earlier version posted kept no stretch. The first start of this version keeps the one that
-// it holds at the shop's hour then, so a start hour picked since moves it no more than the reports after it.
-TEST_F(StockDays, AReportPostedBeforeTheUpgradeStaysWhereItWasWhenAnotherHourIsPicked) {
-  shop.Set(common::setting::kShiftHour, 8);
-  Sell("04.03.2024 12:00:00", kBreadCode, "1");
-  Sell("05.03.2024 03:00:00", kBreadCode, "1");  // in the shift of the 4th
-  Sell("05.03.2024 12:00:00", kBreadCode, "1");
-  GoTo("05.03.2024 09:00:00");
-  CloseDay();
-  // As the earlier version left its register.
-  shop.db.Execute("DROP TABLE DOCSTRETCH");
-  office.Launch();
-  office.prompts.TakeMessages();
+// A report that an earlier version saved kept no stretch. The first start of this version keeps the one that
+// a posted report holds at the shop's hour then, and one saved but not yet posted keeps the one it is posted
+// with: a start hour picked since moves neither of them, no more than the reports after them.
+TEST_F(StockDays, AReportOfAnEarlierVersionStaysWhereItWasPostedWhenAnotherHourIsPicked) {
+  for (const bool postedBefore : {true, false}) {
+    ClearRegister();
+    shop.db.Execute("DELETE FROM PROD");
+    GoTo("03.03.2024 18:00:00");
+    Move("mnuDocPN", "frmDocPrN", kBread, "10", "5");
+    shop.Set(common::setting::kShiftHour, 8);
+    Sell("04.03.2024 12:00:00", kBreadCode, "1");
+    Sell("05.03.2024 03:00:00", kBreadCode, "1");  // in the shift of the 4th
+    Sell("05.03.2024 12:00:00", kBreadCode, "1");
+    GoTo("05.03.2024 09:00:00");
+    QWidget* report = office.OpenWindow("mnuDocDO", "frmDocDO");
+    Click(report, "CmdDat");
+    office.prompts.WillConfirm(postedBefore);
+    Click(report, "RUNButton");
+    if (!postedBefore) office.prompts.WillConfirm(false);  // saved already
+    Click(report, "CancelButton");
+    // As the earlier version left its register.
+    shop.db.Execute("DROP TABLE DOCSTRETCH");
+    office.Launch();
+    office.prompts.TakeMessages();
+    if (!postedBefore) {
+      report = OpenReport({2024, 3, 4});
+      office.prompts.WillConfirm();
+      Click(report, "RUNButton");
+      Click(report, "CancelButton");
+    }
 
-  GoTo("06.03.2024 09:00:00");
-  CloseDay();
-  EXPECT_EQ(Register(kBreadCode), "7.000");
-  QWidget* const report = office.OpenWindow("mnuDocDO", "frmDocDO");
-  PickEntry(report, "Combo1", "0");
-  office.prompts.WillConfirm(false);  // not saved
-  Click(report, "CancelButton");
-  RefreshCatalog();
-  EXPECT_EQ(Shown(kBreadCode), "7,000");
-  EXPECT_EQ(Purge({2024, 3, 5}), "Удалены записи по 23:59:59 05.03.2024");
+    GoTo("06.03.2024 09:00:00");
+    CloseDay();
+    EXPECT_EQ(Register(kBreadCode), "7.000") << postedBefore;
+    report = office.OpenWindow("mnuDocDO", "frmDocDO");
+    PickEntry(report, "Combo1", "0");
+    office.prompts.WillConfirm(false);  // not saved
+    Click(report, "CancelButton");
+    RefreshCatalog();
+    EXPECT_EQ(Shown(kBreadCode), "7,000") << postedBefore;
+    EXPECT_EQ(Purge({2024, 3, 5}), "Удалены записи по 23:59:59 05.03.2024") << postedBefore;
+  }
 }
 
 }  // namespace
