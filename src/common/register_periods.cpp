@@ -3,7 +3,9 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <ranges>
 
+#include "common/register_tables.h"
 #include "common/shop_settings.h"
 #include "platform/db/sql.h"
 #include "platform/db/structure.h"
@@ -159,11 +161,15 @@ std::optional<KeptStretch> KeptStretchOf(db::Connection& db, int report) {
 }
 
 void KeepPostedStretches(db::Connection& db) {
+  const auto keptNone = [](const PostedReport& report) { return !report.kept; };
+  if (std::ranges::none_of(PostedReports(db), keptNone)) return;
+  db::Transaction transaction(db);
+  LockRegister(db);
   const std::vector<PostedReport> reports = PostedReports(db);
   const int startHour = ShopSettings(db).ShiftHour();
-  for (const PostedReport& report : reports) {
-    if (!report.kept) KeepStretch(db, report.number, {startHour, HeldBy(report, reports, startHour)});
-  }
+  for (const PostedReport& report : reports | std::views::filter(keptNone))
+    KeepStretch(db, report.number, {startHour, HeldBy(report, reports, startHour)});
+  transaction.Commit();
 }
 
 std::optional<QDateTime> RegisterStart(db::Connection& db) { return RegisterStart(db, PostedReports(db)); }

@@ -41,7 +41,7 @@ void KeepStretch(db::Connection& db, int report, const KeptStretch& kept);
 std::optional<KeptStretch> KeptStretchOf(db::Connection& db, int report);
 /// Keeps with every posted daily report that kept none what it holds as it is read now, at the shop's start
 /// hour: so a register that began before stretches were kept holds its reports where they were posted, when
-/// another hour is picked since.
+/// another hour is picked since. All or nothing, after the register's lock.
 void KeepPostedStretches(db::Connection& db);
 
 /// A condition on the moments of sold lines, their DATETIME, with its values.

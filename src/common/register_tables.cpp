@@ -77,18 +77,14 @@ void CreateRegisterTables(db::Connection& db, const QString& engineSuffix) {
 
 void CompleteRegisterTables(db::Connection& db) {
   if (!HasRegisterTables(db)) return;
-  const bool keptStretches = db::HasTable(db, kStretchTable);
   // Of the first tables, only those that are there get the indexes that came since.
   for (const RegisterTable& table : kTables) {
     if (table.later || db::HasTable(db, table.name)) CreateRegisterTable(db, table, db::EngineSuffix(db));
   }
-  if (keptStretches) return;
   // The reports that an earlier version posted hold their shifts at the shop's hour. Kept as they read now,
-  // once, they stay so whatever hour is picked since.
-  db::Transaction transaction(db);
-  LockRegister(db);
-  KeepPostedStretches(db);
-  transaction.Commit();
+  // once, they stay so whatever hour is picked since. Until a stretch is kept the register is as that version
+  // left it, even when a start that made the table ended before it was filled.
+  if (db.Query(QString("SELECT 1 FROM %1 LIMIT 1").arg(kStretchTable)).Empty()) KeepPostedStretches(db);
 }
 
 void CreateRegisterTables(db::Connection& db) { CreateRegisterTables(db, db::EngineSuffix(db)); }
