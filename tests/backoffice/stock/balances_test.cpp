@@ -387,8 +387,6 @@ TEST_F(Register, AWriterThatFindsTheStockBusyNamesTheComputerThatHoldsIt) {
   const CatalogStockLock taken(shop.db, 0);
 }
 
-// A register just made by a large opening invoice has no statistics yet; each item still gets its own
-// balance and price.
 // An item's latest purchase is found through an index that holds the document type: a register made before
 // it gets it at the next start of the back office, and its answers stay.
 TEST_F(Register, MadeBeforeTheIndexOfPurchasesGetsItAtTheNextStart) {
@@ -411,6 +409,8 @@ TEST_F(Register, MadeBeforeTheIndexOfPurchasesGetsItAtTheNextStart) {
   EXPECT_EQ(prompts.TakeMessage(), "");
 }
 
+// A register just made by a large opening invoice has no statistics yet; each item still gets its own
+// balance and price.
 TEST_F(Register, AnItemOfALargeOpeningInvoiceGetsItsBalance) {
   OpenWith(3000);
   std::vector<int> codes;
