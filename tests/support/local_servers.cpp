@@ -91,6 +91,7 @@ void LoopbackServer::Kill() {
 }
 
 void LoopbackServer::Stop() {
+  if (process_.state() == QProcess::NotRunning) return;
   ::kill(static_cast<pid_t>(process_.processId()), SIGTERM);
   process_.waitForFinished(-1);
 }
