@@ -15,6 +15,7 @@
 #include "common/register_tables.h"
 #include "common/sales_purge.h"
 #include "common/shop_settings.h"
+#include "platform/db/structure.h"
 #include "platform/system/data_access_file.h"
 #include "pos/admin/staff_list.h"
 #include "pos/core/translation.h"
@@ -26,6 +27,7 @@
 namespace {
 
 using namespace support;
+using testing::Contains;
 using testing::ElementsAre;
 
 /// A MariaDB with accounts, as a shop's server has them. Its administrator reaches it through its socket.
@@ -87,6 +89,10 @@ TEST(SharedServer, TwoDesksAndABackOfficeWorkOverTlsWithAccountsOfTheirOwn) {
   db::Connection(QString(server.Administrator()).remove(";DATABASE=shop")).Execute("CREATE DATABASE shop");
   Shop shop(server.Administrator());
   setup::Install(shop.db);
+  // As an earlier version left it: no index of the sold lines on goods and time, no password cards. The
+  // desks, which may not change the tables, start first and leave them to the back office.
+  shop.db.Execute("ALTER TABLE PROD DROP INDEX COD");
+  shop.db.Execute("ALTER TABLE PERSON DROP COLUMN CARD");
   shop.AddGoods({.price = "12,50", .barcode = "481"});
   shop.AddPerson(5, "Анна", 1, "пароль");
   // The shop keeps its register, begun an hour before the desks sell.
@@ -140,6 +146,8 @@ TEST(SharedServer, TwoDesksAndABackOfficeWorkOverTlsWithAccountsOfTheirOwn) {
   BackOffice office(officeView);
   office.Start();
   EXPECT_EQ(officeView.Value("SELECT TER,NUM,SUM2 FROM KASSA ORDER BY TER"), "1|1|12.500; 3|1|12.500");
+  EXPECT_EQ(db::ForceIndex(officeView.db, "PROD", "COD,DATETIME"), " FORCE INDEX (`COD`)");
+  EXPECT_THAT(db::ColumnNames(officeView.db, "PERSON"), Contains("CARD"));
 
   const QString fingerprint = "TLSPEERFP=" + deskAccess.section("TLSPEERFP=", 1);
   const struct {
