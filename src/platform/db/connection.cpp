@@ -14,6 +14,7 @@ constexpr size_t kRowsPerInsert = 500;
 /// A named lock's name is the database's and its own, so that shops on one server do not share it; the
 /// server takes at most 64 characters.
 constexpr const char* kLockName = "LEFT(CONCAT(DATABASE(),'/',?),64)";
+constexpr const char* kDigestLockName = "MD5(?)";
 
 std::unique_ptr<odbc::Session> Connect(const QString& connectionString) {
   if (connectionString.isEmpty()) throw ConnectionLost();
@@ -184,9 +185,9 @@ void Snapshot::End() {
 }
 
 NamedLock::NamedLock(Connection& db, const QString& name, int waitSeconds,
-                     const std::function<::Error(const LockHolder& holder)>& busy)
-    : db_(db), name_(name) {
-  const QString sql = "SELECT GET_LOCK(" + QString(kLockName) + ",?)";
+                     const std::function<::Error(const LockHolder& holder)>& busy, LockName form)
+    : db_(db), name_(name), nameSql_(form == LockName::Digest ? kDigestLockName : kLockName) {
+  const QString sql = "SELECT GET_LOCK(" + QString(nameSql_) + ",?)";
   if (db_.Query(sql, {name_, waitSeconds}).Scalar().OptionalInt() != 1) throw busy(Holder());
   ++db_.namedLocks_;
 }
@@ -194,7 +195,7 @@ NamedLock::NamedLock(Connection& db, const QString& name, int waitSeconds,
 NamedLock::~NamedLock() {
   try {
     // A lock lost with its connection is the server's no longer.
-    if (db_.session_) db_.Query("SELECT RELEASE_LOCK(" + QString(kLockName) + ')', {name_});
+    if (db_.session_) db_.Query("SELECT RELEASE_LOCK(" + QString(nameSql_) + ')', {name_});
   } catch (const Error&) {
     // Dropped, the connection lets go of the lock, and a transaction around this fails rather than commits.
     db_.session_.reset();
@@ -202,12 +203,16 @@ NamedLock::~NamedLock() {
   --db_.namedLocks_;
 }
 
+bool NamedLock::IsSeenBy(Connection& other) const {
+  return !other.Query("SELECT IS_USED_LOCK(" + QString(nameSql_) + ')', {name_}).Scalar().IsNull();
+}
+
 // The server lists another user's connections only to a user with the right to see them; without it, or once
 // the holder has let go, nothing is known of it.
 LockHolder NamedLock::Holder() const {
   const Recordset holder = db_.Query(
       "SELECT HOST,NOW()-INTERVAL TIME SECOND FROM information_schema.PROCESSLIST WHERE ID=IS_USED_LOCK(" +
-          QString(kLockName) + ')',
+          QString(nameSql_) + ')',
       {name_});
   if (holder.Empty()) return {};
   // Over the network the host ends in the port of the holder's side, which names no computer.
