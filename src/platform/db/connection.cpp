@@ -1,5 +1,7 @@
 #include "platform/db/connection.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <type_traits>
 
@@ -211,14 +213,20 @@ bool NamedLock::IsSeenBy(Connection& other) const {
 // the holder has let go, nothing is known of it.
 LockHolder NamedLock::Holder() const {
   const Recordset holder = db_.Query(
-      "SELECT HOST,NOW()-INTERVAL TIME SECOND FROM information_schema.PROCESSLIST WHERE ID=IS_USED_LOCK(" +
+      "SELECT HOST,NOW()-INTERVAL TIME SECOND,@@hostname FROM information_schema.PROCESSLIST"
+      " WHERE ID=IS_USED_LOCK(" +
           QString(nameSql_) + ')',
       {name_});
   if (holder.Empty()) return {};
   // Over the network the host ends in the port of the holder's side, which names no computer.
-  const QString host = holder[0][0].Text();
-  return {host.contains(':') ? host.section(':', 0, -2) : host,
-          holder[0][1].IsNull() ? std::nullopt : std::optional(holder[0][1].DateTime())};
+  QString host = holder[0][0].Text();
+  if (host.contains(':')) host = host.section(':', 0, -2);
+  // Through the server's socket or its loopback the holder runs on the server's own computer, which
+  // "localhost" would name as the reader's.
+  static const QRegularExpression loopback(R"(\A(?:localhost|::1|(?:::ffff:)?127(?:\.[0-9]{1,3}){3})\z)",
+                                           QRegularExpression::CaseInsensitiveOption);
+  if (loopback.match(host).hasMatch()) host = holder[0][2].Text();
+  return {host, holder[0][1].IsNull() ? std::nullopt : std::optional(holder[0][1].DateTime())};
 }
 
 }  // namespace db

@@ -118,7 +118,9 @@ class Snapshot {
 
 /// The connection that holds a named lock, as the server tells it.
 struct LockHolder {
-  QString host;  ///< its computer, as the server knows it; empty when the server does not say
+  /// its computer, as the server knows it, or the server's own for one on the server's socket or loopback;
+  /// empty when the server does not say
+  QString host;
   std::optional<QDateTime> since;  ///< when it sent its last statement, or began the one that runs
 };
 
