@@ -249,22 +249,26 @@ const QString kCatalogStock = "SELECT COD,COD1,OST,KOL FROM TOVAR ORDER BY COD,C
 /// every counter to be written: the least writer that lets no till wait, one read of the unreported lines
 /// and of a dive for each item's balance that locks nothing, and the rows written in parts.
 bench::Result UpdateOfAllGoods(Shop& shop, int goods, int runs) {
-  QStringList updated;  // by the program, which the floor must give too
+  QStringList updated;  // by the program's first run, which its later runs and every floor's must give too
   std::optional<PostedInvoice> invoice;
   const auto update = [&] {
     if (!invoice) invoice.emplace(shop, goods);
     shop.db.Execute("UPDATE TOVAR SET KOL=-1");
     const bench::Duration time = invoice->Update();
-    if (updated.isEmpty()) updated = shop.Rows(kCatalogStock);
-    EXPECT_EQ(shop.Rows(kCatalogStock), updated);
+    EXPECT_EQ(shop.Count("TOVAR WHERE KOL=-1"), 0);
+    const QStringList stock = shop.Rows(kCatalogStock);
+    // The first run has no result to be held to yet: the floor's run that follows it checks what it wrote.
+    if (updated.isEmpty()) {
+      updated = stock;
+    } else {
+      EXPECT_EQ(stock, updated);
+    }
     return time;
   };
   const auto floor = [&](const bench::BareRun& run) {
     shop.db.Execute("UPDATE TOVAR SET KOL=-1");
     const bench::Duration time = run(bench::BareCatalogStockInParts(shop));
-    if (!updated.isEmpty()) {
-      EXPECT_EQ(shop.Rows(kCatalogStock), updated);
-    }
+    EXPECT_EQ(shop.Rows(kCatalogStock), updated);
     return time;
   };
   const bench::Medians medians = bench::MediansInTurn(shop, update, floor, runs);

@@ -41,7 +41,6 @@ namespace {
 
 constexpr int kGoods = 300;
 constexpr int kCards = 20;
-constexpr int kLongestStart = 60'000;  // milliseconds for the server to answer
 
 struct Plan {
   unsigned seed = 1;
@@ -61,58 +60,9 @@ void KillNow(QProcess& process) {
   process.waitForFinished(-1);
 }
 
-/// A MariaDB of the day's own, reached over TCP on the loopback address only, with commits on the disk before
-/// they are answered.
-class Server {
- public:
-  explicit Server(const QString& folder) : folder_(folder), port_(support::FreeLoopbackPort()) {
-    QDir().mkpath(folder_ + "/data");
-  }
-  ~Server() { KillNow(process_); }
-
-  QString ConnectionString() const {
-    return QString("DRIVER={MariaDB Unicode};SERVER=127.0.0.1;PORT=%1;UID=root").arg(port_);
-  }
-
-  void Start() {
-    process_.setStandardOutputFile(folder_ + "/server.log", QIODevice::Append);
-    process_.setStandardErrorFile(folder_ + "/server.log", QIODevice::Append);
-    process_.start(
-        support::InstalledProgram("mariadbd"),
-        {"--no-defaults", "--user=" + qEnvironmentVariable("USER", "root"), "--datadir=" + folder_ + "/data",
-         "--socket=" + folder_ + "/socket", "--pid-file=" + folder_ + "/pid", "--tmpdir=" + folder_,
-         "--bind-address=127.0.0.1", QString("--port=%1").arg(port_), "--skip-grant-tables",
-         "--max-connections=500", "--innodb-flush-log-at-trx-commit=1", "--innodb-doublewrite=1",
-         "--innodb-buffer-pool-size=256M"});
-    if (!process_.waitForStarted()) throw Error("mariadbd did not start");
-    QElapsedTimer waited;
-    waited.start();
-    for (;;) {
-      try {
-        db::Connection(ConnectionString()).Query("SELECT 1");
-        return;
-      } catch (const db::Error&) {
-        if (process_.state() == QProcess::NotRunning || waited.elapsed() > kLongestStart)
-          throw Error("the database server did not answer; see " + folder_ + "/server.log");
-        QThread::msleep(100);
-      }
-    }
-  }
-
-  void Kill() { KillNow(process_); }
-  /// False once the server has stopped, as it does when it fails its own recovery.
-  bool Running() const { return process_.state() == QProcess::Running; }
-  /// As an administrator would: the server writes out all it holds first.
-  void Stop() {
-    ::kill(static_cast<pid_t>(process_.processId()), SIGTERM);
-    process_.waitForFinished(-1);
-  }
-
- private:
-  QString folder_;
-  int port_;
-  QProcess process_;
-};
+/// The day's own server keeps its commits on the disk before they are answered, as a shop's does.
+const QStringList kServerOptions{"--max-connections=500", "--innodb-flush-log-at-trx-commit=1",
+                                 "--innodb-doublewrite=1", "--innodb-buffer-pool-size=256M"};
 
 /// Goods that every desk sells, cards that several desks take, a cashier for each desk and the stock
 /// register, begun yesterday with an opening stock that the catalog shows, all counters at 0.
@@ -269,8 +219,8 @@ int RunDay(const Plan& plan) {
   const auto roll = [&](int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); };
 
   QDir().mkpath(folder + "/tmp");
-  Server server(folder);
-  server.Start();
+  support::LoopbackServer server(folder);
+  server.Start(kServerOptions);
   qputenv("DORVANO_TEST_SERVER", server.ConnectionString().toUtf8());
   auto shop = std::make_unique<support::Shop>();
   FillShop(*shop, plan.desks);
@@ -278,7 +228,7 @@ int RunDay(const Plan& plan) {
   // A new data folder survives a crash only once the server has written it out.
   shop->db.Close();
   server.Stop();
-  server.Start();
+  server.Start(kServerOptions);
   shop->db.Open(connection);
 
   std::vector<Worker> desks;
@@ -331,7 +281,7 @@ int RunDay(const Plan& plan) {
         server.Kill();
         ++serverKills;
         QThread::msleep(static_cast<unsigned long>(roll(300, 3000)));
-        server.Start();
+        server.Start(kServerOptions);
         continue;
       }
       std::vector<Worker*> running;

@@ -202,16 +202,23 @@ class BusyDesk {
     step_ = "cash";
     const bool deposit = Roll(2) == 0;
     const int amount = deposit ? 100 + Roll(900) : 1 + Roll(200);
-    Write("begin cash");
     support::Activate(desk_.Window());
     support::Press(deposit ? Qt::Key_F8 : Qt::Key_F9);
+    // A key that the desk does not offer now, as with its shift closed, opens nothing and says nothing.
+    if (!support::FindWindow("Dialog1")) {
+      std::cerr << "desk " << options_.terminal << " " << step_ << ": no dialog opened\n";
+      return Take();
+    }
+    Write("begin cash");
     support::Type(QString::number(amount));
     support::Press(Qt::Key_Return);
     const QStringList messages = desk_.prompts.TakeMessages();
     for (const QString& message : messages) desk_.prompts.Say(message);
     Take();
+    // The desk closes the dialog once the amount is booked.
+    const bool booked = messages.isEmpty() && !support::FindWindow("Dialog1");
     CloseDialog();
-    if (messages.isEmpty()) Write(QString("cash %1").arg(qint64{amount} * 1000 * (deposit ? 1 : -1)));
+    if (booked) Write(QString("cash %1").arg(qint64{amount} * 1000 * (deposit ? 1 : -1)));
   }
 
   void ZReport() {

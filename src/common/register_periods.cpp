@@ -3,7 +3,9 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <ranges>
 
+#include "common/register_tables.h"
 #include "common/shop_settings.h"
 #include "platform/db/sql.h"
 #include "platform/db/structure.h"
@@ -98,11 +100,20 @@ std::optional<Period> HeldOnDay(const std::vector<PostedReport>& reports, QDate 
 std::optional<QDateTime> RegisterStart(db::Connection& db, const std::vector<PostedReport>& reports,
                                        bool keptStretches = true) {
   std::optional<QDateTime> kept;
-  for (const PostedReport& report : reports) {
-    if (report.kept && report.kept->from < report.kept->to)
-      kept = std::min(kept.value_or(report.kept->from), report.kept->from);
-  }
   try {
+    // Only a report that posted a row begins the register: one of services alone, or of a day whose every
+    // sale came back, took nothing off it. Nearly always the earliest stretch is of such a row's report.
+    std::vector<const PostedReport*> keeping;
+    for (const PostedReport& report : reports) {
+      if (report.kept && report.kept->from < report.kept->to) keeping.push_back(&report);
+    }
+    std::ranges::stable_sort(keeping, {}, [](const PostedReport* report) { return report->kept->from; });
+    for (const PostedReport* report : keeping) {
+      if (!db.Query("SELECT 1 FROM REGISTR WHERE DOC=? AND RUN=1 LIMIT 1", {report->number}).Empty()) {
+        kept = report->kept->from;
+        break;
+      }
+    }
     // The rows of a report that kept its stretch are dated by its day, not by its sales. Few rows lie before
     // the earliest such stretch but the register's first ones, so the walk along the index on date is short.
     const QString notKept =
@@ -147,6 +158,18 @@ std::optional<KeptStretch> KeptStretchOf(db::Connection& db, int report) {
       db.Query(QString("SELECT HOUR,DATEFROM,DATETO FROM %1 WHERE DOC=?").arg(kStretchTable), {report});
   if (row.Empty()) return std::nullopt;
   return KeptStretch{row[0][0].Int(), {row[0][1].DateTime(), row[0][2].DateTime()}};
+}
+
+void KeepPostedStretches(db::Connection& db) {
+  const auto keptNone = [](const PostedReport& report) { return !report.kept; };
+  if (std::ranges::none_of(PostedReports(db), keptNone)) return;
+  db::Transaction transaction(db);
+  LockRegister(db);
+  const std::vector<PostedReport> reports = PostedReports(db);
+  const int startHour = ShopSettings(db).ShiftHour();
+  for (const PostedReport& report : reports | std::views::filter(keptNone))
+    KeepStretch(db, report.number, {startHour, HeldBy(report, reports, startHour)});
+  transaction.Commit();
 }
 
 std::optional<QDateTime> RegisterStart(db::Connection& db) { return RegisterStart(db, PostedReports(db)); }

@@ -27,7 +27,8 @@ std::optional<QDateTime> CutOffOf(QDate day, int mark);
 
 /// The table that keeps with each daily report the stretch of sold lines that it holds, as its fill found it:
 /// a start hour moved since, or a report of a neighbouring day posted or unposted, leaves it as it was. A
-/// report saved before it was kept, or by another program, has no row and holds what its journal row says.
+/// report that another program posted, or one saved before they were kept and not posted since, has no row
+/// and holds what its journal row says.
 inline constexpr const char* kStretchTable = "DOCSTRETCH";
 
 /// What a report keeps of its fill: the start hour that it was filled with, and the sold lines it holds.
@@ -38,6 +39,10 @@ struct KeptStretch {
 /// Written with the report's first journal row; nothing of one that kept none.
 void KeepStretch(db::Connection& db, int report, const KeptStretch& kept);
 std::optional<KeptStretch> KeptStretchOf(db::Connection& db, int report);
+/// Keeps with every posted daily report that kept none what it holds as it is read now, at the shop's start
+/// hour: so a register that began before stretches were kept holds its reports where they were posted, when
+/// another hour is picked since. All or nothing, after the register's lock.
+void KeepPostedStretches(db::Connection& db);
 
 /// A condition on the moments of sold lines, their DATETIME, with its values.
 struct MomentCondition {

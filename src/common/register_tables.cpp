@@ -81,6 +81,10 @@ void CompleteRegisterTables(db::Connection& db) {
   for (const RegisterTable& table : kTables) {
     if (table.later || db::HasTable(db, table.name)) CreateRegisterTable(db, table, db::EngineSuffix(db));
   }
+  // The reports that an earlier version posted hold their shifts at the shop's hour. Kept as they read now,
+  // once, they stay so whatever hour is picked since. Until a stretch is kept the register is as that version
+  // left it, even when a start that made the table ended before it was filled.
+  if (db.Query(QString("SELECT 1 FROM %1 LIMIT 1").arg(kStretchTable)).Empty()) KeepPostedStretches(db);
 }
 
 void CreateRegisterTables(db::Connection& db) { CreateRegisterTables(db, db::EngineSuffix(db)); }

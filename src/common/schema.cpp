@@ -122,12 +122,21 @@ void AddSoldLinesIndexes(db::Connection& db) {
     db::AddMissingIndex(db, "PROD", columns);
 }
 
-/// Columns that came after version 4, which a database in use gets at the next start of either program.
-void StructureSince4(db::Connection& db) {
+/// Columns and indexes that came after version 4, which a database in use gets at the next start of either
+/// program. On a shared server the desks' account may not change a table: a desk then leaves the change to
+/// the back office, as it leaves the register, and works without it meanwhile.
+void StructureSince4(db::Connection& db, Upgrader upgrader) {
+  const auto change = [&](const std::function<void()>& add) {
+    try {
+      add();
+    } catch (const db::Error& error) {
+      if (upgrader == Upgrader::BackOffice || !error.Is(db::Error::kTableDenied)) throw;
+    }
+  };
   // The hash of the secret on the staff member's password card; NULL until a card is issued.
-  db::AddMissingColumns(db, "PERSON", {"CARD varchar(255)"});
+  change([&] { db::AddMissingColumns(db, "PERSON", {"CARD varchar(255)"}); });
   // A missing table is the business of those that read it.
-  if (db::HasTable(db, "PROD")) AddSoldLinesIndexes(db);
+  if (db::HasTable(db, "PROD")) change([&] { AddSoldLinesIndexes(db); });
 }
 
 /// A change of structure commits by itself, so it adds only what is missing; the rows and the new version
@@ -182,7 +191,7 @@ void UpgradeSchema(db::Connection& db, Upgrader upgrader, const std::function<vo
     transaction.Commit();
     reached(version);
   }
-  StructureSince4(db);
+  StructureSince4(db, upgrader);
   // A register that an earlier version made gets the tables that came since. The desks may not touch it.
   if (upgrader == Upgrader::BackOffice) CompleteRegisterTables(db);
 }

@@ -217,19 +217,32 @@ bool AddDemoShop(db::Connection& db, const QDateTime& now, const QString& firstP
   return true;
 }
 
-QString DemoOfficeHints(db::Connection& db) {
+QString DemoOfficeHints(db::Connection& db, const QDateTime& now) {
   if (GoodsHints(db).isEmpty()) return {};
   QString hints = "This is the demo shop. The back office has no login: whoever can start it works in it.\n";
   if (common::ShopSettings(db).Integer(setting::kOfficeMode) == setting::kRegisterKept) {
     hints +=
         "Its stock is kept in the register, and the week's documents are in \"Журнал документов\". A purchase\n"
         "invoice (\"Документы\", \"Приходная накладная\"), once posted, adds to the stock that the desks show\n"
-        "after \"Обновить на Кассе\".\n"
-        "The sales of " +
-        FormatDate(DemoDayToClose(db)) +
-        " are not closed yet: \"Документы\", \"Дневной Отчёт (реализация)\" proposes\n"
-        "yesterday (\"...\" picks another day), \"ВЫБРАТЬ ЗА СМЕНУ\" fills it, and \"ПРОВЕСТИ\" takes the sales\n"
-        "into the register.\n";
+        "after \"Обновить на Кассе\".\n";
+    const std::optional<QDate> open = DemoDayToClose(db);
+    if (!open) {
+      hints += "Every sale so far is closed by a posted daily report.\n";
+    } else if (*open == now.date().addDays(-1)) {
+      hints +=
+          "The sales of " + FormatDate(*open) +
+          " are not closed yet: \"Документы\", \"Дневной Отчёт (реализация)\" proposes\n"
+          "yesterday (\"...\" picks another day), \"ВЫБРАТЬ ЗА СМЕНУ\" fills it, and \"ПРОВЕСТИ\" takes the "
+          "sales\ninto the register.\n";
+    } else {
+      // The window proposes yesterday whatever has been closed since, so the day to pick is named.
+      hints += "The sales of " + FormatDate(*open) +
+               " are not closed yet: \"Документы\", \"Дневной Отчёт (реализация)\" proposes\n"
+               "yesterday, so pick " +
+               FormatDate(*open) +
+               " with \"...\"; then \"ВЫБРАТЬ ЗА СМЕНУ\" fills it, and \"ПРОВЕСТИ\" takes the sales\n"
+               "into the register.\n";
+    }
   }
   return hints;
 }

@@ -20,7 +20,7 @@ bool AddDemoShop(db::Connection& db, const QDateTime& now, const QString& firstP
 /// A login and some barcodes to try at the cash desk, as far as they still hold. Empty unless the database
 /// has the demo's goods.
 QString DemoHints(db::Connection& db);
-/// The same for the back office, which has no login: what to try there.
-QString DemoOfficeHints(db::Connection& db);
+/// The same for the back office, which has no login: what to try there, and which day to close at `now`.
+QString DemoOfficeHints(db::Connection& db, const QDateTime& now);
 
 }  // namespace setup

@@ -52,14 +52,12 @@ void AddDemoStock(db::Connection& db, const QDateTime& now) {
   backoffice::RefreshTovOst(db, now);
 }
 
-QDate DemoDayToClose(db::Connection& db) {
-  return db
-      .Query("SELECT MAX(DATEDOC) FROM JOURNAL WHERE DTYPE=BINARY ? AND RUN IS NOT NULL",
-             {QString(common::kDailyReportText)})
-      .Scalar()
-      .DateTime()
-      .date()
-      .addDays(1);
+std::optional<QDate> DemoDayToClose(db::Connection& db) {
+  const common::MomentCondition unreported = common::WithinPeriods(common::UnreportedPeriods(db));
+  const db::Recordset first = db.Query(
+      "SELECT DATETIME FROM PROD WHERE " + unreported.sql + " ORDER BY DATETIME LIMIT 1", unreported.values);
+  if (first.Empty()) return std::nullopt;
+  return common::ReportDayOf(db, first[0][0].DateTime());
 }
 
 }  // namespace setup

@@ -4,6 +4,8 @@
 
 #include <QDateTime>
 
+#include <optional>
+
 #include "platform/db/connection.h"
 
 namespace setup {
@@ -13,7 +15,8 @@ namespace setup {
 /// gives the catalog its stock from the register, as the back office's refresh does. Yesterday is left for a
 /// new user to close, as the daily report window proposes it. The register's tables must exist.
 void AddDemoStock(db::Connection& db, const QDateTime& now);
-/// The first day whose sales the demo left unreported: the one after its last posted daily report.
-QDate DemoDayToClose(db::Connection& db);
+/// The day whose daily report takes the first sale that no posted report holds: the day that the demo left
+/// open, until the user has closed it and the days after. Nothing once every sale is held.
+std::optional<QDate> DemoDayToClose(db::Connection& db);
 
 }  // namespace setup

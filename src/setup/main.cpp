@@ -20,9 +20,9 @@ QString RandomPassword() {
 }
 
 void AddDemo(db::Connection& db, const QString& chosenPassword, bool office, QTextStream& out) {
-  setup::AddDemoShop(db, QDateTime::currentDateTime(),
-                     chosenPassword.isEmpty() ? setup::kDemoPassword : chosenPassword);
-  const QString hints = office ? setup::DemoOfficeHints(db) : setup::DemoHints(db);
+  const QDateTime now = QDateTime::currentDateTime();
+  setup::AddDemoShop(db, now, chosenPassword.isEmpty() ? setup::kDemoPassword : chosenPassword);
+  const QString hints = office ? setup::DemoOfficeHints(db, now) : setup::DemoHints(db);
   out << (hints.isEmpty() ? "The database holds a shop already, so the demo was not added.\n" : hints);
 }
 

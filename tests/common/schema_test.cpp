@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "common/register_periods.h"
 #include "common/register_tables.h"
+#include "common/shop_settings.h"
 #include "platform/db/structure.h"
 #include "support/shop.h"
 
@@ -106,6 +108,25 @@ TEST(Upgrade, TheBackOfficeCompletesARegisterOfAnEarlierVersion) {
     EXPECT_EQ(db::ColumnNames(shop.db, "DOCSTRETCH").join(' '), "DOC HOUR DATEFROM DATETO");
   }
   EXPECT_EQ(prompts.TakeMessage(), "");
+}
+
+// The reports that an earlier version posted keep the stretch that they hold at the shop's hour when the
+// register is completed, even by a start after one that made the table and went no further; a later start at
+// another hour leaves them.
+TEST(Upgrade, TheReportsOfAnEarlierVersionKeepTheirStretchOnce) {
+  Shop shop;
+  common::CreateRegisterTables(shop.db);
+  shop.db.Execute("DELETE FROM DOCSTRETCH");
+  shop.db.Execute(
+      "INSERT INTO JOURNAL (ID,DTYPE,DATEDOC,SUMM,RUN,REZ) VALUES (1,?,'2024-03-04 23:00:00',0,'OK',0),"
+      "(2,?,'2024-03-05 23:00:00',0,NULL,0)",
+      {QString(common::kDailyReportText), QString(common::kDailyReportText)});
+  ScriptedPrompts prompts("");
+  for (const int hour : {8, 0}) {
+    shop.Set(common::setting::kShiftHour, hour);
+    EXPECT_TRUE(common::UpdateDataBase(shop.db, Upgrader::BackOffice, prompts));
+    EXPECT_EQ(shop.Value("SELECT * FROM DOCSTRETCH"), "1|8|2024-03-04 08:00:00|2024-03-05 08:00:00") << hour;
+  }
 }
 
 }  // namespace

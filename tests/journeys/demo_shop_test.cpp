@@ -1,5 +1,12 @@
 #include "setup/demo_shop.h"
 
+#include <QThread>
+
+#include <algorithm>
+
+#include "platform/values/dates.h"
+#include "setup/demo_goods.h"
+#include "support/desk/cash_desk.h"
 #include "support/office/back_office.h"
 #include "support/saved_reports.h"
 
@@ -78,7 +85,8 @@ TEST_F(DemoShop, GoodsReceivedAddToTheStockThatTheCatalogShows) {
 
 // The hints lead a new user to the day that the demo left open, which the daily report proposes and takes.
 TEST_F(DemoShop, TheDayThatTheHintsNameIsProposedAndTakenByTheDailyReport) {
-  EXPECT_TRUE(setup::DemoOfficeHints(shop.db).contains("The sales of 09.03.2024 are not closed yet"));
+  EXPECT_TRUE(setup::DemoOfficeHints(shop.db, *office.machine.clock.now)
+                  .contains("The sales of 09.03.2024 are not closed yet"));
   const QString before = Stock(kKefir);
   QWidget* const report = office.OpenWindow("mnuDocDO", "frmDocDO");
   EXPECT_EQ(TextOf(report, "TextDate"), "09.03.2024");
@@ -89,6 +97,62 @@ TEST_F(DemoShop, TheDayThatTheHintsNameIsProposedAndTakenByTheDailyReport) {
   EXPECT_EQ(shop.Count("JOURNAL WHERE RUN IS NOT NULL"), 7);
   Click(report, "CmdUpd");
   EXPECT_EQ(Stock(kKefir), before);
+}
+
+// The report proposes yesterday on every start. Once yesterday is closed, or on a later day, the hints name
+// the day whose sales are still open, and that day, picked, is taken with what a desk sold since. The desk
+// books at the server's time, so this demo is made today.
+TEST(DemoShopLater, NamesTheDayToPickWhenTheReportProposesAnother) {
+  Shop shop;
+  const auto serverNow = [&] { return shop.db.Query("SELECT NOW()").Scalar().DateTime(); };
+  const QDateTime made = serverNow();
+  const QDate today = made.date();
+  setup::AddDemoShop(shop.db, made, "secret");
+  BackOffice office(shop);
+  office.machine.clock.now = made;
+  office.Launch();
+  const auto hints = [&](const QDateTime& now) { return setup::DemoOfficeHints(shop.db, now); };
+  const QString yesterday = FormatDate(today.addDays(-1));
+  EXPECT_TRUE(hints({today.addDays(1), {9, 0}})
+                  .contains("The sales of " + yesterday +
+                            " are not closed yet: \"Документы\", \"Дневной Отчёт (реализация)\" proposes\n"
+                            "yesterday, so pick " +
+                            yesterday + " with \"...\""));
+  const auto close = [&](std::optional<QDate> day) {
+    QWidget* const report = office.OpenWindow("mnuDocDO", "frmDocDO");
+    EXPECT_EQ(TextOf(report, "TextDate"), yesterday);
+    if (day) {
+      Click(report, "CmdPlus");
+      PickDate(report, "Month0", *day);
+    }
+    Click(report, "CmdDat");
+    office.prompts.WillConfirm();
+    Click(report, "RUNButton");
+    Click(report, "CancelButton");
+  };
+  close(std::nullopt);
+
+  constexpr int kKefir = 202;
+  const QString kefirLines = "PROD WHERE COD=" + QString::number(kKefir);
+  const int soldBefore = shop.Count(kefirLines);
+  CashDesk desk(shop);
+  desk.LogIn("Ковальчук Анна", setup::kDemoPassword);
+  const std::vector<setup::DemoGoods> catalog = setup::DemoCatalog();
+  desk.Scan(std::ranges::find(catalog, kKefir, &setup::DemoGoods::code)->Barcode());
+  desk.PayCash();
+  ASSERT_EQ(shop.Count(kefirLines), soldBefore + 1);
+
+  // A report holds what was sold before the second of its fill, so the fill waits for the next second.
+  const QDateTime sold = shop.db.Query("SELECT MAX(DATETIME) FROM PROD").Scalar().DateTime();
+  QDateTime later = serverNow();
+  for (; later <= sold; later = serverNow()) QThread::msleep(50);
+  office.machine.clock.now = later;
+  EXPECT_TRUE(hints(later).contains("The sales of " + FormatDate(today) + " are not closed yet"));
+  EXPECT_TRUE(hints(later).contains("pick " + FormatDate(today) + " with"));
+  close(today);
+  EXPECT_EQ(shop.Count("JOURNAL WHERE RUN IS NOT NULL"), 8);
+  EXPECT_EQ(office.prompts.TakeMessage(), "");
+  EXPECT_TRUE(hints(later).contains("Every sale so far is closed by a posted daily report."));
 }
 
 }  // namespace

@@ -9,12 +9,15 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QThread>
 
+#include "backoffice/stock/catalog_stock.h"
 #include "common/register_tables.h"
 #include "common/sales_purge.h"
 #include "common/shop_settings.h"
+#include "platform/db/structure.h"
 #include "platform/system/data_access_file.h"
 #include "pos/admin/staff_list.h"
 #include "pos/core/translation.h"
@@ -26,7 +29,9 @@
 namespace {
 
 using namespace support;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::StartsWith;
 
 /// A MariaDB with accounts, as a shop's server has them. Its administrator reaches it through its socket.
 class OwnServer {
@@ -87,6 +92,10 @@ TEST(SharedServer, TwoDesksAndABackOfficeWorkOverTlsWithAccountsOfTheirOwn) {
   db::Connection(QString(server.Administrator()).remove(";DATABASE=shop")).Execute("CREATE DATABASE shop");
   Shop shop(server.Administrator());
   setup::Install(shop.db);
+  // As an earlier version left it: no index of the sold lines on goods and time, no password cards. The
+  // desks, which may not change the tables, start first and leave them to the back office.
+  shop.db.Execute("ALTER TABLE PROD DROP INDEX COD");
+  shop.db.Execute("ALTER TABLE PERSON DROP COLUMN CARD");
   shop.AddGoods({.price = "12,50", .barcode = "481"});
   shop.AddPerson(5, "Анна", 1, "пароль");
   // The shop keeps its register, begun an hour before the desks sell.
@@ -140,6 +149,30 @@ TEST(SharedServer, TwoDesksAndABackOfficeWorkOverTlsWithAccountsOfTheirOwn) {
   BackOffice office(officeView);
   office.Start();
   EXPECT_EQ(officeView.Value("SELECT TER,NUM,SUM2 FROM KASSA ORDER BY TER"), "1|1|12.500; 3|1|12.500");
+  EXPECT_EQ(db::ForceIndex(officeView.db, "PROD", "COD,DATETIME"), " FORCE INDEX (`COD`)");
+  EXPECT_THAT(db::ColumnNames(officeView.db, "PERSON"), Contains("CARD"));
+  // A program on the server's own computer, through its socket or its loopback, holds the stock. Another that
+  // finds it busy is told the server's name for that computer, not "localhost", which names its own.
+  const struct {
+    const char* through;
+    QString connectionString;
+    db::Connection& reader;  // of the holder's account, which sees the holder's connection
+  } holders[] = {
+      {"the socket", server.Administrator(), shop.db},
+      {"the loopback", file("office-127.0.0.1.udl"), officeView.db},
+  };
+  for (const auto& c : holders) {
+    db::Connection holder(c.connectionString);
+    const backoffice::CatalogStockLock held(holder);
+    try {
+      const backoffice::CatalogStockLock refused(c.reader, 0);
+      ADD_FAILURE() << "taken twice through " << c.through;
+    } catch (const Error& error) {
+      EXPECT_THAT(error.Text().section('\n', 1).toStdString(),
+                  StartsWith(("Её компьютер: " + QSysInfo::machineHostName() + ". ").toStdString()))
+          << c.through;
+    }
+  }
 
   const QString fingerprint = "TLSPEERFP=" + deskAccess.section("TLSPEERFP=", 1);
   const struct {

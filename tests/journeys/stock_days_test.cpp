@@ -87,15 +87,19 @@ class StockDays : public StockGrocery {
     Click(inventory, "CancelButton");
   }
 
-  /// Opens the day's daily report from the journal and unposts it; returns what was said if it stays posted.
-  QString Unpost(QDate day) {
+  /// Opens the day's daily report from the journal.
+  QWidget* OpenReport(QDate day) {
     office.OpenTab("jurn");
     auto* const journal = Child<forms::DataGrid>(office.window, "DataGrid6");
     const QStringList rows = GridRows(journal);
     for (int row = 0; row < rows.size(); ++row) {
       if (rows[row].contains(FormatDate(day) + " 23:00:00")) DoubleClickRow(journal, row);
     }
-    QWidget* const report = Window("frmDocDO");
+    return Window("frmDocDO");
+  }
+  /// Opens the day's daily report from the journal and unposts it; returns what was said if it stays posted.
+  QString Unpost(QDate day) {
+    QWidget* const report = OpenReport(day);
     office.prompts.WillConfirm();
     Choose(report, "mnuUnRun");
     const QString refused = office.prompts.TakeMessage();
@@ -616,6 +620,112 @@ TEST_F(StockDays, AnInvoiceIsPostedBetweenThePartsOfALargePurge) {
   RefreshCatalog();
   EXPECT_EQ(Shown(kMilkCode), "15,000");
   EXPECT_EQ(Shown(kBreadCode), "8,000");
+}
+
+// A day whose only sale came back takes nothing off the stock, yet its report closes it: posted as the window
+// shows it, unposted again from the journal, and once posted, the purge takes the day.
+TEST_F(StockDays, ADayWhoseOnlySaleCameBackIsClosedByItsReport) {
+  shop.Set(common::setting::kShiftHour, 0);
+  SellAndTakeBack("04.03.2024 10:00:00", kBreadCode, "1");
+  GoTo("05.03.2024 09:00:00");
+  const auto posted = [&](QWidget* report) {
+    return Child(report, "LblRun")->palette().color(QPalette::Window) == QColor(Qt::green);
+  };
+  const QString postedRows = "JOURNAL WHERE RUN IS NOT NULL AND DATEDOC='2024-03-04 23:00:00'";
+
+  QWidget* const report = office.OpenWindow("mnuDocDO", "frmDocDO");
+  Click(report, "CmdDat");
+  EXPECT_EQ(GridRows(report, "DataGrid7"), QStringList{"1|Хлеб белый|0,000|12,50|0,00|0"});
+  office.prompts.WillConfirm();
+  Click(report, "RUNButton");
+  EXPECT_TRUE(posted(report));
+  EXPECT_EQ(shop.Count(postedRows), 1);
+  Click(report, "CancelButton");
+
+  EXPECT_EQ(Unpost({2024, 3, 4}), "");
+  EXPECT_EQ(shop.Count(postedRows), 0);
+  QWidget* const reopened = OpenReport({2024, 3, 4});
+  EXPECT_FALSE(posted(reopened));
+  EXPECT_FALSE(Child(reopened, "RUNButton")->isEnabled()) << "it shows no lines to post";
+  office.prompts.WillConfirm(false);  // not saved again
+  Click(reopened, "CancelButton");
+  EXPECT_EQ(Purge({2024, 3, 4}), Refused("04.03.2024"));
+
+  CloseDay();
+  EXPECT_EQ(Purge({2024, 3, 4}), "Удалены записи по 23:59:59 04.03.2024");
+  EXPECT_EQ(shop.Count("PROD"), 0);
+  RefreshCatalog();
+  EXPECT_EQ(Register(kBreadCode), "10.000");
+  EXPECT_EQ(Shown(kBreadCode), "10,000");
+}
+
+// A report of services alone takes nothing off the stock, so it does not begin a register cleared before it:
+// an opening invoice does, and only the sales after it come off what it brought.
+TEST_F(StockDays, AReportOfServicesAloneDoesNotBeginTheRegister) {
+  shop.Set(common::setting::kShiftHour, 0);
+  shop.AddGoods({.code = 7, .name = "Доставка", .price = "50", .barcode = "487"});
+  shop.db.Execute("UPDATE TOVAR SET N6=1 WHERE COD=7");
+  Sell("04.03.2024 12:00:00", 7, "1");
+  GoTo("05.03.2024 08:00:00");
+  ClearRegister();
+  CloseDay();
+  EXPECT_EQ(shop.Count("REGISTR WHERE RUN=1"), 0);
+
+  Sell("05.03.2024 10:00:00", kBreadCode, "2");  // before the shelf was counted into the register
+  GoTo("05.03.2024 12:00:00");
+  Move("mnuDocPN", "frmDocPrN", kBread, "10", "5");
+  Sell("05.03.2024 13:00:00", kBreadCode, "1");
+  RefreshCatalog();
+  EXPECT_EQ(Shown(kBreadCode), "9,000");
+
+  GoTo("06.03.2024 09:00:00");
+  CloseDay();
+  EXPECT_EQ(Register(kBreadCode), "9.000");
+  EXPECT_EQ(Shown(kBreadCode), "9,000");
+}
+
+// A report that an earlier version saved kept no stretch. The first start of this version keeps the one that
+// a posted report holds at the shop's hour then, and one saved but not yet posted keeps the one it is posted
+// with: a start hour picked since moves neither of them, no more than the reports after them.
+TEST_F(StockDays, AReportOfAnEarlierVersionStaysWhereItWasPostedWhenAnotherHourIsPicked) {
+  for (const bool postedBefore : {true, false}) {
+    ClearRegister();
+    shop.db.Execute("DELETE FROM PROD");
+    GoTo("03.03.2024 18:00:00");
+    Move("mnuDocPN", "frmDocPrN", kBread, "10", "5");
+    shop.Set(common::setting::kShiftHour, 8);
+    Sell("04.03.2024 12:00:00", kBreadCode, "1");
+    Sell("05.03.2024 03:00:00", kBreadCode, "1");  // in the shift of the 4th
+    Sell("05.03.2024 12:00:00", kBreadCode, "1");
+    GoTo("05.03.2024 09:00:00");
+    QWidget* report = office.OpenWindow("mnuDocDO", "frmDocDO");
+    Click(report, "CmdDat");
+    office.prompts.WillConfirm(postedBefore);
+    Click(report, "RUNButton");
+    if (!postedBefore) office.prompts.WillConfirm(false);  // saved already
+    Click(report, "CancelButton");
+    // As the earlier version left its register.
+    shop.db.Execute("DROP TABLE DOCSTRETCH");
+    office.Launch();
+    office.prompts.TakeMessages();
+    if (!postedBefore) {
+      report = OpenReport({2024, 3, 4});
+      office.prompts.WillConfirm();
+      Click(report, "RUNButton");
+      Click(report, "CancelButton");
+    }
+
+    GoTo("06.03.2024 09:00:00");
+    CloseDay();
+    EXPECT_EQ(Register(kBreadCode), "7.000") << postedBefore;
+    report = office.OpenWindow("mnuDocDO", "frmDocDO");
+    PickEntry(report, "Combo1", "0");
+    office.prompts.WillConfirm(false);  // not saved
+    Click(report, "CancelButton");
+    RefreshCatalog();
+    EXPECT_EQ(Shown(kBreadCode), "7,000") << postedBefore;
+    EXPECT_EQ(Purge({2024, 3, 5}), "Удалены записи по 23:59:59 05.03.2024") << postedBefore;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // tests move: where the journeys of the shown stock start.
 #pragma once
 
+#include <functional>
+
 #include "platform/values/dates.h"
 #include "support/desk/grocery.h"
 #include "support/office/back_office.h"
@@ -19,9 +21,24 @@ class StockGrocery : public Grocery {
   /// Sells at the desk. The desk books at the server's time, so the lines that it booked are then dated as of
   /// `moment`.
   void Sell(const QString& moment, int code, const QString& quantity) {
+    BookAt(moment, [&] {
+      desk.Enter(code, quantity);
+      desk.PayCash();
+    });
+  }
+  /// Sells and takes the goods back at the desk, which takes back only what it sold that day; both are then
+  /// dated as of `moment`.
+  void SellAndTakeBack(const QString& moment, int code, const QString& quantity) {
+    BookAt(moment, [&] {
+      desk.Enter(code, quantity);
+      desk.PayCash();
+      desk.Enter(code, quantity);
+      desk.Choose("mnuBack");
+    });
+  }
+  void BookAt(const QString& moment, const std::function<void()>& book) {
     const QString before = shop.Value("SELECT IFNULL(MAX(ID),0) FROM PROD");
-    desk.Enter(code, quantity);
-    desk.PayCash();
+    book();
     shop.db.Execute("UPDATE PROD SET DATETIME=? WHERE ID>?", {At(moment), before.toLongLong()});
   }
 

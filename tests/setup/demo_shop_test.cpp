@@ -78,7 +78,7 @@ TEST(DemoShop, GoesOnlyIntoAnEmptyDatabase) {
   EXPECT_FALSE(setup::AddDemoShop(real.db, kNow, "secret"));
   EXPECT_EQ(real.Fingerprint(), before);
   EXPECT_EQ(setup::DemoHints(real.db), "");
-  EXPECT_EQ(setup::DemoOfficeHints(real.db), "");
+  EXPECT_EQ(setup::DemoOfficeHints(real.db, kNow), "");
 
   // A shop that has so far kept only its stock documents.
   for (const char* rows : {"JOURNAL (DATEDOC,RUN) VALUES ('2024-03-01','OK')",

@@ -9,30 +9,8 @@
 namespace backoffice {
 namespace {
 
-/// One of the server's named locks. It is held until its end, or the connection's.
-class ServerLock {
- public:
-  ServerLock(db::Connection& db, const QString& name) : db_(db), name_(name) {
-    if (db.Query("SELECT GET_LOCK(MD5(?),0)", {name}).Scalar().Int() != 1)
-      throw Error("Выгрузка уже идёт в другой копии программы!");
-  }
-  ServerLock(const ServerLock&) = delete;
-  ServerLock& operator=(const ServerLock&) = delete;
-  ~ServerLock() {
-    try {
-      db_.Query("SELECT RELEASE_LOCK(MD5(?))", {name_});
-    } catch (const Error&) {  // the lock has gone with the connection
-    }
-  }
-
-  bool IsSeenBy(db::Connection& other) const {
-    return !other.Query("SELECT IS_USED_LOCK(MD5(?))", {name_}).Scalar().IsNull();
-  }
-
- private:
-  db::Connection& db_;
-  QString name_;
-};
+/// What a second copy of the orders is told. A lock of a name just made is never held by another.
+Error CopyUnderWay() { return Error("Выгрузка уже идёт в другой копии программы!"); }
 
 QString DatabaseName(db::Connection& db) {
   return db.Query("SELECT IF(@@lower_case_table_names, LOWER(DATABASE()), DATABASE())").Scalar().Text();
@@ -161,7 +139,8 @@ class OrderRows {
 bool IsSameDatabase(db::Connection& one, db::Connection& other) {
   // Host names, ports and sockets prove nothing, but only the same server knows of a lock just taken.
   return DatabaseName(one) == DatabaseName(other) &&
-         ServerLock(one, QUuid::createUuid().toString()).IsSeenBy(other);
+         db::NamedLock(one, QUuid::createUuid().toString(), 0, CopyUnderWay(), db::LockName::Digest)
+             .IsSeenBy(other);
 }
 
 bool HasStorageMark(db::Connection& db) {
@@ -199,7 +178,10 @@ bool CopyDirectory(db::Connection& main, db::Connection& storage, Directory dire
 }
 
 bool CopyClosedOrders(db::Connection& main, db::Connection& storage, QDate today, const Progress& progress) {
-  const ServerLock onlyCopy(main, DatabaseName(main) + " order copy");
+  // Named as copies of earlier versions name it. A copy whose connection drops goes no further: the lock went
+  // with it, and another copy may take it.
+  const db::NamedLock onlyCopy(main, DatabaseName(main) + " order copy", 0, CopyUnderWay(),
+                               db::LockName::Digest);
   progress(1, 1);  // while the rows are read
   OrderRows soldLines(main, storage, kSoldLines);
   OrderRows cashRows(main, storage, kCashRows);

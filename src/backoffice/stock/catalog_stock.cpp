@@ -104,6 +104,8 @@ void WriteTargets(db::Connection& db, const Targets& targets, const Clause& rows
 
   const std::int64_t parts = std::max<std::int64_t>((count + kRowsPerPart - 1) / kRowsPerPart, 1);
   progress(0, parts);
+  // The part that reaches it is the last: none follows with nothing to write, which could only fail.
+  const int lastCode = count > 0 ? db.Query("SELECT MAX(COD) FROM STOCK_TARGETS").Scalar().Int() : 0;
   std::optional<int> after;  // the last code written
   for (std::int64_t part = 0; count > 0; ++part) {
     try {
@@ -122,7 +124,7 @@ void WriteTargets(db::Connection& db, const Targets& targets, const Clause& rows
               range.sql,
           range.values);
       transaction.Commit();
-      if (last.Empty()) break;
+      if (last.Empty() || last.Scalar().Int() == lastCode) break;
       after = last.Scalar().Int();
     } catch (const ::Error& error) {
       if (part == 0) throw;

@@ -80,6 +80,10 @@ LaterDocuments DailyReport::Apply() {
   // Since the fill, a sale of its last second may have come in late, or lines been purged. Then the lines are
   // not what it holds.
   if (HeldGroups(held) != SavedGroups()) throw StretchChanged();
+  // One saved before reports kept their stretch keeps the one it is posted with, so that a start hour picked
+  // since moves it no more than the others.
+  if (!common::KeptStretchOf(db_, Entry().DocNum))
+    common::KeepStretch(db_, Entry().DocNum, {common::ShopSettings(db_).ShiftHour(), held});
   return GoodsDocument::Apply();
 }
 

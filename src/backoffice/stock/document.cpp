@@ -76,8 +76,10 @@ LaterDocuments Document::Post() {
   db::Transaction transaction(db_);
   LockUnposted(db_, entry_.DocNum);
   LaterDocuments later = Apply();
+  // As the journal now holds it: a document with nothing to post stays unposted, and is shown so.
+  const bool posted = LockDocument(db_, entry_.DocNum).DocRun;
   transaction.Commit();
-  entry_.DocRun = true;
+  entry_.DocRun = posted;
   return later;
 }
 

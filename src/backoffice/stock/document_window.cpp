@@ -73,8 +73,9 @@ void DocForm::SetDay(QDate day) { ShowDate({day, Now().time()}); }
 
 void DocForm::RunIndicator() {
   const bool posted = Doc().Entry().DocRun;
-  // A daily report has nothing to post until it is filled.
-  const bool unfilled = kind_.type == DocType::DailyReport && Doc().IsNew() && DataGrid7->RowCount() == 0;
+  // A daily report without lines has nothing to post: until it is filled, or once saved so, as one of a day
+  // whose every sale came back is shown when it is opened again. Such a one is deleted and filled anew.
+  const bool unfilled = kind_.type == DocType::DailyReport && DataGrid7->RowCount() == 0;
   forms::SetBackColour(LblRun, posted ? kPostedColour : kUnpostedColour);
   Enable(postingControls_, !posted && !unfilled);
   Enable(whileUnposted_, !posted);

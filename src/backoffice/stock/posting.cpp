@@ -1,6 +1,7 @@
 #include "backoffice/stock/posting.h"
 
 #include "backoffice/stock/journal.h"
+#include "common/register_periods.h"
 
 namespace backoffice {
 namespace {
@@ -116,14 +117,17 @@ void Rechain(db::Connection& db, const QDateTime& from) {
 LaterDocuments RunDocument(db::Connection& db, int doc, bool run) {
   db::Transaction transaction(db);
   const JournalEntry entry = LockDocument(db, doc);
-  // A document without register rows has nothing to post, and its journal row stays as it was.
+  // A document without register rows has nothing to post, and its journal row stays as it was. A daily
+  // report closes its day all the same: one whose every sale came back takes nothing off the stock, but
+  // holds that day's sales for the purge and the next day's report.
   const bool hasRows = !db.Query("SELECT 1 FROM REGISTR WHERE DOC=? LIMIT 1", {doc}).Empty();
+  if (hasRows || entry.typeText == common::kDailyReportText)
+    db.Execute(run ? "UPDATE JOURNAL SET RUN='OK' WHERE ID=?" : "UPDATE JOURNAL SET RUN=NULL WHERE ID=?",
+               {doc});
   if (hasRows && run) {
-    db.Execute("UPDATE JOURNAL SET RUN='OK' WHERE ID=?", {doc});
     db.Execute("UPDATE REGISTR SET RUN=1 WHERE DOC=? AND REZ=0", {doc});
     Recalculate(db, Posting(doc, entry.DocDate));
   } else if (hasRows) {
-    db.Execute("UPDATE JOURNAL SET RUN=NULL WHERE ID=?", {doc});
     db.Execute("UPDATE REGISTR SET RUN=0,OSTKOL=0 WHERE DOC=?", {doc});
     db.Execute("UPDATE REGISTR SET DOCNEXT=NULL,DATENEXT=NULL WHERE DOCNEXT=?", {doc});
   }

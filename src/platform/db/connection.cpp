@@ -1,5 +1,7 @@
 #include "platform/db/connection.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <type_traits>
 
@@ -14,6 +16,7 @@ constexpr size_t kRowsPerInsert = 500;
 /// A named lock's name is the database's and its own, so that shops on one server do not share it; the
 /// server takes at most 64 characters.
 constexpr const char* kLockName = "LEFT(CONCAT(DATABASE(),'/',?),64)";
+constexpr const char* kDigestLockName = "MD5(?)";
 
 std::unique_ptr<odbc::Session> Connect(const QString& connectionString) {
   if (connectionString.isEmpty()) throw ConnectionLost();
@@ -184,9 +187,9 @@ void Snapshot::End() {
 }
 
 NamedLock::NamedLock(Connection& db, const QString& name, int waitSeconds,
-                     const std::function<::Error(const LockHolder& holder)>& busy)
-    : db_(db), name_(name) {
-  const QString sql = "SELECT GET_LOCK(" + QString(kLockName) + ",?)";
+                     const std::function<::Error(const LockHolder& holder)>& busy, LockName form)
+    : db_(db), name_(name), nameSql_(form == LockName::Digest ? kDigestLockName : kLockName) {
+  const QString sql = "SELECT GET_LOCK(" + QString(nameSql_) + ",?)";
   if (db_.Query(sql, {name_, waitSeconds}).Scalar().OptionalInt() != 1) throw busy(Holder());
   ++db_.namedLocks_;
 }
@@ -194,7 +197,7 @@ NamedLock::NamedLock(Connection& db, const QString& name, int waitSeconds,
 NamedLock::~NamedLock() {
   try {
     // A lock lost with its connection is the server's no longer.
-    if (db_.session_) db_.Query("SELECT RELEASE_LOCK(" + QString(kLockName) + ')', {name_});
+    if (db_.session_) db_.Query("SELECT RELEASE_LOCK(" + QString(nameSql_) + ')', {name_});
   } catch (const Error&) {
     // Dropped, the connection lets go of the lock, and a transaction around this fails rather than commits.
     db_.session_.reset();
@@ -202,18 +205,28 @@ NamedLock::~NamedLock() {
   --db_.namedLocks_;
 }
 
+bool NamedLock::IsSeenBy(Connection& other) const {
+  return !other.Query("SELECT IS_USED_LOCK(" + QString(nameSql_) + ')', {name_}).Scalar().IsNull();
+}
+
 // The server lists another user's connections only to a user with the right to see them; without it, or once
 // the holder has let go, nothing is known of it.
 LockHolder NamedLock::Holder() const {
   const Recordset holder = db_.Query(
-      "SELECT HOST,NOW()-INTERVAL TIME SECOND FROM information_schema.PROCESSLIST WHERE ID=IS_USED_LOCK(" +
-          QString(kLockName) + ')',
+      "SELECT HOST,NOW()-INTERVAL TIME SECOND,@@hostname FROM information_schema.PROCESSLIST"
+      " WHERE ID=IS_USED_LOCK(" +
+          QString(nameSql_) + ')',
       {name_});
   if (holder.Empty()) return {};
   // Over the network the host ends in the port of the holder's side, which names no computer.
-  const QString host = holder[0][0].Text();
-  return {host.contains(':') ? host.section(':', 0, -2) : host,
-          holder[0][1].IsNull() ? std::nullopt : std::optional(holder[0][1].DateTime())};
+  QString host = holder[0][0].Text();
+  if (host.contains(':')) host = host.section(':', 0, -2);
+  // Through the server's socket or its loopback the holder runs on the server's own computer, which
+  // "localhost" would name as the reader's.
+  static const QRegularExpression loopback(R"(\A(?:localhost|::1|(?:::ffff:)?127(?:\.[0-9]{1,3}){3})\z)",
+                                           QRegularExpression::CaseInsensitiveOption);
+  if (loopback.match(host).hasMatch()) host = holder[0][2].Text();
+  return {host, holder[0][1].IsNull() ? std::nullopt : std::optional(holder[0][1].DateTime())};
 }
 
 }  // namespace db

@@ -118,30 +118,45 @@ class Snapshot {
 
 /// The connection that holds a named lock, as the server tells it.
 struct LockHolder {
-  QString host;  ///< its computer, as the server knows it; empty when the server does not say
+  /// its computer, as the server knows it, or the server's own for one on the server's socket or loopback;
+  /// empty when the server does not say
+  QString host;
   std::optional<QDateTime> since;  ///< when it sent its last statement, or began the one that runs
 };
 
-/// A lock that the server holds by name, within the current database, for this connection, on no row, until
-/// it is released or the connection ends. A second hold of the same name by the same connection nests. While
-/// it is held, a lost connection is not made again: the rest of what the lock guards must not run without it.
+/// How the server knows a named lock by its name.
+enum class LockName {
+  InDatabase,  ///< beside the current database's name, so that shops on one server do not share it
+  Digest,      ///< by the MD5 of the name as it stands, across the server, for a name that says whose it is
+};
+
+/// A lock that the server holds by name for this connection, on no row, until it is released or the
+/// connection ends. A second hold of the same name by the same connection nests. While it is held, a lost
+/// connection is not made again: the rest of what the lock guards must not run without it.
 class NamedLock {
  public:
   /// Throws what `busy` makes of the holder when another connection holds it for longer than `waitSeconds`.
   NamedLock(Connection& db, const QString& name, int waitSeconds,
-            const std::function<::Error(const LockHolder& holder)>& busy);
+            const std::function<::Error(const LockHolder& holder)>& busy,
+            LockName form = LockName::InDatabase);
   /// Throws `busy` as it stands.
-  NamedLock(Connection& db, const QString& name, int waitSeconds, const ::Error& busy)
-      : NamedLock(db, name, waitSeconds, [&busy](const LockHolder&) { return busy; }) {}
+  NamedLock(Connection& db, const QString& name, int waitSeconds, const ::Error& busy,
+            LockName form = LockName::InDatabase)
+      : NamedLock(
+            db, name, waitSeconds, [&busy](const LockHolder&) { return busy; }, form) {}
   NamedLock(const NamedLock&) = delete;
   NamedLock& operator=(const NamedLock&) = delete;
   ~NamedLock();
+
+  /// Whether `other` finds it held, as only a connection to the same server does.
+  bool IsSeenBy(Connection& other) const;
 
  private:
   LockHolder Holder() const;
 
   Connection& db_;
   QString name_;
+  const char* nameSql_;  // the name's expression over its one value
 };
 
 /// Runs `work`, which is one whole transaction, again when the server rolled it back to end a deadlock.

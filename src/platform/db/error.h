@@ -9,7 +9,14 @@ namespace db {
 class Error : public ::Error {
  public:
   /// The server's own error numbers, as far as callers tell them apart.
-  enum Code { kOther = 0, kDuplicateKey = 1062, kNoSuchTable = 1146, kDeadlock = 1213, kOutOfRange = 1264 };
+  enum Code {
+    kOther = 0,
+    kDuplicateKey = 1062,
+    kTableDenied = 1142,  ///< the account may not do that to the table
+    kNoSuchTable = 1146,
+    kDeadlock = 1213,
+    kOutOfRange = 1264,
+  };
 
   explicit Error(const QString& reason, int code = kOther)
       : ::Error("Ошибка базы данных!\n" + reason), code_(code) {}

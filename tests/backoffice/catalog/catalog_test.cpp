@@ -24,6 +24,18 @@ class CatalogTab : public testing::Test {
         {.code = 2, .name = "батон", .price = "20", .barcode = "900", .extraBarcodes = {"100", "101"}});
     shop.AddGoods({.code = 7, .name = "Бар'єр 5%", .price = "40", .barcode = "200", .stock = "2,5"});
   }
+  /// Goods 1 to `count` with no stock in the catalog, and in the register a balance of each one's code in
+  /// units.
+  void AddGoodsWithBalances(int count) {
+    std::vector<db::Values> rows;
+    for (int code = 1; code <= count; ++code)
+      rows.push_back({code, 1, QString("Товар %1").arg(code, 4, 10, QChar('0')), 0, 0});
+    shop.db.InsertRows("TOVAR", "COD,COD1,NAME,OST,KOL", rows);
+    common::CreateRegisterTables(shop.db);
+    shop.db.Execute(
+        "INSERT INTO REGISTR (DOC,COD,DOCTYP,DATEDOC,KOL,SUMM,OSTKOL,RUN) SELECT 1,COD,1,'2024-03-01 09:00:00',"
+        "COD*1000,0,COD*1000,1 FROM TOVAR");
+  }
   QString Codes() const {
     QStringList codes;
     for (int row = 0; row < grid->RowCount(); ++row) codes << grid->Text(row, 0);
@@ -296,15 +308,8 @@ TEST_F(CatalogTab, TheStockRefreshShowsInTheListAndIsAbsentInPlimMode) {
 // the rest. The server's memory for a table of a connection's own may be small: the catalog may be larger.
 TEST_F(CatalogTab, ARefreshThatFailsHalfwayShowsWhatItWroteAndTheNextMendsTheRest) {
   constexpr int kGoods = 2600;  // past a part of 2,500 rows, with a second barcode on the 2,500th item
-  std::vector<db::Values> rows;
-  for (int code = 1; code <= kGoods; ++code)
-    rows.push_back({code, 1, QString("Товар %1").arg(code, 4, 10, QChar('0')), 0, 0});
-  rows.push_back({2500, 2, "Товар 2500", 0, 0});
-  shop.db.InsertRows("TOVAR", "COD,COD1,NAME,OST,KOL", rows);
-  common::CreateRegisterTables(shop.db);
-  shop.db.Execute(
-      "INSERT INTO REGISTR (DOC,COD,DOCTYP,DATEDOC,KOL,SUMM,OSTKOL,RUN) SELECT 1,COD,1,'2024-03-01 09:00:00',"
-      "COD*1000,0,COD*1000,1 FROM TOVAR WHERE COD1=1");
+  AddGoodsWithBalances(kGoods);
+  shop.db.Execute("INSERT INTO TOVAR (COD,COD1,NAME,OST,KOL) VALUES (2500,2,'Товар 2500',0,0)");
   Open(BackOffice::Mode::Register);
   db::Connection& db = office.State().db;
   db.Execute("SET SESSION max_heap_table_size=16384, tmp_table_size=16384");
@@ -326,6 +331,36 @@ TEST_F(CatalogTab, ARefreshThatFailsHalfwayShowsWhatItWroteAndTheNextMendsTheRes
   Click(page, "CmdRefrTov");
   EXPECT_EQ(shop.Count(unwritten), 0);
   EXPECT_EQ(grid->Text(kGoods - 1, 3), "2600,000");
+}
+
+// Rows that fill whole parts are written in as many: a part that followed with nothing in it could fail, and
+// the message would say that the rest is still to be mended.
+TEST_F(CatalogTab, ARefreshOfWholePartsSendsNoEmptyOne) {
+  constexpr int kGoods = 2500;
+  AddGoodsWithBalances(kGoods);
+  Open(BackOffice::Mode::Register);
+  const struct {
+    const char* rows;
+    std::optional<int> secondBarcodeOf;
+  } cases[] = {
+      {"2,500 rows", std::nullopt},
+      {"2,501 rows, the last two of one item", kGoods},
+  };
+  for (const auto& c : cases) {
+    shop.db.Execute("UPDATE TOVAR SET OST=0");
+    if (c.secondBarcodeOf)
+      shop.db.Execute("INSERT INTO TOVAR (COD,COD1,NAME,OST,KOL) VALUES (?,2,'Товар',0,0)",
+                      {*c.secondBarcodeOf});
+    int parts = 0;
+    office.State().db.Observe([&](const QString& sql) {
+      if (sql.startsWith("UPDATE STOCK_TARGETS") && ++parts == 2) throw db::Error("injected failure");
+    });
+    Click(page, "CmdRefrTov");
+    office.State().db.Observe({});
+    EXPECT_EQ(prompts.TakeMessage(), "") << c.rows;
+    EXPECT_EQ(parts, 1) << c.rows;
+    EXPECT_EQ(shop.Count("TOVAR T JOIN REGISTR R USING (COD) WHERE T.OST<>R.OSTKOL"), 0) << c.rows;
+  }
 }
 
 }  // namespace

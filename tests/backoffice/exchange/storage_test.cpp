@@ -1,3 +1,5 @@
+#include "backoffice/exchange/storage.h"
+
 #include <gmock/gmock.h>
 
 #include <QProgressBar>
@@ -229,6 +231,43 @@ TEST_F(Storage, AnOrderCopyCutOffAnywhereIsMadeGoodByTheNext) {
         ASSERT_EQ(storage.Rows(stamps.arg(table)), shop.Rows(stamps.arg(table))) << table << failing;
     }
   }
+}
+
+// One copy at a time: the second is refused while the first holds its lock, and a copy whose connection drops
+// after it took the lock has lost the lock with it, so it copies nothing. The next connects again.
+TEST_F(Storage, AnOrderCopyGoesNoFurtherWithoutItsLock) {
+  AddOrder(1, 3);
+  OpenConnected();
+  db::Connection& main = office.State().db;
+  const auto afterTheLock = [&](std::function<void()> then) {
+    main.Observe({}, [then](const QString& sql) {
+      if (sql.contains("GET_LOCK")) then();
+    });
+  };
+  db::Connection otherMain(shop.ConnectionString());
+  db::Connection otherStorage(storage.ConnectionString());
+  QString refusal;
+  afterTheLock([&] {
+    try {
+      backoffice::CopyClosedOrders(otherMain, otherStorage, {2024, 3, 5});
+    } catch (const Error& error) {
+      refusal = error.Text();
+    }
+  });
+  EXPECT_EQ(Push("CmdExp"), kOrdersDone);
+  EXPECT_EQ(refusal, "Выгрузка уже идёт в другой копии программы!");
+  EXPECT_EQ(storage.Count("PROD"), 2);
+
+  AddOrder(2, 3);
+  const QString id = main.Query("SELECT CONNECTION_ID()").Scalar().Text();
+  afterTheLock([&] { shop.db.Execute("KILL " + id); });
+  EXPECT_EQ(Push("CmdExp"), "Нет соединения с Базой Данных!");
+  main.Observe({});
+  EXPECT_EQ(storage.Count("PROD"), 2);
+  EXPECT_EQ(shop.Count("PROD WHERE N7 IS NULL"), 2);
+
+  EXPECT_EQ(Push("CmdExp"), kOrdersDone);
+  EXPECT_EQ(storage.Count("PROD"), 4);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QScopeGuard>
+#include <QTemporaryDir>
 
 #include <ctime>
 #include <random>
@@ -14,6 +15,7 @@
 #include "common/register_tables.h"
 #include "common/schema.h"
 #include "platform/values/dates.h"
+#include "support/local_servers.h"
 #include "support/shop.h"
 
 namespace backoffice {
@@ -360,35 +362,49 @@ TEST_F(Register, ARefreshWhoseConnectionDropsAfterItTookTheLockGoesNoFurther) {
 }
 
 // A holder whose computer lost power keeps the lock for hours: the message says which computer, and since
-// when it has said nothing.
+// when it has said nothing. Over the network the server lists the holder with the port of its side, which
+// names no computer: a program on the server's own computer is named alike over the network and through the
+// socket.
 TEST_F(Register, AWriterThatFindsTheStockBusyNamesTheComputerThatHoldsIt) {
-  db::Connection other(shop.ConnectionString());
-  // Through a socket the server may know no host; over the network it gives the computer's address.
-  const QString host =
-      shop.Value("SELECT SUBSTRING_INDEX(HOST,':',1) FROM information_schema.PROCESSLIST WHERE ID=?",
-                 {other.Query("SELECT CONNECTION_ID()").Scalar().Int()});
-  {
-    const CatalogStockLock held(other);
-    const QDateTime now = shop.db.Query("SELECT NOW()").Scalar().DateTime();
+  const QTemporaryDir folder;
+  support::LoopbackServer server(folder.path());
+  server.InstallAccounts();
+  server.Start();
+  db::Connection(server.SocketConnectionString()).Execute("CREATE DATABASE shop");
+  db::Connection reader(server.SocketConnectionString() + ";DATABASE=shop");
+  QStringList listed;  // the holders' hosts as the server lists them
+  // What the refusal says of the holder's computer.
+  const auto named = [&](const QString& holderConnection) -> QString {
+    db::Connection holder(holderConnection + ";DATABASE=shop");
+    listed << reader
+                  .Query("SELECT HOST FROM information_schema.PROCESSLIST WHERE ID=?",
+                         {holder.Query("SELECT CONNECTION_ID()").Scalar().Int()})
+                  .Scalar()
+                  .Text();
+    const CatalogStockLock held(holder);
+    const QDateTime now = reader.Query("SELECT NOW()").Scalar().DateTime();
     try {
-      const CatalogStockLock refused(shop.db, 0);
-      FAIL() << "taken twice";
+      const CatalogStockLock refused(reader, 0);
     } catch (const Error& error) {
       const QStringList lines = error.Text().split('\n');
-      ASSERT_EQ(lines.size(), 2) << error.Text();
       EXPECT_EQ(lines[0], "Остатки на Кассе сейчас обновляет другая программа. Повторите позже.");
-      const QString computer = host.isEmpty() ? QString() : "Её компьютер: " + host + ". ";
-      ASSERT_TRUE(lines[1].startsWith(computer + "Последний её запрос: ")) << lines[1];
-      const QString since = lines[1].section(": ", -1).chopped(1);
-      ASSERT_TRUE(ParseDateTime(since)) << lines[1];
-      EXPECT_LE(std::abs(ParseDateTime(since)->secsTo(now)), 2) << lines[1];
+      const QString about = lines.value(1);
+      const QString since = about.section("Последний её запрос: ", 1).chopped(1);
+      EXPECT_TRUE(ParseDateTime(since)) << about;
+      EXPECT_LE(std::abs(ParseDateTime(since).value_or(now).secsTo(now)), 2) << about;
+      return about.section(" Последний", 0, 0);
     }
-  }
-  const CatalogStockLock taken(shop.db, 0);
+    ADD_FAILURE() << "taken twice";
+    return {};
+  };
+  const QString overNetwork = named(server.ConnectionString());
+  EXPECT_EQ(overNetwork, named(server.SocketConnectionString()));
+  EXPECT_TRUE(overNetwork.startsWith("Её компьютер: ")) << overNetwork;
+  ASSERT_EQ(listed.size(), 2);
+  EXPECT_TRUE(listed[0].contains(':')) << "the server listed no port to leave out: " << listed[0];
+  const CatalogStockLock taken(reader, 0);
 }
 
-// A register just made by a large opening invoice has no statistics yet; each item still gets its own
-// balance and price.
 // An item's latest purchase is found through an index that holds the document type: a register made before
 // it gets it at the next start of the back office, and its answers stay.
 TEST_F(Register, MadeBeforeTheIndexOfPurchasesGetsItAtTheNextStart) {
@@ -411,6 +427,8 @@ TEST_F(Register, MadeBeforeTheIndexOfPurchasesGetsItAtTheNextStart) {
   EXPECT_EQ(prompts.TakeMessage(), "");
 }
 
+// A register just made by a large opening invoice has no statistics yet; each item still gets its own
+// balance and price.
 TEST_F(Register, AnItemOfALargeOpeningInvoiceGetsItsBalance) {
   OpenWith(3000);
   std::vector<int> codes;

@@ -239,8 +239,6 @@ TEST_F(Documents, InventoryIsFilledByLocationAndPostsEveryDifference) {
   EXPECT_EQ(shop.Count("DOCINVENT WHERE DOC=" + QString::number(number)), 2);
 }
 
-// The register holds the bread's sales of the 4th; those of the 5th, whose report is not posted, have left
-// the shelf too. A service's sales never come off its balance.
 // An item's line comes from its first catalog row of the location, and its unreported sales stay on the
 // shelf when any of its rows, the first or not, is a service.
 TEST_F(Documents, AnInventoryLineTakesTheFirstRowOfItsItemInTheLocation) {
@@ -264,6 +262,8 @@ TEST_F(Documents, AnInventoryLineTakesTheFirstRowOfItsItemInTheLocation) {
   }
 }
 
+// The register holds the bread's sales of the 4th; those of the 5th, whose report is not posted, have left
+// the shelf too. A service's sales never come off its balance.
 TEST_F(Documents, AnInventorysBookBalanceLeavesOutTheSalesThatNoPostedReportHolds) {
   shop.Set(common::setting::kShiftHour, 8);
   Post(DocType::PurchaseInvoice, "01.03.2024", {Line(kBread, "10", "12"), Line(kDelivery, "4", "1")});

@@ -63,6 +63,7 @@ TEST_F(Posting, LeavesTheJournalRowOfADocumentWithoutRegisterRows) {
   empty.Save({At("01.03.2024")}, At("01.03.2024"));
   EXPECT_EQ(empty.Post().numbers, std::vector{1});  // the later documents are still offered for re-posting
   EXPECT_EQ(shop.Value("SELECT ID,RUN FROM JOURNAL ORDER BY ID"), "1|OK; 2|NULL");
+  EXPECT_FALSE(empty.Entry().DocRun);  // nor is it shown as posted
   EXPECT_EQ(RunDocument(shop.db, 2, false).numbers, std::vector{1});
   EXPECT_EQ(shop.Value("SELECT ID,RUN FROM JOURNAL ORDER BY ID"), "1|OK; 2|NULL");
 }

@@ -59,6 +59,26 @@ TEST_F(Login, AWrongPasswordLendsNoRightsAndAnUnknownNameEndsTheProgram) {
   EXPECT_EQ(FindWindow("Form1"), nullptr);
 }
 
+// A later login that fails, as after a Z report with the server away, leaves the login window asking again:
+// whoever works the desk is told so, and the next try answers the window that asks.
+TEST_F(Login, ALaterLoginThatFailsIsToldAndTheNextTryAnswersTheLoginWindow) {
+  const struct {
+    const char* what;
+    QString password;
+    bool serverAway;
+  } cases[] = {{"a wrong password", "?", false}, {"the server away", "Тайна", true}};
+  desk.LogIn("Анна", "Тайна");
+  for (const auto& c : cases) {
+    desk.Choose("mnuReg");
+    if (c.serverAway) desk.State().db.Observe([](const QString&) { throw db::ConnectionLost(); });
+    EXPECT_THROW(desk.LogIn("Анна", c.password), Error) << c.what;
+    desk.State().db.Observe({});
+    EXPECT_TRUE(FindWindow("frmLogin")) << c.what;
+    EXPECT_NO_THROW(desk.LogIn("Анна", "Тайна")) << c.what;
+    EXPECT_EQ(FindWindow("frmLogin"), nullptr) << c.what;
+  }
+}
+
 TEST_F(Login, APasswordCardLogsInOnlyWithTheSecretOfTheCardLastIssued) {
   const auto issueCard = [&] {
     desk.LogIn("Анна", "Тайна");

@@ -45,9 +45,15 @@ void CashDesk::SubmitLogin(const QString& name, const QString& password) {
 }
 
 void CashDesk::LogIn(const QString& name, const QString& password) {
-  window_ ? Choose("mnuReg") : Start();
+  // A login window that asks again after a failed login waits for the name already.
+  if (!window_) {
+    Start();
+  } else if (!FindWindow("frmLogin")) {
+    Choose("mnuReg");
+  }
   SubmitLogin(name, password);
-  if (!window_) throw Error("the login failed: " + prompts.TakeMessage());
+  // A login that failed asks again, or ends the program: then nobody works at the desk.
+  if (!window_ || ended_ || FindWindow("frmLogin")) throw Error("the login failed: " + prompts.TakeMessage());
   for (const QString& message : prompts.TakeMessages()) {
     if (!message.startsWith(State().Translate("Привет"))) prompts.Say(message);
   }

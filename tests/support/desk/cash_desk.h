@@ -22,7 +22,7 @@ class CashDesk {
   /// Fills the login window in and confirms it.
   void SubmitLogin(const QString& name, const QString& password);
   /// Starts the program, or asks for a change of user, and logs in. Takes the greeting and leaves other
-  /// messages.
+  /// messages. Throws when the login fails: the login window asks again, or the program has ended.
   void LogIn(const QString& name, const QString& password = "1");
   /// Logs in as a new staff member with that role, named "Кассир" and the role, with code 10 + the role.
   void LogInAs(pos::Role role = pos::Role::Manager);
