@@ -15,16 +15,24 @@ namespace {
 using namespace support;
 using bench::Duration;
 
-/// Each run deletes and puts back nearly all of the large shop's sold lines, most of a minute each.
 constexpr int kRuns = 2;
+/// The shop's oldest days, ten parts of a purge: each part costs alike, so a year costs as many times more,
+/// while the row, which puts back what each run deleted, stays within a minute or two.
+constexpr int kPurgedDays = 10;
 
-/// All but the shop's last days, whose sales no posted daily report closes yet.
-QDate LastPurgedDay() { return QDate::currentDate().addDays(-2); }
-
-/// What a purge up to LastPurgedDay deletes, kept aside while it lives to be put back after each run.
+/// What a purge of the shop's oldest days deletes, kept aside while it lives to be put back after each run.
+/// It stops before the last two days, whose sales no posted daily report closes yet.
 class PurgedSales {
  public:
-  explicit PurgedSales(Shop& shop) : shop_(shop) {
+  explicit PurgedSales(Shop& shop)
+      : lastDay(std::min(shop.db.Query("SELECT MIN(DATETIME) FROM PROD")
+                             .Scalar()
+                             .DateTime()
+                             .date()
+                             .addDays(kPurgedDays - 1),
+                         QDate::currentDate().addDays(-2))),
+        end(CalendarDay(lastDay).to),
+        shop_(shop) {
     for (const Table& table : kTables) {
       shop.db.Execute(
           QString("CREATE TABLE PURGED_%1 SELECT * FROM %1 WHERE %2<?").arg(table.name, table.time), {end});
@@ -57,7 +65,8 @@ class PurgedSales {
     return statements;
   }
 
-  const QDateTime end = CalendarDay(LastPurgedDay()).to;
+  const QDate lastDay;
+  const QDateTime end;
   int lines = 0;
 
  private:
@@ -73,8 +82,8 @@ class PurgedSales {
 };
 
 /// Purges from the back office's window, and returns how long it took.
-Duration PurgeFromTheWindow(BackOffice& office) {
-  const QString day = FormatDate(LastPurgedDay());
+Duration PurgeFromTheWindow(BackOffice& office, QDate lastDay) {
+  const QString day = FormatDate(lastDay);
   QWidget* const dialog = office.OpenWindow("mnuClearProd", "frmClear");
   Fill(dialog, "Text4", day);
   office.prompts.WillConfirm();
@@ -89,7 +98,7 @@ const bench::Row kPurge("purge", [](bench::Shops& shops) {
   BackOffice office(shop);
   office.Launch();
   const auto purge = [&] {
-    const Duration time = PurgeFromTheWindow(office);
+    const Duration time = PurgeFromTheWindow(office, purged.lastDay);
     EXPECT_TRUE(purged.Purged());
     purged.Restore();
     return time;
@@ -151,7 +160,7 @@ const bench::Row kPostDuringPurge("purge-post", [](bench::Shops& shops) {
   BackOffice office(shop);
   office.Launch();
   PostingOffice posting(shop);
-  PurgeFromTheWindow(office);
+  PurgeFromTheWindow(office, purged.lastDay);
   const std::vector<Duration> busy = posting.Stop();
   EXPECT_TRUE(purged.Purged());
   purged.Restore();
