@@ -7,7 +7,7 @@
 #include "backoffice/stock/goods_document.h"
 #include "backoffice/stock/posting.h"
 #include "harness/bench.h"
-#include "platform/values/dates.h"
+#include "harness/purged_sales.h"
 #include "support/office/back_office.h"
 
 namespace {
@@ -16,89 +16,14 @@ using namespace support;
 using bench::Duration;
 
 constexpr int kRuns = 2;
-/// The shop's oldest days, ten parts of a purge: each part costs alike, so a year costs as many times more,
-/// while the row, which puts back what each run deleted, stays within a minute or two.
-constexpr int kPurgedDays = 10;
-
-/// What a purge of the shop's oldest days deletes, kept aside while it lives to be put back after each run.
-/// It stops before the last two days, whose sales no posted daily report closes yet.
-class PurgedSales {
- public:
-  explicit PurgedSales(Shop& shop)
-      : lastDay(std::min(shop.db.Query("SELECT MIN(DATETIME) FROM PROD")
-                             .Scalar()
-                             .DateTime()
-                             .date()
-                             .addDays(kPurgedDays - 1),
-                         QDate::currentDate().addDays(-2))),
-        end(CalendarDay(lastDay).to),
-        shop_(shop) {
-    for (const Table& table : kTables) {
-      shop.db.Execute(
-          QString("CREATE TABLE PURGED_%1 SELECT * FROM %1 WHERE %2<?").arg(table.name, table.time), {end});
-    }
-    lines = shop.Count("PURGED_PROD");
-    EXPECT_GT(lines, 0);
-  }
-  PurgedSales(const PurgedSales&) = delete;
-  PurgedSales& operator=(const PurgedSales&) = delete;
-  ~PurgedSales() {
-    Restore();
-    for (const Table& table : kTables) shop_.db.Execute(QString("DROP TABLE PURGED_") + table.name);
-  }
-
-  /// Whether the purge left nothing before its end.
-  bool Purged() const {
-    return std::ranges::all_of(kTables, [&](const Table& table) {
-      return shop_.Count(QString("%1 WHERE %2<'%3'").arg(table.name, table.time, Literal())) == 0;
-    });
-  }
-  void Restore() const {
-    for (const Table& table : kTables)
-      shop_.db.Execute(QString("INSERT IGNORE INTO %1 SELECT * FROM PURGED_%1").arg(table.name));
-  }
-  /// The bare deletions of the same rows.
-  QStringList BareDeletions() const {
-    QStringList statements;
-    for (const Table& table : kTables)
-      statements << QString("DELETE FROM %1 WHERE %2<'%3'").arg(table.name, table.time, Literal());
-    return statements;
-  }
-
-  const QDate lastDay;
-  const QDateTime end;
-  int lines = 0;
-
- private:
-  struct Table {
-    const char* name;
-    const char* time;
-  };
-  static constexpr Table kTables[] = {{"PROD", "DATETIME"}, {"KASSA", "DAT"}};
-
-  QString Literal() const { return end.toString("yyyy-MM-dd HH:mm:ss"); }
-
-  Shop& shop_;
-};
-
-/// Purges from the back office's window, and returns how long it took.
-Duration PurgeFromTheWindow(BackOffice& office, QDate lastDay) {
-  const QString day = FormatDate(lastDay);
-  QWidget* const dialog = office.OpenWindow("mnuClearProd", "frmClear");
-  Fill(dialog, "Text4", day);
-  office.prompts.WillConfirm();
-  const Duration time = bench::Time([&] { Click(dialog, "CmdDel"); });
-  EXPECT_EQ(office.prompts.TakeMessage(), "Удалены записи по 23:59:59 " + day);
-  return time;
-}
 
 const bench::Row kPurge("purge", [](bench::Shops& shops) {
   Shop& shop = shops.Large();
-  const PurgedSales purged(shop);
+  const bench::PurgedSales purged(shop);
   BackOffice office(shop);
   office.Launch();
   const auto purge = [&] {
-    const Duration time = PurgeFromTheWindow(office, purged.lastDay);
+    const Duration time = bench::PurgeFromTheWindow(office, purged.lastDay);
     EXPECT_TRUE(purged.Purged());
     purged.Restore();
     return time;
@@ -156,11 +81,11 @@ class PostingOffice {
 /// The longest posting while the purge runs against the longest of as many postings of an idle shop.
 const bench::Row kPostDuringPurge("purge-post", [](bench::Shops& shops) {
   Shop& shop = shops.Large();
-  const PurgedSales purged(shop);
+  const bench::PurgedSales purged(shop);
   BackOffice office(shop);
   office.Launch();
   PostingOffice posting(shop);
-  PurgeFromTheWindow(office, purged.lastDay);
+  bench::PurgeFromTheWindow(office, purged.lastDay);
   const std::vector<Duration> busy = posting.Stop();
   EXPECT_TRUE(purged.Purged());
   purged.Restore();

@@ -10,6 +10,7 @@
 #include "common/register_tables.h"
 #include "harness/bench.h"
 #include "harness/busy_desk.h"
+#include "harness/purged_sales.h"
 #include "harness/unreported.h"
 #include "pos/completion/sales_record.h"
 #include "pos/core/receipt_table.h"
@@ -504,6 +505,22 @@ const bench::Row kBookingInventoryFill("till-fill", [](bench::Shops& shops) {
     office.prompts.WillConfirm(false);
     Click(inventory, "CancelButton");
   });
+});
+
+const bench::Row kBookingPurge("till-purge", [](bench::Shops& shops) {
+  Shop& shop = shops.Large();
+  const bench::PurgedSales purged(shop);
+  BackOffice office(shop);
+  office.Launch();
+  return BookingsAgainstIdle(
+      shops, kBusyRuns,
+      [&] {
+        bench::PurgeFromTheWindow(office, purged.lastDay);
+        EXPECT_TRUE(purged.Purged());
+      },
+      [&] {
+        if (purged.Purged()) purged.Restore();
+      });
 });
 
 }  // namespace
