@@ -87,6 +87,22 @@ class StockDays : public StockGrocery {
     Click(inventory, "CancelButton");
   }
 
+  /// Has another program do `act` once, when the purge that runs next sends a statement that `reached`
+  /// picks; `outcome` then says `done`, or what `act` threw.
+  void TryDuringThePurge(std::optional<QString>& outcome, const QString& done,
+                         const std::function<bool(const QString&)>& reached,
+                         const std::function<void()>& act) {
+    office.State().db.Observe([&outcome, done, reached, act](const QString& sql) {
+      if (outcome || !reached(sql)) return;
+      try {
+        act();
+        outcome = done;
+      } catch (const std::exception& error) {
+        outcome = error.what();
+      }
+    });
+  }
+
   /// Opens the day's daily report from the journal.
   QWidget* OpenReport(QDate day) {
     office.OpenTab("jurn");
@@ -517,15 +533,9 @@ TEST_F(StockDays, AReportIsNotUnpostedWhileThePurgeDeletesItsSales) {
       backoffice::FindDocument(shop.db, shop.Value("SELECT MAX(ID) FROM JOURNAL").toInt()).value();
   shop.db.Execute("SET SESSION innodb_lock_wait_timeout=1");
   std::optional<QString> unposting;
-  office.State().db.Observe([&](const QString& sql) {
-    if (unposting || !sql.startsWith("DELETE FROM PROD")) return;
-    try {
-      backoffice::DailyReport(shop.db, report).Unpost();
-      unposting = "unposted";
-    } catch (const std::exception& error) {
-      unposting = error.what();
-    }
-  });
+  TryDuringThePurge(
+      unposting, "unposted", [](const QString& sql) { return sql.startsWith("DELETE FROM PROD"); },
+      [&] { backoffice::DailyReport(shop.db, report).Unpost(); });
   EXPECT_EQ(Purge({2024, 3, 4}), "Удалены записи по 23:59:59 04.03.2024");
   office.State().db.Observe({});
   EXPECT_TRUE(unposting && unposting->contains("Lock wait timeout")) << unposting.value_or("not tried");
@@ -598,21 +608,18 @@ TEST_F(StockDays, AnInvoiceIsPostedBetweenThePartsOfALargePurge) {
   shop.db.Execute("SET SESSION innodb_lock_wait_timeout=1");
   int holds = 0;
   std::optional<QString> posting;
-  office.State().db.Observe([&](const QString& sql) {
-    // The first hold is the check's, the second the first part's; the third begins the second part.
-    if (posting || !sql.contains("LOCK IN SHARE MODE") || ++holds < 3) return;
-    EXPECT_EQ(shop.Count("PROD WHERE DATETIME<'2024-03-02'"), 0);
-    try {
-      const QDateTime now = At("05.03.2024 09:00:00");
-      backoffice::GoodsDocument invoice(shop.db, backoffice::DocType::PurchaseInvoice);
-      invoice.Add({kMilkCode, Units("5"), Sum("5")});
-      invoice.Save({now}, now);
-      invoice.Post();
-      posting = "posted";
-    } catch (const std::exception& error) {
-      posting = error.what();
-    }
-  });
+  TryDuringThePurge(
+      posting, "posted",
+      // The first hold is the check's, the second the first part's; the third begins the second part.
+      [&](const QString& sql) { return sql.contains("LOCK IN SHARE MODE") && ++holds >= 3; },
+      [&] {
+        EXPECT_EQ(shop.Count("PROD WHERE DATETIME<'2024-03-02'"), 0);
+        const QDateTime now = At("05.03.2024 09:00:00");
+        backoffice::GoodsDocument invoice(shop.db, backoffice::DocType::PurchaseInvoice);
+        invoice.Add({kMilkCode, Units("5"), Sum("5")});
+        invoice.Save({now}, now);
+        invoice.Post();
+      });
   EXPECT_EQ(Purge({2024, 3, 4}), "Удалены записи по 23:59:59 04.03.2024");
   office.State().db.Observe({});
   EXPECT_EQ(posting, "posted");
